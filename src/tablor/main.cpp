@@ -1,0 +1,22 @@
+// tablor: solves its built-in problem and prints the whole simplex trace.
+//
+//   max 39 x1 + 69 x2
+//   s.t. 3 x1 + 7 x2 <= 240,  0.125 x1 + 0.125 x2 <= 5,  17.5 x1 + 10 x2 <= 595
+
+#include "simplexe.h"
+
+int main() {
+    ProOptLin monProgOptLin{};
+    monProgOptLin.nbVD = 2;
+    monProgOptLin.nbCo = 3;
+    monProgOptLin.typeOpt = 'M';
+    monProgOptLin.coeffsOpt[0] = 39;
+    monProgOptLin.coeffsOpt[1] = 69;
+    monProgOptLin.contraintes[0] = {{3, 7}, 'i', 240};
+    monProgOptLin.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
+    monProgOptLin.contraintes[2] = {{17.5f, 10}, 'i', 595};
+
+    ResSimplexe res = resoudreSimplexeStandard(monProgOptLin);
+    afficherResultatSimplexe(res);
+    return 0;
+}
