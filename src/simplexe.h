@@ -82,17 +82,71 @@ bool verifierTailleProbleme(int nbVD, int nbCo);
 // ---------------------------------------------------------------------------
 
 // Asks for a problem at the console: writes prompts to standard output and
-// reads the answers from standard input. The general variant asks for the
-// kind of every constraint; the standard-form variant marks every constraint
-// 'i' and reads a negative constant again until it gets one that is not.
-// Counts out of capacity, unreadable numbers and refused letters are read
-// again. When standard input ends before the problem is complete, the
-// dialogue stops at once and std::cin is left in a failed state.
-// Returns the problem; only the counts, typeOpt, the first nbVD objective
-// coefficients and, for the first nbCo constraints, their first nbVD
-// coefficients, typeCo and cste are written (all of them value-initialised
-// first, so nothing is left undefined).
+// reads the answers from standard input with formatted extraction (std::cin
+// is tied to std::cout, so every prompt is shown before the read after it).
+// The general variant asks for the kind of every constraint; the
+// standard-form variant marks every constraint 'i' without asking, and reads
+// a negative constant again, writing a line end after every constant read.
+// A count out of capacity is refused with "Entre 0 et 20 : " (variables) or
+// "Entre 0 et " 20 - nbVD " : " (constraints) and read again. A goal or kind
+// letter that is not accepted, and a number that cannot be read (see
+// lireEntier, lireReel), are read again without a word.
+// When standard input ends before the problem is complete, the dialogue
+// stops at once, writes nothing more and leaves std::cin failed: the caller
+// tells a complete problem from an interrupted one by std::cin.fail(). A last
+// number at the very end of the input, with no line end after it, is read
+// normally (std::cin then has eofbit set but is not failed).
+// Returns the problem, value-initialised and then given the counts, typeOpt,
+// the first nbVD objective coefficients and, for the first nbCo constraints,
+// their first nbVD coefficients, typeCo and cste. After an interruption the
+// values accepted so far are stored and the others are still 0.
 ProOptLin saisirProgOptLin();
+
+// Reads a count typed at the console.
+//   valeur: where the count goes; written only when one was read.
+// Skips spaces and line ends, then extracts an int. A text that is not a
+// whole int (letters, a value out of the int range, or digits followed
+// directly by anything but a space, a line end or the end of input, as in
+// "3,5") is unreadable: the stream is cleared, the rest of the line
+// discarded and the count read again, without writing anything.
+// Returns true when a count was read; false when standard input ended first,
+// std::cin being left failed.
+bool lireEntier(int& valeur);
+
+// Reads a coefficient or a constant typed at the console, as lireEntier reads
+// a count; a value out of the float range (1e99) is unreadable.
+//   valeur: where the value goes; written only when one was read.
+// Returns true when a value was read; false when standard input ended first,
+// std::cin being left failed.
+bool lireReel(float& valeur);
+
+// Reads a letter typed at the console: takes the next character that is not a
+// space or a line end, and the next again while it is not one of the accepted
+// letters, without writing anything.
+//   lettre: where the accepted letter goes; written only when one was read;
+//   lettresAdmises: the accepted letters, as a C string.
+// Returns true when an accepted letter was read; false when standard input
+// ended first, std::cin being left failed.
+bool lireLettre(char& lettre, const char* lettresAdmises);
+
+// The beginning of the dialogue, common to both variants: the two counts
+// (refused while out of capacity), the goal letter, and the objective
+// coefficients under their heading, then the heading "Contraintes".
+//   monPro: the problem being typed; nbVD, nbCo, typeOpt and the first nbVD
+//           entries of coeffsOpt are written as they are accepted.
+// Returns true when all of them were read; false when standard input ended
+// first, nothing more being written.
+bool saisirEnTeteProgOptLin(ProOptLin& monPro);
+
+// The beginning of one constraint, common to both variants: the line
+// "Contrainte " noCo, then the prompt and the read of each coefficient.
+//   monPro: the problem being typed, nbVD already read; the first nbVD
+//           coefficients of constraint noCo are written as they are read;
+//   noCo: the constraint's number, 1 .. nbCo.
+// Returns true when every coefficient was read; false when standard input
+// ended first, nothing more being written. With noCo out of 1 .. 20 or nbVD
+// out of 0 .. 20, nothing is written or read and false is returned.
+bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo);
 
 // ---------------------------------------------------------------------------
 // Simplex engine

@@ -1,0 +1,19 @@
+// tablor-saisie: asks for a problem at the console, asking the kind of every
+// constraint, then solves it and prints the whole simplex trace and the
+// report. Exits with 1, without solving, when standard input ends before the
+// problem is complete.
+
+#include <iostream>
+
+#include "simplexe.h"
+
+int main() {
+    ProOptLin monProgOptLin = saisirProgOptLin();
+    if (std::cin.fail()) {
+        std::cerr << "Saisie interrompue : fin de l'entrée" << std::endl;
+        return 1;
+    }
+    ResSimplexe res = resoudreSimplexeStandard(monProgOptLin);
+    afficherResultatSimplexe(res);
+    return 0;
+}
