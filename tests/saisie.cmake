@@ -118,3 +118,20 @@ foreach(saveur "" "_san")
                    $<TARGET_FILE:tablor-canon${saveur}> ${TABLOR_SAISIE_ENTREES}/tablor-canon.txt
                    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
 endforeach()
+
+# Both interactive programs in a real terminal: every prompt is on the screen
+# before its answer is typed.
+foreach(saveur "" "_san")
+  add_test(NAME terminal_tablor-saisie${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.etapes
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.ecran
+                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+  add_test(NAME terminal_tablor-canon-saisie${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh
+                   $<TARGET_FILE:tablor-canon-saisie${saveur}>
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.etapes
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.ecran
+                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+endforeach()
