@@ -1,0 +1,11 @@
+# Unit and table tests of the engine, the result report and the tableau
+# printout (issue 2). Each program is registered twice by tablor_ajouter_test:
+# as is, and with AddressSanitizer and UndefinedBehaviorSanitizer (_san).
+
+tablor_ajouter_test(test_moteur ${CMAKE_CURRENT_SOURCE_DIR}/test_moteur.cpp)
+tablor_ajouter_test(test_problemes ${CMAKE_CURRENT_SOURCE_DIR}/test_problemes.cpp)
+tablor_ajouter_test(test_affichage ${CMAKE_CURRENT_SOURCE_DIR}/test_affichage.cpp)
+
+# A solve that cycles never ends: fail it rather than wait for ctest's default.
+set_tests_properties(test_moteur test_moteur_san test_problemes test_problemes_san
+                     test_affichage test_affichage_san PROPERTIES TIMEOUT 60)

@@ -1,0 +1,404 @@
+// test_affichage.cpp: the result report and the tableau printout (Part 3.1,
+// decision 3 of issue 2). Every expected text is written by hand from the Parts.
+
+#include "simplexe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <iostream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A string buffer that notes where the text stood at every flush.
+class TamponNotantLesVidages : public std::stringbuf {
+public:
+    std::vector<std::string::size_type> vidages;
+
+protected:
+    int sync() override {
+        vidages.push_back(str().size());
+        return 0;
+    }
+};
+
+// Sends std::cout to a string for the lifetime of the object.
+class Capture {
+public:
+    Capture() : ancien_(std::cout.rdbuf(&tampon_)) {}
+    ~Capture() { std::cout.rdbuf(ancien_); }
+    Capture(const Capture&) = delete;
+    Capture& operator=(const Capture&) = delete;
+    std::string texte() const { return tampon_.str(); }
+
+    // Every line is followed by a flush, and nothing else is.
+    ::testing::AssertionResult chaqueLigneVidee() const {
+        const std::string t = tampon_.str();
+        std::vector<std::string::size_type> finsDeLigne;
+        for (std::string::size_type i = 0; i < t.size(); i++) {
+            if (t[i] == '\n') {
+                finsDeLigne.push_back(i + 1);
+            }
+        }
+        if (finsDeLigne != tampon_.vidages) {
+            return ::testing::AssertionFailure()
+                   << finsDeLigne.size() << " line ends, " << tampon_.vidages.size()
+                   << " flushes, not at the same places";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+private:
+    TamponNotantLesVidages tampon_;
+    std::streambuf* ancien_;
+};
+
+std::string rapport(const ResSimplexe& res) {
+    Capture capture;
+    afficherResultatSimplexe(res);
+    EXPECT_TRUE(capture.chaqueLigneVidee());
+    return capture.texte();
+}
+
+std::string impression(const TableauSimplexe& ts) {
+    Capture capture;
+    afficherTableauSimplexe(ts);
+    EXPECT_TRUE(capture.chaqueLigneVidee());
+    return capture.texte();
+}
+
+ResSimplexe resultat(int nbVD, int nbCo, std::initializer_list<float> vd,
+                     std::initializer_list<float> co, float optimum, char etat) {
+    ResSimplexe res{};
+    res.nbVD = nbVD;
+    res.nbCo = nbCo;
+    int k = 0;
+    for (float v : vd) {
+        res.vd[k++] = v;
+    }
+    k = 0;
+    for (float c : co) {
+        res.co[k++] = c;
+    }
+    res.optimum = optimum;
+    res.etat = etat;
+    return res;
+}
+
+ProOptLin problemeTablor() {
+    ProOptLin pro{};
+    pro.nbVD = 2;
+    pro.nbCo = 3;
+    pro.typeOpt = 'M';
+    pro.coeffsOpt[0] = 39;
+    pro.coeffsOpt[1] = 69;
+    pro.contraintes[0] = {{3, 7}, 'i', 240};
+    pro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
+    pro.contraintes[2] = {{17.5f, 10}, 'i', 595};
+    return pro;
+}
+
+ProOptLin problemeTablorCanon() {
+    ProOptLin pro = problemeTablor();
+    pro.contraintes[0] = {{2.5f, 7.5f}, 'i', 240};
+    return pro;
+}
+
+// ---------------------------------------------------------------------------
+// Result report
+// ---------------------------------------------------------------------------
+
+TEST(Rapport, ProblemeDeTablor) {
+    EXPECT_EQ(rapport(resultat(2, 3, {10, 30}, {0, 0, 120}, 2460, 'o')),
+              "Variables de décision \n"
+              "x1 = 10\n"
+              "x2 = 30\n"
+              "la fonction objectif vaut 2460\n"
+              "\n"
+              "Saturation des contraintes \n"
+              "La contrainte 1 est saturée\n"
+              "La contrainte 2 est saturée\n"
+              "La contrainte 3 est non saturée : 120\n");
+}
+
+TEST(Rapport, AucuneTolerance) {
+    // A slack of 0.0001 left by rounding is not saturated; -0 equals 0 and is.
+    EXPECT_EQ(rapport(resultat(1, 3, {240.0f / 7.0f}, {0.0001f, -0.0f, -2.5f}, -0.0f, 'o')),
+              "Variables de décision \n"
+              "x1 = 34.2857\n"
+              "la fonction objectif vaut -0\n"
+              "\n"
+              "Saturation des contraintes \n"
+              "La contrainte 1 est non saturée : 0.0001\n"
+              "La contrainte 2 est saturée\n"
+              "La contrainte 3 est non saturée : -2.5\n");
+}
+
+TEST(Rapport, EcartNaN) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(rapport(resultat(0, 2, {}, {0, nan}, 0, 'o')),
+              "Variables de décision \n"
+              "la fonction objectif vaut 0\n"
+              "\n"
+              "Saturation des contraintes \n"
+              "La contrainte 1 est saturée\n"
+              "La contrainte 2 est non saturée : nan\n");
+}
+
+TEST(Rapport, NonBorneUneSeuleLigne) {
+    EXPECT_EQ(rapport(resultat(2, 3, {1, 2}, {0, 0, 3}, 7, 'n')),
+              "la fonction objectif n'est pas bornée\n");
+    EXPECT_EQ(rapport(resultat(0, 0, {}, {}, 0, 'n')), "la fonction objectif n'est pas bornée\n");
+}
+
+TEST(Rapport, RefuseUneSeuleLigne) {
+    const std::string ligne =
+        "Problème refusé : de 0 à 20 variables de décision, de 0 à 20 contraintes et au plus "
+        "20 des deux ensemble\n";
+    EXPECT_EQ(rapport(resultat(0, 0, {}, {}, 0, 'r')), ligne);
+    EXPECT_EQ(rapport(resultat(2, 3, {1, 2}, {0, 0, 3}, 7, 'r')), ligne);
+}
+
+TEST(Rapport, SansVariableNiContrainte) {
+    EXPECT_EQ(rapport(resultat(0, 0, {}, {}, 0, 'o')),
+              "Variables de décision \n"
+              "la fonction objectif vaut 0\n"
+              "\n"
+              "Saturation des contraintes \n");
+}
+
+TEST(Rapport, ComptesBornesDe0A20) {
+    ResSimplexe res = resultat(0, 0, {}, {}, 1, 'o');
+    for (int k = 0; k < 20; k++) {
+        res.vd[k] = static_cast<float>(k + 1);
+        res.co[k] = 0;
+    }
+    res.nbVD = 1000;
+    res.nbCo = -3;
+    std::string attendu = "Variables de décision \n";
+    for (int k = 1; k <= 20; k++) {
+        attendu += "x" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+    }
+    attendu += "la fonction objectif vaut 1\n\nSaturation des contraintes \n";
+    EXPECT_EQ(rapport(res), attendu);
+
+    res.nbVD = -1;
+    res.nbCo = 21;
+    attendu = "Variables de décision \nla fonction objectif vaut 1\n\nSaturation des contraintes \n";
+    for (int c = 1; c <= 20; c++) {
+        attendu += "La contrainte " + std::to_string(c) + " est saturée\n";
+    }
+    EXPECT_EQ(rapport(res), attendu);
+}
+
+// ---------------------------------------------------------------------------
+// Tableau printout
+// ---------------------------------------------------------------------------
+
+// Part 3.1: the tableau printed after the heading of tableau number 2 in
+// tablor's run.
+const char* const tableauNo2DeTablor =
+    "Variable entrante x2   Variable sortante x3\n"
+    "                              39        69         0         0         0\n"
+    "                              x1        x2        x3        x4        x5\n"
+    "x2        69   34.2857  0.428571         1  0.142857         0         0\n"
+    "x4         0  0.714286 0.0714286         0-0.0178571         1         0\n"
+    "x5         0   252.143   13.2143         0  -1.42857         0         1\n"
+    " Z             2365.71  -9.42857         0   9.85714         0         0\n"
+    "\n";
+
+TEST(Tableau, ExempleDeLaPartieConstruitALaMain) {
+    TableauSimplexe ts{};
+    ts.nbVD = 2;
+    ts.nbCo = 3;
+    const float couts[5] = {39, 69, 0, 0, 0};
+    for (int k = 0; k < 5; k++) {
+        ts.coeffsOpt[k] = couts[k];
+    }
+    const float cellules[4][8] = {
+        {2, 69, 34.2857f, 0.428571f, 1, 0.142857f, 0, 0},
+        {4, 0, 0.714286f, 0.0714286f, 0, -0.0178571f, 1, 0},
+        {5, 0, 252.143f, 13.2143f, 0, -1.42857f, 0, 1},
+        {0, 0, 2365.71f, -9.42857f, 0, 9.85714f, 0, 0},
+    };
+    for (int i = 0; i < 4; i++) {
+        for (int j = 0; j < 8; j++) {
+            ts.tableau[i][j] = cellules[i][j];
+        }
+    }
+    ts.noVarEntrante = 2;
+    ts.noVarSortante = 3;
+    ts.estTableauFinal = false;
+    EXPECT_EQ(impression(ts), tableauNo2DeTablor);
+}
+
+TEST(Tableau, ExempleDeLaPartieApresUnPivot) {
+    TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
+    ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
+    EXPECT_EQ(impression(ts), tableauNo2DeTablor);
+}
+
+TEST(Tableau, PremierTableauSansLigneDesVariables) {
+    const TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
+    EXPECT_EQ(impression(ts),
+              "                              39        69         0         0         0\n"
+              "                              x1        x2        x3        x4        x5\n"
+              "x3         0       240         3         7         1         0         0\n"
+              "x4         0         5     0.125     0.125         0         1         0\n"
+              "x5         0       595      17.5        10         0         0         1\n"
+              " Z                   0       -39       -69         0         0         0\n"
+              "\n");
+}
+
+TEST(Tableau, TableauFinalSansLigneDesVariables) {
+    // Part 4.1: tablor-canon's final tableau.
+    TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablorCanon());
+    int nbPivots = 0;
+    while (calculerTableauSuivantSimplexe(ts)) {
+        nbPivots++;
+    }
+    ASSERT_TRUE(ts.estTableauFinal);
+    ASSERT_EQ(nbPivots, 2);
+    EXPECT_GE(ts.noVarEntrante, 0);  // the last pivot's, which is not printed
+    const std::string attendu =
+        "                              39        69         0         0         0\n"
+        "                              x1        x2        x3        x4        x5\n"
+        "x2        69        28         0         1       0.2        -4         0\n"
+        "x1        39        12         1         0      -0.2        12         0\n"
+        "x5         0       105         0         0       1.5      -170         1\n"
+        " Z                2400         0         0         6       192         0\n"
+        "\n";
+    EXPECT_EQ(impression(ts), attendu);
+
+    // The same cells before the mark carry the line naming the variables.
+    TableauSimplexe nonMarque = ts;
+    nonMarque.estTableauFinal = false;
+    EXPECT_EQ(impression(nonMarque),
+              "Variable entrante x1   Variable sortante x4\n" + attendu);
+}
+
+TEST(Tableau, NumerosADeuxChiffres) {
+    // 8 decision variables and 3 constraints: the slack variables are x9,
+    // x10 and x11. The names x10 and x11 take 11 characters each, and the rows
+    // of x10 and x11 shift right by one as a whole.
+    ProOptLin pro{};
+    pro.nbVD = 8;
+    pro.nbCo = 3;
+    for (int k = 0; k < 8; k++) {
+        pro.coeffsOpt[k] = static_cast<float>(k + 1);
+        pro.contraintes[0].coeffs[k] = 1;
+        pro.contraintes[1].coeffs[k] = 2;
+        pro.contraintes[2].coeffs[k] = 0.5f;
+    }
+    pro.contraintes[0].cste = 10;
+    pro.contraintes[1].cste = 20;
+    pro.contraintes[2].cste = 30;
+    EXPECT_EQ(impression(creerPremierTableauSimplexe(pro)),
+              "                               1         2         3         4         5"
+              "         6         7         8         0         0         0\n"
+              "                              x1        x2        x3        x4        x5"
+              "        x6        x7        x8        x9        x10        x11\n"
+              "x9         0        10         1         1         1         1         1"
+              "         1         1         1         1         0         0\n"
+              "x10         0        20         2         2         2         2         2"
+              "         2         2         2         0         1         0\n"
+              "x11         0        30       0.5       0.5       0.5       0.5       0.5"
+              "       0.5       0.5       0.5         0         0         1\n"
+              " Z                   0        -1        -2        -3        -4        -5"
+              "        -6        -7        -8         0         0         0\n"
+              "\n");
+}
+
+TEST(Tableau, MoinsZeroAvecSonSigne) {
+    // An objective coefficient of 0 shows as -0 in the objective line of the
+    // first tableau.
+    ProOptLin pro{};
+    pro.nbVD = 2;
+    pro.nbCo = 1;
+    pro.coeffsOpt[0] = 0;
+    pro.coeffsOpt[1] = 1;
+    pro.contraintes[0] = {{-1, 1}, 'i', 0};
+    TableauSimplexe ts = creerPremierTableauSimplexe(pro);
+    EXPECT_EQ(impression(ts),
+              "                               0         1         0\n"
+              "                              x1        x2        x3\n"
+              "x3         0         0        -1         1         1\n"
+              " Z                   0        -0        -1         0\n"
+              "\n");
+
+    // A zero divided by a negative pivot is -0 as well.
+    TableauSimplexe ts2{};
+    ts2.nbVD = 1;
+    ts2.nbCo = 1;
+    ts2.noVarEntrante = -1;
+    ts2.noVarSortante = -1;
+    ts2.tableau[0][0] = 2;
+    ts2.tableau[0][2] = 0;
+    ts2.tableau[0][3] = -2;
+    ts2.tableau[0][4] = 1;
+    normaliserLigneSimplexe(ts2, 0, 3);
+    EXPECT_EQ(impression(ts2),
+              "                               0         0\n"
+              "                              x1        x2\n"
+              "x2         0        -0         1      -0.5\n"
+              " Z                   0         0         0\n"
+              "\n");
+}
+
+TEST(Tableau, SansContrainte) {
+    TableauSimplexe ts{};
+    ts.nbVD = 1;
+    ts.noVarEntrante = -1;
+    ts.noVarSortante = -1;
+    ts.coeffsOpt[0] = 2.5f;
+    ts.tableau[0][2] = 0;
+    ts.tableau[0][3] = -2.5f;
+    EXPECT_EQ(impression(ts),
+              "                             2.5\n"
+              "                              x1\n"
+              " Z                   0      -2.5\n"
+              "\n");
+}
+
+TEST(Tableau, HorsCapaciteRienNEstImprime) {
+    const int tailles[][2] = {{21, 0}, {0, 21}, {-1, 1}, {1, -1}, {11, 10}};
+    for (const auto& t : tailles) {
+        TableauSimplexe ts{};
+        ts.nbVD = t[0];
+        ts.nbCo = t[1];
+        ts.noVarEntrante = 1;
+        ts.noVarSortante = 2;
+        EXPECT_EQ(impression(ts), "") << "nbVD " << t[0] << ", nbCo " << t[1];
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every line of a whole run is flushed
+// ---------------------------------------------------------------------------
+
+TEST(Vidage, ChaqueLigneDuneResolution) {
+    Capture capture;
+    const ResSimplexe res = resoudreSimplexeStandard(problemeTablor());
+    afficherResultatSimplexe(res);
+    EXPECT_TRUE(capture.chaqueLigneVidee());
+    EXPECT_FALSE(capture.texte().empty());
+}
+
+TEST(Vidage, LigneNonBorne) {
+    ProOptLin pro{};
+    pro.nbVD = 1;
+    pro.coeffsOpt[0] = 1;
+    Capture capture;
+    const ResSimplexe res = resoudreSimplexeStandard(pro);
+    afficherResultatSimplexe(res);
+    EXPECT_TRUE(capture.chaqueLigneVidee());
+    EXPECT_NE(capture.texte().find("Problème non borné : x1 peut croître sans limite\n"),
+              std::string::npos);
+}
+
+}  // namespace
