@@ -1,0 +1,803 @@
+// test_glpk.cpp: the solver's answers against GLPK's simplex, run in double
+// precision on the same data, over thousands of problems drawn from fixed
+// seeds in several families (mixed-sign integer, quarter-step and two-decimal
+// data; degenerate data with most constants 0 and many ties, as is and
+// rescaled by 1e-3 and by 1e3), each with bounded and unbounded problems.
+//
+// For every problem the verdicts must agree (GLPK's GLP_UNBND with etat 'n',
+// GLP_OPT with 'o'); for an optimum, the two optimal values must agree, the
+// reported point must satisfy every constraint and x >= 0, the reported slacks
+// must be what the point leaves of every constant, and the reported optimum
+// must be the objective's value at the reported point, all within the
+// tolerance of estProche below.
+
+#include "simplexe.h"
+
+#include <glpk.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <streambuf>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Random numbers: splitmix64, so that a seed gives the same problems with
+// every compiler and standard library.
+// ---------------------------------------------------------------------------
+
+struct Generateur {
+    std::uint64_t etat;
+};
+
+std::uint64_t tirerSuivant(Generateur& gen) {
+    gen.etat += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = gen.etat;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+// An integer from min to max inclusive (the bias of the modulo, below 1e-17,
+// does not matter here).
+int tirerEntier(Generateur& gen, int min, int max) {
+    const std::uint64_t nbValeurs = static_cast<std::uint64_t>(max - min) + 1;
+    return min + static_cast<int>(tirerSuivant(gen) % nbValeurs);
+}
+
+// ---------------------------------------------------------------------------
+// Families of problems. Every value is drawn as an integer k and stored as the
+// float nearest to k * facteur: what a user typing the decimal number gets.
+// ---------------------------------------------------------------------------
+
+struct Famille {
+    const char* nom;
+    std::uint64_t graine;
+    int coeffMin, coeffMax;  // constraint and objective coefficients
+    int csteMin, csteMax;    // constants
+    int nbSurQuatreNuls;     // out of 4, how many constants are forced to 0
+    double facteur;          // value of one unit of k
+    double unite;            // scale of the data: 1, or the rescaling factor
+};
+
+// The three degenerate families share their seed: they hold the same
+// problems, rescaled, so a failure of one scale alone points at the scale.
+const Famille kFamilles[] = {
+    {"entiers", 0x7AB1u, -9, 9, 0, 60, 0, 1.0, 1.0},
+    {"quarts", 0x7AB2u, -40, 40, 0, 200, 0, 0.25, 1.0},
+    {"centiemes", 0x7AB3u, -999, 999, 0, 5000, 0, 0.01, 1.0},
+    {"degeneres", 0x7AB4u, -2, 3, 1, 4, 3, 1.0, 1.0},
+    {"degeneres_1e-3", 0x7AB4u, -2, 3, 1, 4, 3, 1e-3, 1e-3},
+    {"degeneres_1e3", 0x7AB4u, -2, 3, 1, 4, 3, 1e3, 1e3},
+};
+
+const int kNbProblemesParFamille = 2000;
+
+float versValeur(const Famille& fam, int k) {
+    return static_cast<float>(static_cast<double>(k) * fam.facteur);
+}
+
+// A problem as drawn, in units of the family, before conversion to floats.
+struct ProblemeEntier {
+    int nbVD;
+    int nbCo;
+    int coeffsOpt[20];
+    int coeffs[20][20];
+    int cstes[20];
+};
+
+int tirerCste(Generateur& gen, const Famille& fam) {
+    if (tirerEntier(gen, 0, 3) < fam.nbSurQuatreNuls) {
+        return 0;
+    }
+    return tirerEntier(gen, fam.csteMin, fam.csteMax);
+}
+
+// Draws problem number noPro of a family. Every third problem is made bounded
+// (one constraint with every coefficient positive and a positive constant
+// bounds every variable), every third unbounded (a direction along which every
+// constraint's left side does not grow and the objective does: one variable's
+// column made non-positive, or the sum of two columns), and every third is
+// left as drawn.
+ProblemeEntier tirerProbleme(Generateur& gen, const Famille& fam, int noPro) {
+    ProblemeEntier pe{};
+    const int n = tirerEntier(gen, 2, 20);
+    pe.nbVD = tirerEntier(gen, 1, n - 1);
+    pe.nbCo = n - pe.nbVD;
+    for (int k = 0; k < pe.nbVD; k++) {
+        pe.coeffsOpt[k] = tirerEntier(gen, fam.coeffMin, fam.coeffMax);
+    }
+    for (int i = 0; i < pe.nbCo; i++) {
+        for (int k = 0; k < pe.nbVD; k++) {
+            pe.coeffs[i][k] = tirerEntier(gen, fam.coeffMin, fam.coeffMax);
+        }
+        pe.cstes[i] = tirerCste(gen, fam);
+    }
+    const int unUn = (fam.facteur < 1.0) ? static_cast<int>(std::lround(1.0 / fam.facteur)) : 1;
+    switch (noPro % 3) {
+        case 0: {  // bounded
+            const int noLig = tirerEntier(gen, 0, pe.nbCo - 1);
+            for (int k = 0; k < pe.nbVD; k++) {
+                const int a = pe.coeffs[noLig][k];
+                pe.coeffs[noLig][k] = (a == 0) ? 1 : (a < 0 ? -a : a);
+            }
+            if (pe.cstes[noLig] == 0) {
+                pe.cstes[noLig] = tirerEntier(gen, (fam.csteMin > 0) ? fam.csteMin : 1, fam.csteMax);
+            }
+            break;
+        }
+        case 1: {  // unbounded
+            const int k1 = tirerEntier(gen, 0, pe.nbVD - 1);
+            int k2 = (pe.nbVD > 1 && tirerEntier(gen, 0, 1) == 1) ? tirerEntier(gen, 0, pe.nbVD - 1)
+                                                                    : k1;
+            if (k2 == k1) {
+                for (int i = 0; i < pe.nbCo; i++) {
+                    if (pe.coeffs[i][k1] > 0) {
+                        pe.coeffs[i][k1] = -pe.coeffs[i][k1];
+                    }
+                }
+                if (pe.coeffsOpt[k1] <= 0) {
+                    pe.coeffsOpt[k1] = (pe.coeffsOpt[k1] == 0) ? unUn : -pe.coeffsOpt[k1];
+                }
+            } else {
+                // x(k1+1) and x(k2+1) grown together: column k2 is made at most
+                // the opposite of column k1 wherever their sum is positive.
+                for (int i = 0; i < pe.nbCo; i++) {
+                    if (pe.coeffs[i][k1] + pe.coeffs[i][k2] > 0) {
+                        pe.coeffs[i][k2] = -pe.coeffs[i][k1];
+                    }
+                }
+                if (pe.coeffsOpt[k1] + pe.coeffsOpt[k2] <= 0) {
+                    pe.coeffsOpt[k2] = -pe.coeffsOpt[k1] + unUn;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return pe;
+}
+
+ProOptLin versProbleme(const ProblemeEntier& pe, const Famille& fam) {
+    ProOptLin monPro{};
+    monPro.nbVD = pe.nbVD;
+    monPro.nbCo = pe.nbCo;
+    monPro.typeOpt = 'M';
+    for (int k = 0; k < pe.nbVD; k++) {
+        monPro.coeffsOpt[k] = versValeur(fam, pe.coeffsOpt[k]);
+    }
+    for (int i = 0; i < pe.nbCo; i++) {
+        monPro.contraintes[i].typeCo = 'i';
+        monPro.contraintes[i].cste = versValeur(fam, pe.cstes[i]);
+        for (int k = 0; k < pe.nbVD; k++) {
+            monPro.contraintes[i].coeffs[k] = versValeur(fam, pe.coeffs[i][k]);
+        }
+    }
+    return monPro;
+}
+
+// ---------------------------------------------------------------------------
+// The two solvers
+// ---------------------------------------------------------------------------
+
+// A stream buffer that accepts every character and keeps none: the solver's
+// trace is formatted as usual, then dropped.
+class TamponMuet : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize nb) override { return nb; }
+};
+
+ResSimplexe resoudreSansSortie(const ProOptLin& monPro) {
+    TamponMuet muet;
+    std::streambuf* ancien = std::cout.rdbuf(&muet);
+    const ResSimplexe res = resoudreSimplexeStandard(monPro);
+    std::cout.rdbuf(ancien);
+    return res;
+}
+
+struct ReponseGlpk {
+    char etat;       // 'o' optimal, 'n' unbounded, '?' anything else
+    double optimum;  // meaningful for 'o'
+};
+
+// The same problem, its float data widened to double, solved by GLPK's primal
+// simplex from the slack basis (feasible, every constant being >= 0).
+ReponseGlpk resoudreAvecGlpk(const ProOptLin& monPro) {
+    glp_prob* lp = glp_create_prob();
+    glp_set_obj_dir(lp, GLP_MAX);
+    glp_add_rows(lp, monPro.nbCo);
+    glp_add_cols(lp, monPro.nbVD);
+    for (int i = 0; i < monPro.nbCo; i++) {
+        glp_set_row_bnds(lp, i + 1, GLP_UP, 0.0, monPro.contraintes[i].cste);
+    }
+    for (int k = 0; k < monPro.nbVD; k++) {
+        glp_set_col_bnds(lp, k + 1, GLP_LO, 0.0, 0.0);
+        glp_set_obj_coef(lp, k + 1, monPro.coeffsOpt[k]);
+    }
+    // Triplets of the non-zero coefficients, GLPK counting from 1.
+    int noLigs[401];
+    int noCols[401];
+    double valeurs[401];
+    int nb = 0;
+    for (int i = 0; i < monPro.nbCo; i++) {
+        for (int k = 0; k < monPro.nbVD; k++) {
+            if (monPro.contraintes[i].coeffs[k] != 0.0f) {
+                nb++;
+                noLigs[nb] = i + 1;
+                noCols[nb] = k + 1;
+                valeurs[nb] = monPro.contraintes[i].coeffs[k];
+            }
+        }
+    }
+    glp_load_matrix(lp, nb, noLigs, noCols, valeurs);
+    glp_scale_prob(lp, GLP_SF_AUTO);
+
+    glp_smcp parm;
+    glp_init_smcp(&parm);
+    parm.msg_lev = GLP_MSG_OFF;
+    ReponseGlpk rep{'?', 0.0};
+    if (glp_simplex(lp, &parm) == 0) {
+        const int statut = glp_get_status(lp);
+        if (statut == GLP_OPT) {
+            rep.etat = 'o';
+            rep.optimum = glp_get_obj_val(lp);
+        } else if (statut == GLP_UNBND || glp_get_prim_stat(lp) == GLP_NOFEAS ||
+                   glp_get_dual_stat(lp) == GLP_NOFEAS) {
+            rep.etat = 'n';
+        }
+    }
+    glp_delete_prob(lp);
+    return rep;
+}
+
+// ---------------------------------------------------------------------------
+// Comparison
+// ---------------------------------------------------------------------------
+
+// a and b agree when |a - b| <= 1e-4 * max(ampleur, |a|, |b|). A purely
+// relative test breaks down near 0, where a float residue of 1e-7 beside an
+// exact 0 would count as a total disagreement; ampleur sets the magnitude
+// below which the test becomes absolute. Callers pass the larger of the
+// problem's unit (1, or the factor its data were rescaled by, so that a
+// problem and its rescaled copy are judged alike) and the sum of the
+// magnitudes of the terms that made a and b, which bounds the rounding error
+// a float computation of them can carry.
+bool estProche(double a, double b, double ampleur, double tol = 1e-4) {
+    const double echelle = std::fmax(ampleur, std::fmax(std::fabs(a), std::fabs(b)));
+    return std::fabs(a - b) <= tol * echelle;
+}
+
+// Compares the solver's answer with GLPK's; returns an empty text when they
+// agree, else the first disagreement found.
+//   tolOptimum: relative tolerance on the optimum, 1e-4 but for the known
+//   cases below.
+const char* comparerReponses(const ProOptLin& monPro, double unite, double tolOptimum,
+                             const ResSimplexe& res, const ReponseGlpk& rep) {
+    if (rep.etat == '?') {
+        return "GLPK n'a pas conclu";
+    }
+    if (res.etat != rep.etat) {
+        return rep.etat == 'n' ? "GLPK: non borne, tablor: optimum"
+                               : "GLPK: optimum, tablor: non borne ou autre";
+    }
+    if (res.etat == 'n') {
+        return "";
+    }
+    if (res.nbVD != monPro.nbVD || res.nbCo != monPro.nbCo) {
+        return "tailles du resultat";
+    }
+    if (!std::isfinite(res.optimum)) {
+        return "optimum non fini";
+    }
+    if (!estProche(res.optimum, rep.optimum, unite, tolOptimum)) {
+        return "optimum different";
+    }
+    double xMax = 0.0;
+    for (int k = 0; k < monPro.nbVD; k++) {
+        if (!std::isfinite(res.vd[k])) {
+            return "variable non finie";
+        }
+        xMax = std::fmax(xMax, std::fabs(res.vd[k]));
+    }
+    for (int k = 0; k < monPro.nbVD; k++) {
+        if (res.vd[k] < -1e-4 * std::fmax(1.0, xMax)) {
+            return "variable negative";
+        }
+    }
+    double valeurZ = 0.0;
+    double ampleurZ = unite;
+    for (int k = 0; k < monPro.nbVD; k++) {
+        valeurZ += static_cast<double>(monPro.coeffsOpt[k]) * res.vd[k];
+        ampleurZ += std::fabs(static_cast<double>(monPro.coeffsOpt[k]) * res.vd[k]);
+    }
+    if (!estProche(res.optimum, valeurZ, ampleurZ)) {
+        return "optimum different de l'objectif au point";
+    }
+    for (int i = 0; i < monPro.nbCo; i++) {
+        const Contrainte& co = monPro.contraintes[i];
+        double gauche = 0.0;
+        double ampleur = std::fmax(unite, std::fabs(static_cast<double>(co.cste)));
+        for (int k = 0; k < monPro.nbVD; k++) {
+            gauche += static_cast<double>(co.coeffs[k]) * res.vd[k];
+            ampleur += std::fabs(static_cast<double>(co.coeffs[k]) * res.vd[k]);
+        }
+        if (gauche > co.cste + 1e-4 * ampleur) {
+            return "contrainte violee";
+        }
+        if (!std::isfinite(res.co[i]) || !estProche(res.co[i], co.cste - gauche, ampleur)) {
+            return "ecart de contrainte faux";
+        }
+    }
+    return "";
+}
+
+// Writes a float in the shortest decimal form that reads back as the same
+// float, so that a printed problem can be pasted back as it was typed.
+void afficherValeur(float valeur) {
+    char texte[32];
+    for (int nbChiffres = 1; nbChiffres <= 9; nbChiffres++) {
+        std::snprintf(texte, sizeof texte, "%.*g", nbChiffres, static_cast<double>(valeur));
+        if (std::strtof(texte, nullptr) == valeur && std::strchr(texte, 'e') == nullptr) {
+            break;
+        }
+    }
+    std::printf("%s", texte);
+}
+
+// Prints a problem as an initialiser of the tables below.
+void afficherReproducteur(const ProOptLin& monPro) {
+    std::printf("     {%d, %d, 'M', {", monPro.nbVD, monPro.nbCo);
+    for (int k = 0; k < monPro.nbVD; k++) {
+        std::printf("%s", k ? ", " : "");
+        afficherValeur(monPro.coeffsOpt[k]);
+    }
+    std::printf("}, {\n");
+    for (int i = 0; i < monPro.nbCo; i++) {
+        std::printf("         {{");
+        for (int k = 0; k < monPro.nbVD; k++) {
+            std::printf("%s", k ? ", " : "");
+            afficherValeur(monPro.contraintes[i].coeffs[k]);
+        }
+        std::printf("}, 'i', ");
+        afficherValeur(monPro.contraintes[i].cste);
+        std::printf("},\n");
+    }
+    std::printf("     }}},\n");
+}
+
+// ---------------------------------------------------------------------------
+// Problems kept from earlier runs, with the answer of GLPK's exact (rational)
+// simplex on their float data.
+// ---------------------------------------------------------------------------
+
+struct CasReference {
+    const char* nomFamille;  // family and number of the problem in the run
+    int noPro;
+    char etatExact;        // 'o' optimal, 'n' unbounded
+    double optimumExact;   // meaningful for 'o'
+    ProOptLin monPro;
+};
+
+// Known cases: problems on which single precision cannot give the optimum
+// within 1e-4, with the tolerance they are held to instead.
+struct CasConnu {
+    CasReference cas;
+    double tolOptimum;
+    const char* raison;
+};
+
+const CasConnu kCasConnus[] = {
+    // The last pivot, 1/740 in exact arithmetic, is the difference of two
+    // entries near 0.4 and comes out of single precision as 0.00135088
+    // instead of 0.00135135 (3.5e-4 relative); the optimum, divided by it,
+    // carries the same error: 11387 instead of 11383, at the right basis and
+    // with a point that meets every constraint. The same pivots in double
+    // give 11383.0000. Nothing short of wider arithmetic removes it.
+    {
+        {"entiers", 956, 'o', 11383,
+         {7, 5, 'M', {0, 7, -3, 3, 4, -7, 1}, {
+             {{4, -4, 3, 3, -6, -4, 7}, 'i', 4},
+             {{-6, 2, 1, 8, 9, -3, -4}, 'i', 1},
+             {{-1, -3, 1, 0, 1, -5, -6}, 'i', 39},
+             {{7, -7, 9, 7, 2, 2, -9}, 'i', 32},
+             {{0, 4, -2, -3, -4, 1, 4}, 'i', 27},
+         }}},     1e-3,
+     "pivot 1/740 obtenu par difference de deux nombres voisins de 0.4: "
+     "3.5e-4 d'erreur relative en simple precision, reportee sur l'optimum"},
+};
+
+// Problems on which the solver gave a wrong answer: in each, an entry that is
+// 0 in exact arithmetic survives as a rounding residue of 1e-10 to 1e-5 (the
+// sum of errors of several pivots, each below the noise rule's threshold of
+// 4e-6 of its own terms, so the rule does not clear it) and is later taken as
+// a pivot. Dividing by it blows the tableau up to 1e6 .. 1e10: an unbounded
+// problem ends on a finite optimum, or a bounded one on a wrong optimum or
+// a wrong verdict. The first one, 8 x 6 with integers from -2 to 3, shows it
+// in 5 pivots: the pivot 1/29 of the fourth leaves 3.46e-6 in place of 0 in
+// the column of x2, and the fifth pivots on it.
+const CasReference kPivotsSurResidu[] = {
+    {"degeneres", 5135, 'o', 0.5,
+     {8, 6, 'M', {-1, 0, 3, 0, -1, 2, 2, -1}, {
+         {{-1, 0, 3, -2, 2, 2, 1, 0}, 'i', 0},
+         {{-1, 2, 0, 2, 3, -2, 1, 3}, 'i', 2},
+         {{-2, 2, 1, 0, 2, 1, 1, -1}, 'i', 0},
+         {{2, 2, -1, 3, -2, 0, -1, 3}, 'i', 1},
+         {{3, -2, 2, 3, 2, 2, -2, 3}, 'i', 0},
+         {{0, 1, -2, 3, -1, -1, -2, -2}, 'i', 0},
+     }}},
+    {"entiers", 12988, 'n', 0,
+     {4, 16, 'M', {6, -1, -1, 2}, {
+         {{-2, -3, 6, 3}, 'i', 8},
+         {{6, -4, -7, 4}, 'i', 37},
+         {{4, -9, -6, -6}, 'i', 26},
+         {{8, -3, -7, -2}, 'i', 0},
+         {{4, 4, 5, -5}, 'i', 8},
+         {{8, -5, 8, 5}, 'i', 31},
+         {{4, -5, -9, -1}, 'i', 28},
+         {{-9, 6, 1, -6}, 'i', 0},
+         {{-9, 0, 1, -1}, 'i', 11},
+         {{-1, -5, -6, -4}, 'i', 50},
+         {{3, -4, 6, -3}, 'i', 27},
+         {{3, -4, -2, -4}, 'i', 60},
+         {{8, -5, 6, -6}, 'i', 59},
+         {{-7, 3, -1, -3}, 'i', 42},
+         {{9, 2, 3, -2}, 'i', 59},
+         {{-5, -5, -9, 4}, 'i', 49},
+     }}},
+    {"quarts", 3748, 'n', 0,
+     {6, 10, 'M', {-4, 4, -7.5, 8.75, 5, 2.75}, {
+         {{0.25, -8.75, -9.75, 2, -0.25, -2}, 'i', 20},
+         {{2.5, -5.5, -0.5, -3.5, -2.5, 1}, 'i', 15.75},
+         {{3.25, -4, 2.75, 0.5, -3.25, -0.5}, 'i', 41.5},
+         {{-4.75, -1, 8.5, -8.25, -7.75, 8.75}, 'i', 2},
+         {{-6, 9.5, -2.75, 0.25, 6, 1.25}, 'i', 2.75},
+         {{1, -7, 0.75, -0.25, -4.75, -0.25}, 'i', 0.75},
+         {{6.75, 8.75, 5, -0.25, -6.75, -4.5}, 'i', 25.25},
+         {{4.25, 10, -8.75, -8.75, -4.25, 9}, 'i', 37.75},
+         {{3, -9, 4.75, -3.75, -3, 0.75}, 'i', 33},
+         {{0.5, -3.25, 3.5, 7, -3.25, 8}, 'i', 30.25},
+     }}},
+    {"quarts", 7351, 'n', 0,
+     {8, 11, 'M', {0.25, 2.25, 8.25, 7, -1.75, 1.75, 8.5, 3}, {
+         {{6, 8, -7.25, 4.75, -4.5, 3, 6, -6}, 'i', 13.5},
+         {{-5.25, -8.75, 7, 6, -6.75, 2.75, 0.25, 5}, 'i', 37.5},
+         {{5, -8.75, -6.25, -1.5, -0.5, -6.25, -4.5, -6}, 'i', 12.75},
+         {{9.75, -6.5, -7.25, -4.25, -1.75, -5.5, 7, -9.75}, 'i', 30.5},
+         {{-5.5, -10, 8.25, -9.5, -0.25, -2, 5.5, -2}, 'i', 13},
+         {{5.25, -3.5, 6.75, 4.75, 9.5, -3.5, 3, -5.25}, 'i', 20.5},
+         {{1, -5.25, 8.25, 4.75, 7.75, -6, -6.5, -3.5}, 'i', 25},
+         {{-0.75, 9.75, 6.25, 0.75, 1.5, 7.75, 1.75, 0.75}, 'i', 26.25},
+         {{-2.25, 4, -7.75, 6.75, 9.25, -9.75, 6.25, -5}, 'i', 38},
+         {{-7.25, 10, 3.25, -1, 9.25, -7.75, -2, -0.5}, 'i', 15.25},
+         {{2.5, -9, 5.5, 6.25, 3.75, -7.25, -2.75, -4.75}, 'i', 48.25},
+     }}},
+    {"quarts", 19849, 'n', 0,
+     {5, 8, 'M', {8, 0.25, 0.75, 8.5, 0.25}, {
+         {{-9.75, 7.75, -8.75, 4.25, 8.75}, 'i', 40},
+         {{0.75, 1.25, 1, 4.5, -1}, 'i', 43.25},
+         {{6.75, 2.75, -9.75, -5.5, 9.75}, 'i', 42.5},
+         {{-2.25, -4.25, -3.5, -1.5, -6.5}, 'i', 8.75},
+         {{7.25, -6.25, 8.5, 2.5, -8.75}, 'i', 32.75},
+         {{8.75, -3, -4.75, 6, 4.75}, 'i', 41.5},
+         {{-2.25, -3.75, -9, -1.75, 9}, 'i', 18.5},
+         {{-1.25, -6, -9.25, 5.25, 9.25}, 'i', 22.25},
+     }}},
+    {"centiemes", 4573, 'n', 0,
+     {3, 14, 'M', {7.78, 7.6, -1.52}, {
+         {{0.5, -9.7, 9.7}, 'i', 35.4},
+         {{-3.75, -6.67, 6.67}, 'i', 2},
+         {{8.38, -1.69, -4.62}, 'i', 16.53},
+         {{3.85, -5.21, -3.07}, 'i', 47.52},
+         {{-1.29, -1.96, 1.96}, 'i', 7.18},
+         {{2.89, -6.09, 3.93}, 'i', 34.15},
+         {{-4.21, -5.41, 4.8}, 'i', 5.12},
+         {{1.73, -3.42, -5.92}, 'i', 7.06},
+         {{4.51, -5.13, 5.07}, 'i', 28.45},
+         {{7.38, -6.64, -0.3}, 'i', 31.59},
+         {{0.07, -4.16, 3.13}, 'i', 44.49},
+         {{-2.58, -6.33, 4.62}, 'i', 3.84},
+         {{4.83, 8.27, -8.27}, 'i', 48.58},
+         {{-4.22, -4.59, 4.59}, 'i', 8.78},
+     }}},
+    {"centiemes", 10423, 'n', 0,
+     {4, 15, 'M', {6.76, -3.63, 4.63, -5.63}, {
+         {{-7.77, -9.43, 0.99, 4.61}, 'i', 20.38},
+         {{3.34, -8.45, 1.71, -8.97}, 'i', 2.8},
+         {{9.24, -7.23, 7.23, -2.36}, 'i', 23.33},
+         {{-2.84, 2.55, -8.77, -6.72}, 'i', 41.19},
+         {{-3.98, -2.46, 2.46, 8.85}, 'i', 1.47},
+         {{-6.59, 2.31, -2.31, -4.25}, 'i', 35.56},
+         {{1.73, -8.68, -7.28, 6.71}, 'i', 43.73},
+         {{-3.44, 3.46, -3.46, -6.67}, 'i', 18.03},
+         {{2.27, 0.22, -0.22, -4.35}, 'i', 37.37},
+         {{-9.65, -0.75, 0.75, -6.13}, 'i', 2.21},
+         {{-2.61, -1.16, 1.16, 7.14}, 'i', 6.18},
+         {{7.8, 3.68, -4.11, -2.05}, 'i', 46.39},
+         {{8.14, -6.94, -6.3, 5.96}, 'i', 14.86},
+         {{4.25, 1.89, -1.89, 4.54}, 'i', 26.84},
+         {{6.18, -9.89, 9.31, 8.26}, 'i', 22.62},
+     }}},
+    {"centiemes", 15397, 'n', 0,
+     {8, 12, 'M', {-5.67, -0.51, 3.86, 8.96, -0.72, 6.67, 9.17, 4.25}, {
+         {{2.66, -2.76, -2.11, -7.32, 5.91, -2.66, -5.12, 9.03}, 'i', 22.32},
+         {{9.35, -5.85, 7.03, 4.15, -4, -9.35, -1.36, -2.38}, 'i', 47.89},
+         {{-0.1, -5.62, 0.94, -0.42, -7.89, 0.1, 5.93, 7.4}, 'i', 13.37},
+         {{4.06, 4.91, 7.75, -1.72, -3.76, -4.06, -7.67, 2.41}, 'i', 48.04},
+         {{-1.6, -5.19, -5.41, 3.43, 0.3, 1.6, 7.04, -9.03}, 'i', 49.11},
+         {{5.21, -4.83, -8.8, 2.3, -9.38, -5.21, -5.13, -6.86}, 'i', 31.75},
+         {{-3.8, 8.65, 3.76, 8.97, 8.2, 3.8, -6.87, 9.78}, 'i', 14.38},
+         {{3.7, 9.97, -6.59, 5.44, -4.67, -5.04, 1.03, -2.67}, 'i', 18.78},
+         {{1.66, -4.22, 0.86, -8.96, -4.26, -1.91, -9.97, 5.89}, 'i', 39.07},
+         {{-9.51, 2.11, -3, 1.77, -1.34, -5.59, 7.52, -7.36}, 'i', 44.9},
+         {{6.38, -9.76, 2.87, 1.71, -4.37, -6.38, 1.26, -5.81}, 'i', 48.96},
+         {{-1.71, -3.28, -5.56, 0.81, 8.86, 1.71, -2.15, 6.64}, 'i', 27.5},
+     }}},
+    {"centiemes", 16117, 'n', 0,
+     {6, 11, 'M', {1.56, 3.77, 7.86, 2.67, 3.96, -1.94}, {
+         {{4.29, 2.7, 7.65, 8.84, 2.78, -9.27}, 'i', 18.05},
+         {{6.24, 4.81, 7.29, 3.8, 0.82, -8.09}, 'i', 37.76},
+         {{9.72, 3.18, 3.67, 4.79, -1.27, 1.27}, 'i', 31.72},
+         {{-2.13, 3.34, 3.9, -3.33, -6, 0.4}, 'i', 2.79},
+         {{-2.73, 6.32, -6.09, 3.1, 5.6, -5.6}, 'i', 45.69},
+         {{-5.5, 2.25, -4.9, 9.83, -2.33, 2.33}, 'i', 17.23},
+         {{-6.59, 8.84, -6.62, 2.48, -1.08, 1.08}, 'i', 17.64},
+         {{2.3, -8.27, -6.92, -7.07, -3.8, -6.75}, 'i', 6.43},
+         {{-9.02, -9.85, 4.7, -5.06, 1.44, -1.44}, 'i', 9.44},
+         {{-9.23, -2.67, 1.96, 9.71, -8.15, 2.22}, 'i', 33.5},
+         {{0.35, -5.77, 5.32, 1.11, -7.09, -3.93}, 'i', 17.76},
+     }}},
+    {"centiemes", 16612, 'n', 0,
+     {7, 10, 'M', {-3.13, 2.69, -2.48, 8.65, 6.98, -7.87, -2.61}, {
+         {{0.3, 0.06, -7.25, 7.25, 2.49, -8.78, -6.23}, 'i', 22.09},
+         {{1.23, -1.46, -9.9, -2.97, 9.9, 8.69, 9.46}, 'i', 27.32},
+         {{-6.58, 8.73, 4.76, -4.76, 0.14, 9.09, 7.92}, 'i', 46.22},
+         {{-3.85, 3.63, -4.06, 1.12, 3.84, 6.23, 4.45}, 'i', 34.06},
+         {{-3.08, -9.58, -0.85, 0.85, 7.97, 0.33, -5.37}, 'i', 5.03},
+         {{-5.33, 5.21, -1.59, -9.96, -9.4, 4.23, 7.87}, 'i', 40.91},
+         {{4.18, -7.01, -0.26, 0.26, -5.52, 6.71, 2.55}, 'i', 28},
+         {{0.53, -9.4, -8.64, 8.43, -0.77, 2.19, 7.74}, 'i', 8.82},
+         {{6.6, -0.75, -9.65, 9.65, -3.93, 5.9, -1.8}, 'i', 14.3},
+         {{4.98, 4.96, 8.29, -8.29, 3.76, -9.57, -8.72}, 'i', 17.21},
+     }}},
+    {"degeneres", 3304, 'n', 0,
+     {9, 9, 'M', {1, -1, 1, 0, 3, 2, -2, 3, 1}, {
+         {{-1, -2, -2, -1, 2, 2, 1, -1, 1}, 'i', 0},
+         {{-1, 3, 0, 1, -1, 2, -1, -2, 2}, 'i', 0},
+         {{0, 2, 0, 0, -2, 3, -2, 2, 1}, 'i', 0},
+         {{-2, 1, -1, 1, 2, 1, -1, 3, 2}, 'i', 0},
+         {{0, -1, 1, 3, 1, 3, 1, -1, 3}, 'i', 0},
+         {{-1, 1, 0, 1, 2, -2, 3, 1, 3}, 'i', 0},
+         {{-2, 2, 1, 1, 0, 0, -1, -2, 0}, 'i', 3},
+         {{-2, -1, -1, 3, 1, 3, -1, 3, -1}, 'i', 0},
+         {{-2, 1, 2, 0, 1, -2, 3, 3, -2}, 'i', 1},
+     }}},
+    {"degeneres_1e3", 793, 'n', 0,
+     {9, 11, 'M', {-1000, 1000, -1000, -2000, 1000, 3000, 1000, 3000, 3000}, {
+         {{1000, 0, -2000, 3000, 0, 0, -2000, 0, 2000}, 'i', 1000},
+         {{-2000, -2000, 2000, 1000, 0, -1000, 2000, -2000, -1000}, 'i', 0},
+         {{1000, 2000, 2000, -1000, 2000, 0, 0, -2000, 0}, 'i', 0},
+         {{3000, -2000, 1000, -1000, -2000, 2000, -1000, 0, 3000}, 'i', 0},
+         {{1000, -1000, -1000, -2000, 0, 0, 0, 1000, 0}, 'i', 4000},
+         {{0, 0, -2000, -2000, 1000, 3000, 1000, -2000, 2000}, 'i', 0},
+         {{-1000, -2000, 1000, 2000, 1000, 0, 2000, -2000, 0}, 'i', 0},
+         {{0, 2000, -2000, -2000, -1000, 0, 3000, -2000, 2000}, 'i', 0},
+         {{-2000, 1000, 2000, 2000, 3000, 3000, -2000, -1000, 2000}, 'i', 1000},
+         {{2000, -2000, 2000, 0, 1000, 3000, 3000, 0, 3000}, 'i', 0},
+         {{0, 0, 1000, -1000, 1000, 1000, 3000, 0, -1000}, 'i', 1000},
+     }}},
+    {"degeneres_1e3", 3304, 'n', 0,
+     {9, 9, 'M', {1000, -1000, 1000, 0, 3000, 2000, -2000, 3000, 1000}, {
+         {{-1000, -2000, -2000, -1000, 2000, 2000, 1000, -1000, 1000}, 'i', 0},
+         {{-1000, 3000, 0, 1000, -1000, 2000, -1000, -2000, 2000}, 'i', 0},
+         {{0, 2000, 0, 0, -2000, 3000, -2000, 2000, 1000}, 'i', 0},
+         {{-2000, 1000, -1000, 1000, 2000, 1000, -1000, 3000, 2000}, 'i', 0},
+         {{0, -1000, 1000, 3000, 1000, 3000, 1000, -1000, 3000}, 'i', 0},
+         {{-1000, 1000, 0, 1000, 2000, -2000, 3000, 1000, 3000}, 'i', 0},
+         {{-2000, 2000, 1000, 1000, 0, 0, -1000, -2000, 0}, 'i', 3000},
+         {{-2000, -1000, -1000, 3000, 1000, 3000, -1000, 3000, -1000}, 'i', 0},
+         {{-2000, 1000, 2000, 0, 1000, -2000, 3000, 3000, -2000}, 'i', 1000},
+     }}},
+    {"degeneres_1e3", 5135, 'o', 500,
+     {8, 6, 'M', {-1000, 0, 3000, 0, -1000, 2000, 2000, -1000}, {
+         {{-1000, 0, 3000, -2000, 2000, 2000, 1000, 0}, 'i', 0},
+         {{-1000, 2000, 0, 2000, 3000, -2000, 1000, 3000}, 'i', 2000},
+         {{-2000, 2000, 1000, 0, 2000, 1000, 1000, -1000}, 'i', 0},
+         {{2000, 2000, -1000, 3000, -2000, 0, -1000, 3000}, 'i', 1000},
+         {{3000, -2000, 2000, 3000, 2000, 2000, -2000, 3000}, 'i', 0},
+         {{0, 1000, -2000, 3000, -1000, -1000, -2000, -2000}, 'i', 0},
+     }}},
+    {"degeneres_1e3", 7774, 'n', 0,
+     {12, 5, 'M', {0, 1000, 1000, 0, 2000, 0, -2000, 1000, 1000, 3000, -1000, -1000}, {
+         {{-2000, -2000, -2000, 0, 3000, -2000, 3000, -2000, -1000, -1000, -2000, -2000}, 'i', 0},
+         {{-2000, -1000, -2000, -2000, -2000, 3000, 1000, 0, 3000, 3000, 3000, 1000}, 'i', 0},
+         {{2000, -2000, -1000, 1000, 0, -2000, 1000, -1000, 3000, 1000, 3000, -2000}, 'i', 0},
+         {{3000, 1000, -1000, -1000, -2000, 2000, 0, 2000, -1000, -2000, -1000, -1000}, 'i', 0},
+         {{1000, 1000, 0, 0, 2000, 0, 3000, 0, 3000, 3000, 2000, 0}, 'i', 0},
+     }}},
+    {"degeneres_1e3", 15595, 'n', 0,
+     {6, 14, 'M', {1000, 0, 2000, 2000, -1000, 0}, {
+         {{0, -2000, -1000, -2000, 3000, 1000}, 'i', 0},
+         {{-2000, 1000, 2000, 2000, 0, 1000}, 'i', 0},
+         {{-2000, 2000, 3000, 2000, -2000, 3000}, 'i', 0},
+         {{-2000, 2000, 3000, -2000, 3000, 1000}, 'i', 4000},
+         {{-3000, 3000, 2000, 2000, 1000, 0}, 'i', 0},
+         {{-2000, 2000, 0, 1000, 2000, 0}, 'i', 1000},
+         {{1000, -2000, -2000, 3000, 2000, -1000}, 'i', 0},
+         {{0, 0, 3000, 1000, 2000, 2000}, 'i', 0},
+         {{-1000, 1000, 1000, 0, 0, 0}, 'i', 1000},
+         {{0, 0, 1000, 0, 1000, -1000}, 'i', 0},
+         {{0, -2000, 2000, -1000, 2000, -1000}, 'i', 0},
+         {{-2000, 2000, 3000, 2000, -1000, -1000}, 'i', 0},
+         {{-2000, 2000, 1000, 3000, 3000, -2000}, 'i', 0},
+         {{-1000, 1000, 0, 1000, 3000, 3000}, 'i', 0},
+     }}},
+};
+
+const CasConnu* chercherCasConnu(const char* nomFamille, int noPro) {
+    for (const CasConnu& connu : kCasConnus) {
+        if (connu.cas.noPro == noPro && std::strcmp(connu.cas.nomFamille, nomFamille) == 0) {
+            return &connu;
+        }
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Runs
+// ---------------------------------------------------------------------------
+
+struct Bilan {
+    int nbProblemes;
+    int nbBornes;
+    int nbNonBornes;
+    int nbDesaccords;
+};
+
+// Solves every problem of a family both ways; prints every disagreement with
+// its problem, then the family's counts.
+Bilan comparerFamille(const Famille& fam) {
+    Bilan bilan{};
+    Generateur gen{fam.graine};
+    for (int noPro = 0; noPro < kNbProblemesParFamille; noPro++) {
+        const ProOptLin monPro = versProbleme(tirerProbleme(gen, fam, noPro), fam);
+        const ReponseGlpk rep = resoudreAvecGlpk(monPro);
+        const ResSimplexe res = resoudreSansSortie(monPro);
+        bilan.nbProblemes++;
+        if (rep.etat == 'o') {
+            bilan.nbBornes++;
+        } else if (rep.etat == 'n') {
+            bilan.nbNonBornes++;
+        }
+        const CasConnu* connu = chercherCasConnu(fam.nom, noPro);
+        const double tolOptimum = connu ? connu->tolOptimum : 1e-4;
+        const char* desaccord = comparerReponses(monPro, fam.unite, tolOptimum, res, rep);
+        if (desaccord[0] != '\0') {
+            bilan.nbDesaccords++;
+            std::printf("%s, probleme %d: %s (GLPK %c %.9g, tablor %c %.9g)\n", fam.nom, noPro,
+                        desaccord, rep.etat, rep.optimum, res.etat,
+                        static_cast<double>(res.optimum));
+            std::printf("    {\"%s\", %d, '%c', %.10g,\n", fam.nom, noPro, rep.etat,
+                        rep.etat == 'o' ? rep.optimum : 0.0);
+            afficherReproducteur(monPro);
+        }
+    }
+    std::printf("%-15s %5d problemes, %5d bornes, %5d non bornes, %d desaccords\n", fam.nom,
+                bilan.nbProblemes, bilan.nbBornes, bilan.nbNonBornes, bilan.nbDesaccords);
+    std::fflush(stdout);
+    return bilan;
+}
+
+// Checks a kept problem: GLPK must still give the exact answer, and the
+// solver must agree with it.
+void verifierCasReference(const CasReference& cas, double tolOptimum) {
+    double unite = 1.0;
+    for (const Famille& fam : kFamilles) {
+        if (std::strcmp(fam.nom, cas.nomFamille) == 0) {
+            unite = fam.unite;
+        }
+    }
+    const ReponseGlpk rep = resoudreAvecGlpk(cas.monPro);
+    ASSERT_EQ(rep.etat, cas.etatExact) << "GLPK sur " << cas.nomFamille << " " << cas.noPro;
+    if (rep.etat == 'o') {
+        EXPECT_TRUE(estProche(rep.optimum, cas.optimumExact, unite, 1e-9))
+            << "GLPK sur " << cas.nomFamille << " " << cas.noPro << ": " << rep.optimum;
+    }
+    const ResSimplexe res = resoudreSansSortie(cas.monPro);
+    EXPECT_STREQ(comparerReponses(cas.monPro, unite, tolOptimum, res, rep), "")
+        << cas.nomFamille << " " << cas.noPro << ": tablor " << res.etat << " " << res.optimum;
+}
+
+class Glpk : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { glp_term_out(GLP_OFF); }
+    static void TearDownTestSuite() { glp_free_env(); }
+};
+
+TEST_F(Glpk, chaqueFamilleDonneLesReponsesDeGlpk) {
+    int nbTotal = 0;
+    for (const Famille& fam : kFamilles) {
+        const Bilan bilan = comparerFamille(fam);
+        nbTotal += bilan.nbProblemes;
+        EXPECT_EQ(bilan.nbDesaccords, 0) << fam.nom;
+        // Both verdicts are well represented in every family.
+        EXPECT_GT(bilan.nbBornes, bilan.nbProblemes / 3) << fam.nom;
+        EXPECT_GT(bilan.nbNonBornes, bilan.nbProblemes / 3) << fam.nom;
+    }
+    EXPECT_GE(nbTotal, 5000);
+}
+
+TEST_F(Glpk, lesPivotsSurResiduDonnentLaBonneReponse) {
+    for (const CasReference& cas : kPivotsSurResidu) {
+        verifierCasReference(cas, 1e-4);
+    }
+}
+
+TEST_F(Glpk, lesCasConnusRestentDansLeurTolerance) {
+    for (const CasConnu& connu : kCasConnus) {
+        SCOPED_TRACE(connu.raison);
+        verifierCasReference(connu.cas, connu.tolOptimum);
+    }
+}
+
+// The comparison itself: each kind of wrong answer is caught, and the exact
+// answer of a small problem passes. max 3 x1 + 2 x2, x1 + x2 <= 4,
+// x1 + 3 x2 <= 6: optimum 12 at (4, 0), slacks 0 and 2.
+TEST(comparerReponses, signaleChaqueSorteDeReponseFausse) {
+    ProOptLin monPro{};
+    monPro.nbVD = 2;
+    monPro.nbCo = 2;
+    monPro.coeffsOpt[0] = 3;
+    monPro.coeffsOpt[1] = 2;
+    monPro.contraintes[0] = {{1, 1}, 'i', 4};
+    monPro.contraintes[1] = {{1, 3}, 'i', 6};
+    const ReponseGlpk rep{'o', 12.0};
+    ResSimplexe juste{};
+    juste.nbVD = 2;
+    juste.nbCo = 2;
+    juste.vd[0] = 4;
+    juste.co[1] = 2;
+    juste.optimum = 12;
+    juste.etat = 'o';
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, juste, rep), "");
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, resoudreSansSortie(monPro), rep), "");
+
+    ResSimplexe res = juste;
+    res.etat = 'n';
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep),
+                 "GLPK: optimum, tablor: non borne ou autre");
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, juste, ReponseGlpk{'n', 0.0}),
+                 "GLPK: non borne, tablor: optimum");
+    res = juste;
+    res.optimum = 12.002f;  // 1.7e-4 relative
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep), "optimum different");
+    res = juste;
+    res.vd[0] = 4.01f;  // first constraint exceeded, optimum then off as well
+    res.optimum = 12.03f;
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-3, res, ReponseGlpk{'o', 12.03}),
+                 "contrainte violee");
+    res = juste;
+    res.vd[0] = 2;  // feasible, but 6 is not the reported 12
+    res.co[0] = 2;
+    res.co[1] = 4;
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, ReponseGlpk{'o', 12.0}),
+                 "optimum different de l'objectif au point");
+    res = juste;
+    res.co[1] = 0;  // the second constraint is not saturated
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep), "ecart de contrainte faux");
+    res = juste;
+    res.vd[1] = -0.01f;  // negative variable
+    res.co[0] = 0.01f;
+    res.co[1] = 2.03f;
+    res.optimum = 11.98f;
+    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-2, res, ReponseGlpk{'o', 11.98}),
+                 "variable negative");
+}
+
+}  // namespace
