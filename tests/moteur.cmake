@@ -1,5 +1,5 @@
 # Unit and table tests of the engine, the result report and the tableau
-# printout (issue 2). Each program is registered twice by tablor_ajouter_test:
+# printout. Each program is registered twice by tablor_ajouter_test:
 # as is, and with AddressSanitizer and UndefinedBehaviorSanitizer (_san).
 
 tablor_ajouter_test(test_moteur ${CMAKE_CURRENT_SOURCE_DIR}/test_moteur.cpp)

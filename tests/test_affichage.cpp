@@ -1,5 +1,5 @@
-// test_affichage.cpp: the result report and the tableau printout (Part 3.1,
-// decision 3 of issue 2). Every expected text is written by hand from the Parts.
+// test_affichage.cpp: the result report, in its three forms, and the tableau
+// printout. Every expected text is written by hand.
 
 #include "simplexe.h"
 
@@ -200,7 +200,7 @@ TEST(Rapport, ComptesBornesDe0A20) {
 // Tableau printout
 // ---------------------------------------------------------------------------
 
-// Part 3.1: the tableau printed after the heading of tableau number 2 in
+// The tableau printed after the heading of tableau number 2 in
 // tablor's run.
 const char* const tableauNo2DeTablor =
     "Variable entrante x2   Variable sortante x3\n"
@@ -212,7 +212,7 @@ const char* const tableauNo2DeTablor =
     " Z             2365.71  -9.42857         0   9.85714         0         0\n"
     "\n";
 
-TEST(Tableau, ExempleDeLaPartieConstruitALaMain) {
+TEST(Tableau, ExempleNo2ConstruitALaMain) {
     TableauSimplexe ts{};
     ts.nbVD = 2;
     ts.nbCo = 3;
@@ -237,7 +237,7 @@ TEST(Tableau, ExempleDeLaPartieConstruitALaMain) {
     EXPECT_EQ(impression(ts), tableauNo2DeTablor);
 }
 
-TEST(Tableau, ExempleDeLaPartieApresUnPivot) {
+TEST(Tableau, ExempleNo2ApresUnPivot) {
     TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
     ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
     EXPECT_EQ(impression(ts), tableauNo2DeTablor);
@@ -256,7 +256,7 @@ TEST(Tableau, PremierTableauSansLigneDesVariables) {
 }
 
 TEST(Tableau, TableauFinalSansLigneDesVariables) {
-    // Part 4.1: tablor-canon's final tableau.
+    // tablor-canon's final tableau.
     TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablorCanon());
     int nbPivots = 0;
     while (calculerTableauSuivantSimplexe(ts)) {

@@ -1,5 +1,6 @@
-// test_moteur.cpp: the engine's operations on small hand-made tableaux
-// (Parts 2.1 and 2.2, decisions 1, 2, 4, 5, 6 and 7 of issue 2).
+// test_moteur.cpp: the engine's operations on small hand-made tableaux: first
+// tableau, entering and leaving choices, pivot, final and unbounded marks,
+// smallest-index rule, rounding noise, out-of-range arguments.
 
 #include "simplexe.h"
 
@@ -127,7 +128,7 @@ ProOptLin problemeTablor() {
 }
 
 // ---------------------------------------------------------------------------
-// Records: the fields the issue adds come where its decisions put them
+// Records: field order of the bookkeeping fields
 // ---------------------------------------------------------------------------
 
 TEST(Enregistrements, OrdreDesChamps) {
@@ -160,7 +161,7 @@ TEST(Capacite, BornesDeLaTaille) {
 }
 
 // ---------------------------------------------------------------------------
-// First tableau (Part 2.1)
+// First tableau
 // ---------------------------------------------------------------------------
 
 TEST(PremierTableau, ProblemeDeTablor) {
@@ -292,7 +293,7 @@ TEST(PremierTableau, HorsCapaciteDonneUnTableauVide) {
 // ---------------------------------------------------------------------------
 
 TEST(VarEntrante, LaPremiereDesPlusNegativesGagne) {
-    // Part 2.2: objective row -5, -5, 0: the first column wins, x1 enters.
+    // Objective row -5, -5, 0: the first column wins, x1 enters.
     EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(2, 1, {-5, -5, 0})), 3);
     EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(3, 1, {-1, -7, -3, 0})), 4);
     EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(3, 1, {-1, -2, -7, -7})), 5);
@@ -342,7 +343,7 @@ TableauSimplexe tableauColonne(std::initializer_list<float> entrees,
 }
 
 TEST(VarSortante, LePlusPetitQuotientLaPremiereLigneSurEgalite) {
-    // Part 2.2: quotients 4, 2, 2 in rows 0 to 2: row 1 leaves.
+    // Quotients 4, 2, 2 in rows 0 to 2: row 1 leaves.
     EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({1, 2, 3}, {4, 4, 6}), 3), 1);
     EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({1, 1, 1}, {3, 3, 3}), 3), 0);
     EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({1, 1, 1}, {9, 8, 1}), 3), 2);
@@ -619,7 +620,7 @@ TEST(Degeneres, CompteLesPivotsALaSuite) {
 TEST(IndiceMin, ChoixDeLaVariableEntrante) {
     // n = 4; the first negative entry is x1's, the most negative x2's.
     TableauSimplexe ts = tableauObjectif(2, 2, {-1, -5, -3, 0});
-    ts.nbPivotsDegeneres = 3;  // n - 1: the Part's rule still holds
+    ts.nbPivotsDegeneres = 3;  // n - 1: the most negative entry still wins
     EXPECT_EQ(chercherNoColVarEntrante(ts), 4);
     ts.nbPivotsDegeneres = 4;  // n: the smallest-index rule takes over
     EXPECT_EQ(chercherNoColVarEntrante(ts), 3);
@@ -698,7 +699,7 @@ TEST(IndiceMin, PrendLaMainPuisLaRend) {
         EXPECT_EQ(ts.tableau[2][j], z2[j - 2]) << "column " << j;
     }
 
-    // The Part's rule is back: x4 (-3) rather than x3 (-1), the first negative.
+    // The most-negative rule is back: x4 (-3) rather than x3 (-1), the first negative.
     EXPECT_EQ(chercherNoColVarEntrante(ts), 6);
     ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
     EXPECT_EQ(ts.noVarEntrante, 4);
@@ -706,7 +707,7 @@ TEST(IndiceMin, PrendLaMainPuisLaRend) {
 }
 
 // ---------------------------------------------------------------------------
-// Rounding noise (decision 7)
+// Rounding noise
 // ---------------------------------------------------------------------------
 
 TEST(Bruit, ResidusMisAZeroValeursVraiesGardees) {

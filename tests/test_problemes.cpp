@@ -1,5 +1,6 @@
 // test_problemes.cpp: a table of problems with known answers, solved through
-// resoudreSimplexeStandard (Part 2.3, decisions 2 to 6 of issue 2).
+// resoudreSimplexeStandard: cycling, unbounded, empty, refused and built-in
+// problems.
 
 #include "simplexe.h"
 
@@ -128,7 +129,7 @@ bool finitPar(const std::string& texte, const std::string& fin) {
 
 const std::vector<Cas>& tableDesCas() {
     static const std::vector<Cas> cas = {
-        // Part 4.1: tablor's and tablor-canon's built-in problems.
+        // tablor's and tablor-canon's built-in problems.
         {"tablor", 2, 3, {39, 69}, {{3, 7, 240}, {0.125f, 0.125f, 5}, {17.5f, 10, 595}},
          'o', 2460, {10, 30}, {0, 0, 120}, 0, 0, 2},
         {"tablorCanon", 2, 3, {39, 69},
@@ -153,7 +154,7 @@ const std::vector<Cas>& tableDesCas() {
         {"sansVariable", 0, 0, {}, {}, 'o', 0, {}, {}, 0, 0, 0},
         {"sansVariableAvecContraintes", 0, 2, {}, {{5}, {-1}}, 'o', 0, {}, {5, -1}, 0, 0, 0},
         {"sansContrainteNiCoutPositif", 2, 0, {0, -3}, {}, 'o', 0, {0, 0}, {}, 0, 0, 0},
-        // Part 2.3: objective coefficients all 0 or negative: optimal at once.
+        // Objective coefficients all 0 or negative: optimal at once.
         {"optimalDEmblee", 2, 2, {-1, 0}, {{1, 1, 4}, {2, 0, 3}}, 'o', 0, {0, 0}, {4, 3}, 0, 0,
          0},
         // A degenerate start: a constant of 0.
@@ -275,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Problemes, ::testing::ValuesIn(tableDesCas()),
                          });
 
 // ---------------------------------------------------------------------------
-// Whole traces, written by hand from Parts 2.3 and 3.1
+// Whole traces, written by hand
 // ---------------------------------------------------------------------------
 
 TEST(Traces, OptimalDEmblee) {
@@ -346,7 +347,7 @@ TEST(Traces, NonBorneApresUnPivot) {
 }
 
 // ---------------------------------------------------------------------------
-// Part 1.1: the kind letters are not consulted
+// The kind letters are not consulted
 // ---------------------------------------------------------------------------
 
 TEST(Lettres, MinimisationEtSortesDeContrainteIgnorees) {
