@@ -22,7 +22,9 @@ terminal() { tmux -u -S "$prise" "$@"; }
 trap 'terminal kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
 
 printf 'set -g remain-on-exit on\nset -g history-limit 10000\n' >"$tmp/tmux.conf"
-tmux -u -S "$prise" -f "$tmp/tmux.conf" new-session -d -x 200 -y 40 "$prog" || exit 2
+commande=$(printf '%q; echo $? >%q' "$prog" "$tmp/statut.0")
+commande="$commande; mv $(printf '%q %q' "$tmp/statut.0" "$tmp/statut")"
+tmux -u -S "$prise" -f "$tmp/tmux.conf" new-session -d -x 200 -y 40 "$commande" || exit 2
 
 # Waits until the cursor line reads exactly $1, the cursor right after it.
 attendreInvite() {
@@ -53,15 +55,22 @@ while IFS='|' read -r invite reponse; do
     terminal send-keys Enter
 done <"$etapes"
 
+# The program's exit status, written by the shell that runs it in the pane
+# (tmux's own record of it comes late, or not at all, when the pane dies).
+for ((essai = 0; essai < 200; essai++)); do
+    [ -s "$tmp/statut" ] && break
+    sleep 0.05
+done
+if [ ! -s "$tmp/statut" ]; then
+    echo "the program is still running 10 s after the last answer"
+    exit 1
+fi
+# Once the pane is dead, tmux has read all that was written to the terminal.
 for ((essai = 0; essai < 200; essai++)); do
     [ "$(terminal display-message -p '#{pane_dead}')" = 1 ] && break
     sleep 0.05
 done
-if [ "$(terminal display-message -p '#{pane_dead}')" != 1 ]; then
-    echo "the program is still running 10 s after the last answer"
-    exit 1
-fi
-rc=$(terminal display-message -p '#{pane_dead_status}')
+rc=$(cat "$tmp/statut")
 if [ "$rc" != 0 ]; then
     echo "exit status $rc, expected 0"
     statut=1
