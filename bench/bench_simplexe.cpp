@@ -1,0 +1,169 @@
+// bench_simplexe.cpp: cost of one pivot and of one whole solve, by problem size.
+//
+// Sizes are written nbVD x nbCo. One pivot is one call of
+// calculerTableauSuivantSimplexe on a first tableau (both choice scans, the
+// normalisation of the pivot row and the elimination in every other row); one
+// solve is resoudreSimplexeStandard with its trace formatted into a stream
+// buffer that drops it. The pivot's work is the (nbCo + 1) x (n + 1) cells it
+// updates, n = nbVD + nbCo: the series BM_pivotParCellules gives the cost per
+// cell and fits it against that count.
+
+#include "simplexe.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <iostream>
+#include <streambuf>
+
+namespace {
+
+// splitmix64, so that the problems are the same everywhere.
+std::uint64_t tirerSuivant(std::uint64_t& etat) {
+    etat += 0x9E3779B97F4A7C15ull;
+    std::uint64_t z = etat;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+float tirerValeur(std::uint64_t& etat, int min, int max) {
+    const std::uint64_t nb = static_cast<std::uint64_t>(max - min) + 1;
+    return static_cast<float>(min + static_cast<int>(tirerSuivant(etat) % nb));
+}
+
+// A bounded problem of the given size: constants from 20 to 99, objective
+// coefficients from 1 to 9, constraint coefficients from -4 to 9 but 0 left
+// out (dense, so that a pivot meets no zero), those of the first constraint
+// positive (which bounds every variable).
+ProOptLin creerProbleme(int nbVD, int nbCo) {
+    std::uint64_t etat = 0x5EEDu + static_cast<std::uint64_t>(nbVD * 100 + nbCo);
+    ProOptLin monPro{};
+    monPro.nbVD = nbVD;
+    monPro.nbCo = nbCo;
+    monPro.typeOpt = 'M';
+    for (int k = 0; k < nbVD; k++) {
+        monPro.coeffsOpt[k] = tirerValeur(etat, 1, 9);
+    }
+    for (int i = 0; i < nbCo; i++) {
+        monPro.contraintes[i].typeCo = 'i';
+        monPro.contraintes[i].cste = tirerValeur(etat, 20, 99);
+        for (int k = 0; k < nbVD; k++) {
+            float coeff = tirerValeur(etat, (i == 0) ? 1 : -4, 9);
+            monPro.contraintes[i].coeffs[k] = (coeff == 0.0f) ? 1.0f : coeff;
+        }
+    }
+    return monPro;
+}
+
+// tablor's built-in problem (tablor-canon's differs only in its first row).
+ProOptLin creerProblemeTablor(bool estCanon) {
+    ProOptLin monPro{};
+    monPro.nbVD = 2;
+    monPro.nbCo = 3;
+    monPro.typeOpt = 'M';
+    monPro.coeffsOpt[0] = 39;
+    monPro.coeffsOpt[1] = 69;
+    monPro.contraintes[0] = estCanon ? Contrainte{{2.5f, 7.5f}, 'i', 240}
+                                     : Contrainte{{3, 7}, 'i', 240};
+    monPro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
+    monPro.contraintes[2] = {{17.5f, 10}, 'i', 595};
+    return monPro;
+}
+
+// Arguments: nbVD, nbCo; nbVD = 0 stands for tablor's built-in problem and
+// nbVD = -1 for tablor-canon's.
+ProOptLin creerProblemeBench(const benchmark::State& state) {
+    const int nbVD = static_cast<int>(state.range(0));
+    const int nbCo = static_cast<int>(state.range(1));
+    if (nbVD <= 0) {
+        return creerProblemeTablor(nbVD < 0);
+    }
+    return creerProbleme(nbVD, nbCo);
+}
+
+// One pivot from the first tableau. Every pivot needs a fresh tableau: a pool
+// of copies is pivoted one after the other and refilled, untimed, when used
+// up, so that the copy is not counted with the pivot.
+void pivoterUneFois(benchmark::State& state) {
+    const TableauSimplexe premier = creerPremierTableauSimplexe(creerProblemeBench(state));
+    const int nbCopies = 256;
+    static TableauSimplexe copies[nbCopies];
+    int noCopie = nbCopies;
+    for (auto _ : state) {
+        if (noCopie == nbCopies) {
+            state.PauseTiming();
+            for (TableauSimplexe& copie : copies) {
+                copie = premier;
+            }
+            noCopie = 0;
+            state.ResumeTiming();
+        }
+        const bool estPivote = calculerTableauSuivantSimplexe(copies[noCopie]);
+        benchmark::DoNotOptimize(estPivote);
+        benchmark::ClobberMemory();
+        noCopie++;
+    }
+    const int n = premier.nbVD + premier.nbCo;
+    const double nbCellules = (premier.nbCo + 1.0) * (n + 1.0);
+    state.counters["cellules"] = nbCellules;
+    state.counters["s_par_cellule"] = benchmark::Counter(
+        nbCellules, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(static_cast<std::int64_t>(nbCellules));
+}
+
+void BM_pivot(benchmark::State& state) { pivoterUneFois(state); }
+void BM_pivotParCellules(benchmark::State& state) { pivoterUneFois(state); }
+
+// A stream buffer that accepts every character and keeps none.
+class TamponMuet : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize nb) override { return nb; }
+};
+
+// One whole solve, trace formatted and dropped.
+void BM_resolution(benchmark::State& state) {
+    const ProOptLin monPro = creerProblemeBench(state);
+    TamponMuet muet;
+    std::streambuf* ancien = std::cout.rdbuf(&muet);
+    for (auto _ : state) {
+        ResSimplexe res = resoudreSimplexeStandard(monPro);
+        benchmark::DoNotOptimize(res);
+    }
+    std::cout.rdbuf(ancien);
+
+    TableauSimplexe ts = creerPremierTableauSimplexe(monPro);
+    int nbPivots = 0;
+    while (calculerTableauSuivantSimplexe(ts)) {
+        nbPivots++;
+    }
+    state.counters["pivots"] = nbPivots;
+}
+
+// nbVD x nbCo: the built-in problems, then 5 x 5, 10 x 10 and the two
+// capacity shapes 5 x 15 and 15 x 5.
+void ajouterTailles(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"nbVD", "nbCo"});
+    bench->Args({0, 3})->Args({-1, 3});
+    bench->Args({5, 5})->Args({10, 10})->Args({5, 15})->Args({15, 5});
+}
+
+// Sizes whose (nbCo + 1) x (n + 1) runs from 6 to 399.
+void ajouterSerie(benchmark::internal::Benchmark* bench) {
+    bench->ArgNames({"nbVD", "nbCo"});
+    const int tailles[][2] = {{1, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 5}, {6, 6},
+                              {7, 7}, {8, 8}, {9, 9}, {10, 10}, {7, 13}, {5, 15}, {2, 18}};
+    for (const auto& taille : tailles) {
+        bench->Args({taille[0], taille[1]});
+    }
+    bench->Complexity(benchmark::oN);
+}
+
+}  // namespace
+
+BENCHMARK(BM_pivot)->Apply(ajouterTailles);
+BENCHMARK(BM_resolution)->Apply(ajouterTailles);
+BENCHMARK(BM_pivotParCellules)->Apply(ajouterSerie);
+
+BENCHMARK_MAIN();
