@@ -128,8 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                    problemeDeuxContraintes()},
         CasComplet{"comptes_nuls", "0\n0\nM\n", Q_VD + Q_CO + Q_BUT + EN_TETE_OBJ + EN_TETE_CO,
                    problemeVide()},
-        // Counts out of capacity: refused with the bound, read again.
-        CasComplet{"comptes_refuses", "-1\n21\n2\n19\n-1\n1\nM\n3\n2\n1\n1\ni\n4\n",
+        // Counts out of capacity: refused with the bound, read again; an
+        // unreadable one in between is read again without a word.
+        CasComplet{"comptes_refuses", "-1\nabc\n21\n2\n19\n-1\n1\nM\n3\n2\n1\n1\ni\n4\n",
                    "Combien de variables de décision a le problème? "
                    "Entre 0 et 20 : Entre 0 et 20 : "
                    "Combien de contraintes? "
@@ -142,10 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Coefficient de x1 Coefficient de x2 <= (i) ou >= (s) ou = (e) constante \n",
                    problemePetit('M', 'i')},
         // Twenty variables leave room for no constraint.
-        CasComplet{"vingt_variables", entreeVingtVariables(),
-                   Q_VD + Q_CO + "Entre 0 et 0 : " + Q_BUT + EN_TETE_OBJ + invitesCoeffs(20) +
-                       EN_TETE_CO,
-                   problemeVingtVariables()},
+        CasComplet{
+            "vingt_variables", entreeVingtVariables(),
+            Q_VD + Q_CO + "Entre 0 et 0 : " + Q_BUT + EN_TETE_OBJ + invitesCoeffs(20) + EN_TETE_CO,
+            problemeVingtVariables()},
         // Unreadable numbers are read again without a word, the rest of their
         // line discarded: letters, a count out of the int range, a count or a
         // coefficient followed by other characters, values out of the float
@@ -178,14 +179,13 @@ TEST_P(SaisieGeneraleInterrompue, ArretSansRienEcrireDePlus) {
 }
 
 const std::string JUSQUA_BUT = Q_VD + Q_CO + Q_BUT;
-const std::string JUSQUA_CONTRAINTE = JUSQUA_BUT + EN_TETE_OBJ + invitesCoeffs(2) + EN_TETE_CO +
-                                      "Contrainte 1\n" + invitesCoeffs(2);
+const std::string JUSQUA_CONTRAINTE =
+    JUSQUA_BUT + EN_TETE_OBJ + invitesCoeffs(2) + EN_TETE_CO + "Contrainte 1\n" + invitesCoeffs(2);
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, SaisieGeneraleInterrompue,
     ::testing::Values(
-        CasInterrompu{"rien", "", Q_VD},
-        CasInterrompu{"blancs", " \n\n", Q_VD},
+        CasInterrompu{"rien", "", Q_VD}, CasInterrompu{"blancs", " \n\n", Q_VD},
         CasInterrompu{"apres_nbVD", "2\n", Q_VD + Q_CO},
         CasInterrompu{"nbVD_refuse", "25\n", Q_VD + "Entre 0 et 20 : "},
         CasInterrompu{"nbCo_refuse", "2\n19\n", Q_VD + Q_CO + "Entre 0 et 18 : "},
@@ -194,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasInterrompu{"nbVD_suivi_de_lettres_en_fin", "2x", Q_VD},
         CasInterrompu{"avant_but", "2\n1\n", JUSQUA_BUT},
         CasInterrompu{"buts_refuses", "2\n1\nx y\nz", JUSQUA_BUT},
-        CasInterrompu{"avant_coefficient", "2\n1\nM\n", JUSQUA_BUT + EN_TETE_OBJ +
-                                                            invitesCoeffs(1)},
+        CasInterrompu{"avant_coefficient", "2\n1\nM\n",
+                      JUSQUA_BUT + EN_TETE_OBJ + invitesCoeffs(1)},
         CasInterrompu{"coefficient_hors_limites_en_fin", "2\n1\nM\n1e99",
                       JUSQUA_BUT + EN_TETE_OBJ + invitesCoeffs(1)},
         CasInterrompu{"apres_un_coefficient", "2\n1\nM\n3",
@@ -212,8 +212,6 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.nom);
     });
 
-TEST(SaisieGenerale, EntreeCoupeeAChaqueOctet) {
-    verifierCoupures(ENTREE_PETIT, SORTIE_PETIT);
-}
+TEST(SaisieGenerale, EntreeCoupeeAChaqueOctet) { verifierCoupures(ENTREE_PETIT, SORTIE_PETIT); }
 
 }  // namespace

@@ -103,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Contrainte 1\n" + invitesCoeffs(1) + Q_CSTE + "\n" + "Contrainte 2\n" +
                        invitesCoeffs(1) + Q_CSTE + "\n\n",
                    problemeDeuxContraintes()},
-        CasComplet{"comptes_refuses", "21\n-3\n2\n-1\n19\n1\nM\n3\n2\n1\n1\n4\n",
-                   Q_VD + "Entre 0 et 20 : Entre 0 et 20 : " + Q_CO +
-                       "Entre 0 et 18 : Entre 0 et 18 : " + SORTIE_PETIT.substr(Q_VD.size() +
-                                                                                Q_CO.size()),
-                   problemePetit(4)},
+        CasComplet{
+            "comptes_refuses", "21\n-3\n2\n-1\n19\n1\nM\n3\n2\n1\n1\n4\n",
+            Q_VD + "Entre 0 et 20 : Entre 0 et 20 : " + Q_CO +
+                "Entre 0 et 18 : Entre 0 et 18 : " + SORTIE_PETIT.substr(Q_VD.size() + Q_CO.size()),
+            problemePetit(4)},
         CasComplet{"nombres_illisibles", "2x\n2\n1\nM\nz\n3\n2\n1e99 4\n1\n-1e99\n1\n1e99\n4\n",
                    SORTIE_PETIT, problemePetit(4)}),
     [](const ::testing::TestParamInfo<CasComplet>& info) { return std::string(info.param.nom); });
@@ -133,15 +133,14 @@ TEST_P(SaisieStandardInterrompue, ArretSansRienEcrireDePlus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cas, SaisieStandardInterrompue,
-    ::testing::Values(CasInterrompu{"rien", "", Q_VD},
-                      CasInterrompu{"nbVD_refuse", "-2", Q_VD + "Entre 0 et 20 : "},
-                      CasInterrompu{"avant_constante", "2\n1\nM\n3\n2\n1\n1\n", JUSQUA_CSTE},
-                      CasInterrompu{"apres_constante_negative", "2\n1\nM\n3\n2\n1\n1\n-5\n",
-                                    JUSQUA_CSTE + "\n"},
-                      CasInterrompu{"constante_negative_sans_fin_de_ligne",
-                                    "2\n1\nM\n3\n2\n1\n1\n-5\n-1", JUSQUA_CSTE + "\n\n"},
-                      CasInterrompu{"constante_illisible", "2\n1\nM\n3\n2\n1\n1\n-5\nabc\n",
-                                    JUSQUA_CSTE + "\n"}),
+    ::testing::Values(
+        CasInterrompu{"rien", "", Q_VD},
+        CasInterrompu{"nbVD_refuse", "-2", Q_VD + "Entre 0 et 20 : "},
+        CasInterrompu{"avant_constante", "2\n1\nM\n3\n2\n1\n1\n", JUSQUA_CSTE},
+        CasInterrompu{"apres_constante_negative", "2\n1\nM\n3\n2\n1\n1\n-5\n", JUSQUA_CSTE + "\n"},
+        CasInterrompu{"constante_negative_sans_fin_de_ligne", "2\n1\nM\n3\n2\n1\n1\n-5\n-1",
+                      JUSQUA_CSTE + "\n\n"},
+        CasInterrompu{"constante_illisible", "2\n1\nM\n3\n2\n1\n1\n-5\nabc\n", JUSQUA_CSTE + "\n"}),
     [](const ::testing::TestParamInfo<CasInterrompu>& info) {
         return std::string(info.param.nom);
     });
