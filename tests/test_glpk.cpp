@@ -248,8 +248,9 @@ ReponseGlpk resoudreAvecGlpk(const ProOptLin& monPro) {
         if (statut == GLP_OPT) {
             rep.etat = 'o';
             rep.optimum = glp_get_obj_val(lp);
-        } else if (statut == GLP_UNBND || glp_get_prim_stat(lp) == GLP_NOFEAS ||
-                   glp_get_dual_stat(lp) == GLP_NOFEAS) {
+        } else if (statut == GLP_UNBND || (glp_get_prim_stat(lp) == GLP_FEAS &&
+                                           glp_get_dual_stat(lp) == GLP_NOFEAS)) {
+            // A feasible point and no dual bound: the objective has no primal bound.
             rep.etat = 'n';
         }
     }
