@@ -262,14 +262,15 @@ ReponseGlpk resoudreAvecGlpk(const ProOptLin& monPro) {
 // Comparison
 // ---------------------------------------------------------------------------
 
-// a and b agree when |a - b| <= 1e-4 * max(ampleur, |a|, |b|). A purely
-// relative test breaks down near 0, where a float residue of 1e-7 beside an
-// exact 0 would count as a total disagreement; ampleur sets the magnitude
-// below which the test becomes absolute. Callers pass the larger of the
-// problem's unit (1, or the factor its data were rescaled by, so that a
-// problem and its rescaled copy are judged alike) and the sum of the
-// magnitudes of the terms that made a and b, which bounds the rounding error
-// a float computation of them can carry.
+// a and b agree when |a - b| <= tol * max(ampleur, |a|, |b|), tol being 1e-4.
+// A purely relative test breaks down near 0, where a float residue of 1e-7
+// beside an exact 0 would count as a total disagreement; ampleur sets the
+// magnitude below which the test becomes absolute. For the two optima it is
+// the problem's unit: 1, or the factor its data were rescaled by, so that a
+// problem and its rescaled copy are judged alike. For a sum recomputed at the
+// reported point (objective, left side of a constraint) it is at least the sum
+// of the magnitudes of its terms, which bounds the rounding error that the
+// solver's float computation of the same sum can carry.
 bool estProche(double a, double b, double ampleur, double tol = 1e-4) {
     const double echelle = std::fmax(ampleur, std::fmax(std::fabs(a), std::fabs(b)));
     return std::fabs(a - b) <= tol * echelle;
@@ -307,6 +308,8 @@ const char* comparerReponses(const ProOptLin& monPro, double unite, double tolOp
         }
         xMax = std::fmax(xMax, std::fabs(res.vd[k]));
     }
+    // Values of x are not rescaled with the data; a basic value can be left a
+    // few units in the last place below 0 by the pivots that made it.
     for (int k = 0; k < monPro.nbVD; k++) {
         if (res.vd[k] < -1e-4 * std::fmax(1.0, xMax)) {
             return "variable negative";
