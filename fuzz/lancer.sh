@@ -1,0 +1,36 @@
+#!/bin/bash
+# Builds the fuzz target of the interactive entry once per variant, with clang
+# and libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# each for a bounded time from the corpus kept in fuzz/corpus. Fails at the
+# first finding (crash, failed check, input that runs over 10 s, leak); the
+# input that caused it is left in the build directory.
+#   fuzz/lancer.sh [SECONDS_PER_VARIANT [BUILD_DIRECTORY]]
+set -euo pipefail
+racine=$(cd "$(dirname "$0")/.." && pwd)
+duree=${1:-30}
+dossier=${2:-$racine/build-fuzz}
+mkdir -p "$dossier"
+
+options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
+         -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I "$racine/src")
+for variante in generale standard; do
+    sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/saisieCommune.cpp"
+             "$racine/src/simplexe.cpp")
+    if [ "$variante" = generale ]; then
+        sources+=("$racine/src/saisieGenerale.cpp")
+        definitions=()
+    else
+        sources+=("$racine/src/saisieStandard.cpp")
+        definitions=(-DTABLOR_SAISIE_STANDARD)
+    fi
+    clang++ "${options[@]}" "${definitions[@]}" "${sources[@]}" -o "$dossier/saisie_$variante"
+done
+
+for variante in generale standard; do
+    # New inputs go to the build directory; the kept corpus is only read.
+    mkdir -p "$dossier/corpus_$variante"
+    echo "== saisie_$variante, $duree s"
+    "$dossier/saisie_$variante" -max_total_time="$duree" -timeout=10 -max_len=4096 \
+        -dict="$racine/fuzz/saisie.dict" -artifact_prefix="$dossier/saisie_$variante-" \
+        -print_final_stats=1 "$dossier/corpus_$variante" "$racine/fuzz/corpus"
+done
