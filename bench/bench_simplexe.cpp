@@ -8,13 +8,13 @@
 // updates, n = nbVD + nbCo: the series BM_pivotParCellules gives the cost per
 // cell and fits it against that count.
 
-#include "simplexe.h"
-
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <iostream>
 #include <streambuf>
+
+#include "simplexe.h"
 
 namespace {
 
@@ -64,8 +64,8 @@ ProOptLin creerProblemeTablor(bool estCanon) {
     monPro.typeOpt = 'M';
     monPro.coeffsOpt[0] = 39;
     monPro.coeffsOpt[1] = 69;
-    monPro.contraintes[0] = estCanon ? Contrainte{{2.5f, 7.5f}, 'i', 240}
-                                     : Contrainte{{3, 7}, 'i', 240};
+    monPro.contraintes[0] =
+        estCanon ? Contrainte{{2.5f, 7.5f}, 'i', 240} : Contrainte{{3, 7}, 'i', 240};
     monPro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
     monPro.contraintes[2] = {{17.5f, 10}, 'i', 595};
     return monPro;
@@ -152,7 +152,7 @@ void ajouterTailles(benchmark::internal::Benchmark* bench) {
 // Sizes whose (nbCo + 1) x (n + 1) runs from 6 to 399.
 void ajouterSerie(benchmark::internal::Benchmark* bench) {
     bench->ArgNames({"nbVD", "nbCo"});
-    const int tailles[][2] = {{1, 1}, {2, 2}, {2, 3}, {3, 3}, {4, 4}, {5, 5}, {6, 6},
+    const int tailles[][2] = {{1, 1}, {2, 2}, {2, 3}, {3, 3},   {4, 4},  {5, 5},  {6, 6},
                               {7, 7}, {8, 8}, {9, 9}, {10, 10}, {7, 13}, {5, 15}, {2, 18}};
     for (const auto& taille : tailles) {
         bench->Args({taille[0], taille[1]});

@@ -11,8 +11,6 @@
 // must be the objective's value at the reported point, all within the
 // tolerance of estProche below.
 
-#include "simplexe.h"
-
 #include <glpk.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +21,8 @@
 #include <cstring>
 #include <iostream>
 #include <streambuf>
+
+#include "simplexe.h"
 
 namespace {
 
@@ -127,14 +127,15 @@ ProblemeEntier tirerProbleme(Generateur& gen, const Famille& fam, int noPro) {
                 pe.coeffs[noLig][k] = (a == 0) ? 1 : (a < 0 ? -a : a);
             }
             if (pe.cstes[noLig] == 0) {
-                pe.cstes[noLig] = tirerEntier(gen, (fam.csteMin > 0) ? fam.csteMin : 1, fam.csteMax);
+                pe.cstes[noLig] =
+                    tirerEntier(gen, (fam.csteMin > 0) ? fam.csteMin : 1, fam.csteMax);
             }
             break;
         }
         case 1: {  // unbounded
             const int k1 = tirerEntier(gen, 0, pe.nbVD - 1);
             int k2 = (pe.nbVD > 1 && tirerEntier(gen, 0, 1) == 1) ? tirerEntier(gen, 0, pe.nbVD - 1)
-                                                                    : k1;
+                                                                  : k1;
             if (k2 == k1) {
                 for (int i = 0; i < pe.nbCo; i++) {
                     if (pe.coeffs[i][k1] > 0) {
@@ -248,8 +249,8 @@ ReponseGlpk resoudreAvecGlpk(const ProOptLin& monPro) {
         if (statut == GLP_OPT) {
             rep.etat = 'o';
             rep.optimum = glp_get_obj_val(lp);
-        } else if (statut == GLP_UNBND || (glp_get_prim_stat(lp) == GLP_FEAS &&
-                                           glp_get_dual_stat(lp) == GLP_NOFEAS)) {
+        } else if (statut == GLP_UNBND ||
+                   (glp_get_prim_stat(lp) == GLP_FEAS && glp_get_dual_stat(lp) == GLP_NOFEAS)) {
             // A feasible point and no dual bound: the objective has no primal bound.
             rep.etat = 'n';
         }
@@ -384,8 +385,8 @@ void afficherReproducteur(const ProOptLin& monPro) {
 struct CasReference {
     const char* nomFamille;  // family and number of the problem in the run
     int noPro;
-    char etatExact;        // 'o' optimal, 'n' unbounded
-    double optimumExact;   // meaningful for 'o'
+    char etatExact;       // 'o' optimal, 'n' unbounded
+    double optimumExact;  // meaningful for 'o'
     ProOptLin monPro;
 };
 
@@ -397,35 +398,39 @@ struct CasConnu {
     const char* raison;
 };
 
+// clang-format off
 const CasConnu kCasConnus[] = {
-    // The last pivot, 1/740 in exact arithmetic, is the difference of two
-    // entries near 0.4 and comes out of single precision as 0.00135088
-    // instead of 0.00135135 (3.5e-4 relative); the optimum, divided by it,
-    // carries the same error: 11387 instead of 11383, at the right basis and
-    // with a point that meets every constraint. The same pivots in double
-    // give 11383.0000. Nothing short of wider arithmetic removes it.
-    {
-        {"entiers", 956, 'o', 11383,
-         {7, 5, 'M', {0, 7, -3, 3, 4, -7, 1}, {
-             {{4, -4, 3, 3, -6, -4, 7}, 'i', 4},
-             {{-6, 2, 1, 8, 9, -3, -4}, 'i', 1},
-             {{-1, -3, 1, 0, 1, -5, -6}, 'i', 39},
-             {{7, -7, 9, 7, 2, 2, -9}, 'i', 32},
-             {{0, 4, -2, -3, -4, 1, 4}, 'i', 27},
-         }}},     1e-3,
-     "pivot 1/740 obtenu par difference de deux nombres voisins de 0.4: "
+    // The last pivot, 1/740 in exact arithmetic, comes out of the fourth pivot
+    // as the difference of two numbers near 0.207 that carry the rounding of
+    // the pivots before: 0.00135088 instead of 0.00135135 (3.5e-4 relative).
+    // The optimum, divided by it, carries the same error: 11387 instead of
+    // 11383, at the right basis and with a point that meets every constraint.
+    // The same pivots in double give 11383.0000: nothing short of wider
+    // arithmetic removes it.
+    {{"entiers", 956, 'o', 11383,
+      {7, 5, 'M', {0, 7, -3, 3, 4, -7, 1}, {
+          {{4, -4, 3, 3, -6, -4, 7}, 'i', 4},
+          {{-6, 2, 1, 8, 9, -3, -4}, 'i', 1},
+          {{-1, -3, 1, 0, 1, -5, -6}, 'i', 39},
+          {{7, -7, 9, 7, 2, 2, -9}, 'i', 32},
+          {{0, 4, -2, -3, -4, 1, 4}, 'i', 27},
+      }}},
+     1e-3,
+     "le dernier pivot, 1/740, est la difference de deux nombres voisins de 0.207: "
      "3.5e-4 d'erreur relative en simple precision, reportee sur l'optimum"},
 };
 
 // Problems on which the solver gave a wrong answer: in each, an entry that is
-// 0 in exact arithmetic survives as a rounding residue of 1e-10 to 1e-5 (the
-// sum of errors of several pivots, each below the noise rule's threshold of
-// 4e-6 of its own terms, so the rule does not clear it) and is later taken as
-// a pivot. Dividing by it blows the tableau up to 1e6 .. 1e10: an unbounded
-// problem ends on a finite optimum, or a bounded one on a wrong optimum or
-// a wrong verdict. The first one, 8 x 6 with integers from -2 to 3, shows it
-// in 5 pivots: the pivot 1/29 of the fourth leaves 3.46e-6 in place of 0 in
-// the column of x2, and the fifth pivots on it.
+// 0 in exact arithmetic survives as a rounding residue of 1e-10 to 1e-5 and is
+// later taken as a pivot. The residue is the rounding of the earlier pivots,
+// magnified by a small one, so it stands above the noise rule's threshold of
+// 4e-6 of the two terms of its own last subtraction and is kept. Dividing by
+// it blows the tableau up to 1e6 .. 1e10: an unbounded problem ends on a
+// finite optimum, or a bounded one on a wrong optimum. The first one, 8 x 6
+// with integers from -2 to 3, shows it in 5 pivots: after the fourth, whose
+// pivot is 1/29, x2's column holds 3.46e-6 in place of 0 in the row of x4
+// (12/29 less a product equal to it in exact arithmetic, from entries already
+// 4.6e-6 off), and the fifth pivots on it.
 const CasReference kPivotsSurResidu[] = {
     {"degeneres", 5135, 'o', 0.5,
      {8, 6, 'M', {-1, 0, 3, 0, -1, 2, 2, -1}, {
@@ -643,6 +648,7 @@ const CasReference kPivotsSurResidu[] = {
          {{-1000, 1000, 0, 1000, 3000, 3000}, 'i', 0},
      }}},
 };
+// clang-format on
 
 const CasConnu* chercherCasConnu(const char* nomFamille, int noPro) {
     for (const CasConnu& connu : kCasConnus) {
