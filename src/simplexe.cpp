@@ -34,6 +34,58 @@ bool estRegleIndiceMin(const TableauSimplexe& ts) {
     return ts.nbPivotsDegeneres >= nbVariables(ts);
 }
 
+// Relative sizes below which an entry is rounding noise rather than a value.
+// Single precision carries about 7 digits, and a few pivots can lose two or
+// three of them. A pivot taken on a residue blows the tableau up; a reduced
+// cost left at -1e-6 in place of 0 makes an optimal tableau look unbounded.
+// Reduced costs get the smaller threshold: stopping on a reduced cost that is
+// really negative leaves the optimum short.
+const float seuilPivot = 1e-4f;
+const float seuilCout = 1e-5f;
+
+// Scale of the variable of number noVar; 1 for a number out of range and for
+// a scale that is not positive (a tableau built by hand, with echelles left 0).
+float echelleVar(const TableauSimplexe& ts, int noVar) {
+    if (noVar < 1 || noVar > nbVariables(ts) || !(ts.echelles[noVar - 1] > 0.0f)) {
+        return 1.0f;
+    }
+    return ts.echelles[noVar - 1];
+}
+
+// Scales of the variables, the same as those of an equilibration of the
+// problem: a decision variable's scale is the largest magnitude of its
+// constraint coefficients; a slack's is 1 / r, r being the largest of its
+// row's coefficients each divided by its column's scale. Divided by these
+// scales (entry * scale of the row's basic variable / scale of the column's
+// variable), the coefficients of the first tableau are at most 1 in every row
+// and column, and the entries of later tableaux can be told from rounding
+// noise whatever the units of the problem's data. The objective's scale is the
+// largest objective coefficient divided by its column's scale.
+void calculerEchelles(TableauSimplexe& ts, const ProOptLin& monPro) {
+    for (int k = 0; k < ts.nbVD; k++) {
+        float maxCoeff = 0.0f;
+        for (int i = 0; i < ts.nbCo; i++) {
+            maxCoeff = std::fmax(maxCoeff, std::fabs(monPro.contraintes[i].coeffs[k]));
+        }
+        ts.echelles[k] = (maxCoeff > 0.0f && std::isfinite(maxCoeff)) ? maxCoeff : 1.0f;
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        float maxLigne = 0.0f;
+        for (int k = 0; k < ts.nbVD; k++) {
+            maxLigne = std::fmax(maxLigne, std::fabs(monPro.contraintes[i].coeffs[k]) / ts.echelles[k]);
+        }
+        const float echelle = 1.0f / maxLigne;
+        ts.echelles[ts.nbVD + i] = (maxLigne > 0.0f && std::isfinite(echelle)) ? echelle : 1.0f;
+    }
+    ts.echelleOpt = 0.0f;
+    for (int k = 0; k < ts.nbVD; k++) {
+        ts.echelleOpt = std::fmax(ts.echelleOpt, std::fabs(monPro.coeffsOpt[k]) / ts.echelles[k]);
+    }
+    if (!(ts.echelleOpt > 0.0f && std::isfinite(ts.echelleOpt))) {
+        ts.echelleOpt = 1.0f;
+    }
+}
+
 }  // namespace
 
 bool verifierTailleProbleme(int nbVD, int nbCo) {
@@ -60,6 +112,7 @@ TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro) {
     for (int i = 0; i < ts.nbCo; i++) {
         ts.coeffsOpt[ts.nbVD + i] = 0.0f;
     }
+    calculerEchelles(ts, monPro);
 
     for (int i = 0; i < ts.nbCo; i++) {
         float* ligne = ts.tableau[i];
@@ -91,23 +144,22 @@ int chercherNoColVarEntrante(const TableauSimplexe& ts) {
     }
     const int n = nbVariables(ts);
     const float* ligneZ = ts.tableau[ts.nbCo];
-    if (estRegleIndiceMin(ts)) {
-        for (int j = 3; j <= n + 2; j++) {
-            if (ligneZ[j] < 0.0f) {
-                return j;
-            }
-        }
-        return -1;
-    }
+    const bool indiceMin = estRegleIndiceMin(ts);
+    const float echelleOpt = ts.echelleOpt > 0.0f ? ts.echelleOpt : 1.0f;
     int noCol = -1;
-    float valeurMin = 0.0f;
     for (int j = 3; j <= n + 2; j++) {
-        if (noCol < 0 || ligneZ[j] < valeurMin) {
+        const float seuil = -seuilCout * echelleOpt * echelleVar(ts, j - 2);
+        if (!(ligneZ[j] < 0.0f && ligneZ[j] < seuil)) {
+            continue;
+        }
+        if (indiceMin) {
+            return j;
+        }
+        if (noCol < 0 || ligneZ[j] < ligneZ[noCol]) {
             noCol = j;
-            valeurMin = ligneZ[j];
         }
     }
-    return (noCol >= 0 && valeurMin < 0.0f) ? noCol : -1;
+    return noCol;
 }
 
 int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
@@ -120,7 +172,9 @@ int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
     float valeurMin = 0.0f;
     for (int i = 0; i < ts.nbCo; i++) {
         const float entree = ts.tableau[i][noColVarEntrante];
-        if (!(entree > 0.0f)) {
+        const float seuil = seuilPivot * echelleVar(ts, noColVarEntrante - 2) /
+                            echelleVar(ts, versEntier(ts.tableau[i][0]));
+        if (!(entree > 0.0f && entree > seuil)) {
             continue;
         }
         const float quotient = ts.tableau[i][2] / entree;
@@ -194,7 +248,11 @@ bool calculerTableauSuivantSimplexe(TableauSimplexe& ts) {
     const float valeurAvant = ts.tableau[ts.nbCo][2];
     normaliserLigneSimplexe(ts, noLigVarSortante, noColVarEntrante);
     mazLignesSimplexe(ts, noLigVarSortante, noColVarEntrante);
-    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
+    // An objective value that overflowed (inf, or NaN after inf - inf) can no
+    // longer show progress: such pivots count as degenerate, so that the
+    // smallest-index rule takes over rather than letting the run go round.
+    const float valeurApres = ts.tableau[ts.nbCo][2];
+    if (valeurApres == valeurAvant || !std::isfinite(valeurApres)) {
         ts.nbPivotsDegeneres++;
     } else {
         ts.nbPivotsDegeneres = 0;

@@ -65,7 +65,9 @@ struct TableauSimplexe {
     int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;   // true once no entry of the objective row is negative
     bool estNonBorne;       // true once an entering column was found with no positive entry
-    int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
+    int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged or not finite
+    float echelles[40];     // scale of x(k+1) at index k: largest constraint coefficient; 0 counts as 1
+    float echelleOpt;       // scale of the objective: largest coeffsOpt[k] / echelles[k]; 0 counts as 1
 };
 
 // ---------------------------------------------------------------------------
@@ -156,8 +158,10 @@ bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo);
 //   monPro: the problem; typeOpt and typeCo are not consulted, constants are
 //           taken unchanged, negative ones included.
 // Returns the tableau with noVarEntrante = noVarSortante = -1, both marks
-// false and nbPivotsDegeneres = 0. A problem out of capacity gives an empty
-// tableau (nbVD = nbCo = 0). Cells outside the used rows and columns are 0.
+// false, nbPivotsDegeneres = 0 and the scale of every variable (the largest
+// magnitude of its coefficients in the constraints, 1 when they are all 0 and
+// for the slack variables). A problem out of capacity gives an empty tableau
+// (nbVD = nbCo = 0). Cells outside the used rows and columns are 0.
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro);
 
 // Performs one simplex iteration in place.
@@ -174,19 +178,27 @@ bool calculerTableauSuivantSimplexe(TableauSimplexe& ts);
 
 // Chooses the entering variable.
 //   ts: the tableau (read only).
-// Returns the column (3 .. n+2) of the most negative objective-row entry,
-// the lowest column on ties; while nbPivotsDegeneres >= n, the first column
-// whose entry is negative instead. Returns -1 when no entry is negative.
+// Considers only the columns whose objective-row entry is negative beyond
+// rounding noise: below -1e-5 times echelleOpt times the scale of the
+// column's variable (a reduced cost that is 0 in exact arithmetic can be left
+// at -1e-6 or so, and would make an optimal tableau look unbounded).
+// Returns the one with the most negative entry, the lowest column on ties;
+// while nbPivotsDegeneres >= n, the first of them instead. Returns -1 when
+// there is none.
 int chercherNoColVarEntrante(const TableauSimplexe& ts);
 
 // Chooses the leaving variable.
 //   ts: the tableau (read only);
 //   noColVarEntrante: the entering column, 3 .. n+2.
-// Considers only the constraint rows whose entry in that column is strictly
-// positive, and returns the one with the smallest quotient column 2 / entry
-// (as a float), the lowest row on ties; while nbPivotsDegeneres >= n, the one
-// whose basic variable has the lowest number among those with the smallest
-// quotient. Returns -1 when no row qualifies or the column is out of range.
+// Considers only the constraint rows whose entry in that column is positive
+// and larger than rounding noise: above 1e-4 times the scale of the entering
+// variable divided by the scale of the row's basic variable (an entry that is
+// 0 in exact arithmetic can be left at 1e-6 or so by several pivots, and
+// dividing by it would blow the tableau up). Returns the one with the smallest
+// quotient column 2 / entry (as a float), the lowest row on ties; while
+// nbPivotsDegeneres >= n, the one whose basic variable has the lowest number
+// among those with the smallest quotient. Returns -1 when no row qualifies or
+// the column is out of range.
 int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante);
 
 // Divides the pivot row by the pivot, columns 2 .. n+2.

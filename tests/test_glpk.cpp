@@ -648,6 +648,39 @@ const CasReference kPivotsSurResidu[] = {
          {{-1000, 1000, 0, 1000, 3000, 3000}, 'i', 0},
      }}},
 };
+
+// Problems on which the solver declared an optimal tableau unbounded: a reduced
+// cost that is 0 in exact arithmetic was left at about -1e-6 (relative to the
+// objective's scale), in a column with no positive entry. Drawn from the
+// families above with the seeds 0x5EED1 (entiers) and 0x5EED4 (degeneres_1e3)
+// in place of theirs, in a run of 30000 problems per family.
+const CasReference kCoutsSurResidu[] = {
+    {"entiers", 44, 'o', 23,
+     {8, 3, 'M', {6, -8, -7, -7, -7, 2, 1, -8}, {
+         {{5, 6, -3, 4, 3, 5, -1, 7}, 'i', 2},
+         {{-1, -7, 4, -8, -2, 7, 0, -3}, 'i', 38},
+         {{8, -4, 1, 2, 7, 5, 1, -8}, 'i', 23},
+     }}},
+    {"degeneres_1e3", 17045, 'o', 3500,
+     {11, 8, 'M', {2000, 2000, 1000, -2000, -2000, 1000, -1000, 3000, 1000, 3000, 3000}, {
+         {{-1000, 0, 2000, 0, -1000, -2000, -2000, 1000, -1000, 3000, -2000}, 'i', 0},
+         {{3000, 1000, -2000, -2000, 0, -2000, 1000, 1000, 2000, -2000, 1000}, 'i', 0},
+         {{1000, 2000, 2000, 1000, -1000, 2000, -1000, -1000, 0, 1000, 1000}, 'i', 0},
+         {{2000, 3000, 2000, -1000, 2000, -1000, 2000, -2000, 0, 3000, -1000}, 'i', 2000},
+         {{-2000, -1000, 1000, -2000, -1000, -1000, 1000, 0, -2000, 1000, 3000}, 'i', 0},
+         {{3000, 2000, 2000, 0, -2000, 0, 3000, 3000, 2000, -1000, -2000}, 'i', 0},
+         {{3000, 0, 3000, 0, -2000, 3000, 0, 2000, 0, 1000, 3000}, 'i', 1000},
+         {{-1000, 3000, 0, 0, -2000, 0, 1000, 1000, -2000, 0, 3000}, 'i', 0},
+     }}},
+    {"degeneres_1e3", 18782, 'o', 12000,
+     {10, 5, 'M', {2000, 1000, -2000, 0, -2000, 2000, 1000, 0, -2000, 3000}, {
+         {{2000, 0, 0, -2000, 0, 0, 0, -2000, -2000, 1000}, 'i', 0},
+         {{-1000, -1000, -1000, 3000, -1000, 0, 0, -1000, 0, 2000}, 'i', 0},
+         {{3000, 3000, 3000, -2000, 1000, 2000, 3000, -1000, 3000, 0}, 'i', 3000},
+         {{2000, 3000, 3000, -1000, -1000, 1000, -2000, -1000, -1000, 0}, 'i', 0},
+         {{3000, 2000, 2000, 0, 0, 3000, 3000, 0, 2000, 1000}, 'i', 4000},
+     }}},
+};
 // clang-format on
 
 const CasConnu* chercherCasConnu(const char* nomFamille, int noPro) {
@@ -745,6 +778,12 @@ TEST_F(Glpk, chaqueFamilleDonneLesReponsesDeGlpk) {
 
 TEST_F(Glpk, lesPivotsSurResiduDonnentLaBonneReponse) {
     for (const CasReference& cas : kPivotsSurResidu) {
+        verifierCasReference(cas, 1e-4);
+    }
+}
+
+TEST_F(Glpk, lesCoutsSurResiduNeFontPasUnProblemeNonBorne) {
+    for (const CasReference& cas : kCoutsSurResidu) {
         verifierCasReference(cas, 1e-4);
     }
 }

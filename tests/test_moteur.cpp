@@ -136,6 +136,7 @@ TEST(Enregistrements, OrdreDesChamps) {
     EXPECT_LT(offsetof(TableauSimplexe, estTableauFinal), offsetof(TableauSimplexe, estNonBorne));
     EXPECT_LT(offsetof(TableauSimplexe, estNonBorne),
               offsetof(TableauSimplexe, nbPivotsDegeneres));
+    EXPECT_LT(offsetof(TableauSimplexe, nbPivotsDegeneres), offsetof(TableauSimplexe, echelles));
     EXPECT_LT(offsetof(ResSimplexe, optimum), offsetof(ResSimplexe, etat));
     // Nothing but padding after etat.
     EXPECT_LE(sizeof(ResSimplexe) - offsetof(ResSimplexe, etat), alignof(ResSimplexe));
@@ -617,6 +618,46 @@ TEST(Degeneres, CompteLesPivotsALaSuite) {
     EXPECT_EQ(ts.nbPivotsDegeneres, 3);
 }
 
+TEST(Degeneres, UnObjectifNonFiniCompteCommeDegenere) {
+    // NaN never equals itself: were it compared alone, the count would go back
+    // to 0 after every pivot and the smallest-index rule would never come.
+    TableauSimplexe ts = tableauVide(1, 1);
+    ts.coeffsOpt[0] = 1;
+    ligne(ts, 0, {2, 0, 1, 1, 1});
+    ligneZ(ts, {std::numeric_limits<float>::quiet_NaN(), -1, 0});
+    ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
+    EXPECT_EQ(ts.nbPivotsDegeneres, 1);
+}
+
+TEST(Degeneres, UnObjectifQuiDebordeFinitQuandMeme) {
+    // Beale's cycling example with two more variables whose pivots overflow the
+    // objective: +inf first, then inf - inf = NaN. The run must still end.
+    ProOptLin pro{};
+    pro.nbVD = 6;
+    pro.nbCo = 5;
+    const float couts[6] = {0.75f, -20, 0.5f, -6, 1e20f, 1e20f};
+    const float lignes[5][7] = {{0.25f, -8, -1, 9, 0, 0, 0},
+                                {0.5f, -12, -0.5f, 3, 0, 0, 0},
+                                {0, 0, 1, 0, 0, 0, 1},
+                                {0, 0, 0, 0, 1, 0, 1e20f},
+                                {0, 0, 0, 0, 0, 1, -1e20f}};
+    for (int k = 0; k < 6; k++) {
+        pro.coeffsOpt[k] = couts[k];
+    }
+    for (int i = 0; i < 5; i++) {
+        for (int k = 0; k < 6; k++) {
+            pro.contraintes[i].coeffs[k] = lignes[i][k];
+        }
+        pro.contraintes[i].cste = lignes[i][6];
+    }
+    TableauSimplexe ts = creerPremierTableauSimplexe(pro);
+    int nbPivots = 0;
+    while (nbPivots < 1000 && calculerTableauSuivantSimplexe(ts)) {
+        nbPivots++;
+    }
+    EXPECT_LT(nbPivots, 1000);
+}
+
 TEST(IndiceMin, ChoixDeLaVariableEntrante) {
     // n = 4; the first negative entry is x1's, the most negative x2's.
     TableauSimplexe ts = tableauObjectif(2, 2, {-1, -5, -3, 0});
@@ -704,6 +745,60 @@ TEST(IndiceMin, PrendLaMainPuisLaRend) {
     ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
     EXPECT_EQ(ts.noVarEntrante, 4);
     EXPECT_EQ(ts.noVarSortante, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Rounding noise in the choice of the pivot
+// ---------------------------------------------------------------------------
+
+TEST(SeuilsDeBruit, UnResiduNEstPasUnPivot) {
+    // Every scale 1 (a tableau made by hand): entries up to 1e-4 are noise.
+    // 3.46e-6 would win with quotient 0; row 2 (quotient 1) leaves instead.
+    EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({3.46e-6f, 2, 1}, {0, 4, 1}), 3), 2);
+    EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({1.5e-4f, 2, 1}, {0, 4, 1}), 3), 0);
+    // A column of residues only: nothing can leave, the objective is unbounded.
+    TableauSimplexe ts = tableauColonne({3e-6f, 5e-5f}, {1, 1});
+    EXPECT_FALSE(calculerTableauSuivantSimplexe(ts));
+    EXPECT_TRUE(ts.estNonBorne);
+}
+
+TEST(SeuilsDeBruit, UnCoutResiduelNEntrePas) {
+    // -1.7e-6 where 0 is meant, in an optimal tableau: nothing enters.
+    TableauSimplexe ts = tableauObjectif(2, 1, {0, -1.7e-6f, 0});
+    EXPECT_EQ(chercherNoColVarEntrante(ts), -1);
+    EXPECT_FALSE(calculerTableauSuivantSimplexe(ts));
+    EXPECT_TRUE(ts.estTableauFinal);
+    EXPECT_FALSE(ts.estNonBorne);
+    // -2e-5 is beyond the noise (1e-5 with every scale 1): x2 enters.
+    EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(2, 1, {0, -2e-5f, 0})), 4);
+    // The smallest-index rule passes over the residue too.
+    ts = tableauObjectif(2, 1, {-1e-6f, -3, 0});
+    ts.nbPivotsDegeneres = 3;
+    EXPECT_EQ(chercherNoColVarEntrante(ts), 4);
+}
+
+TEST(SeuilsDeBruit, EchellesDuPremierTableau) {
+    // Columns: x1's largest coefficient is 17.5, x2's 10. Rows, each
+    // coefficient divided by its column's: 3/17.5 and 0.7; 0.0125 twice; 1
+    // twice: the slacks' scales are 1/0.7, 80 and 1. Objective: 69/10.
+    const TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
+    const float echelles[5] = {17.5f, 10, 1 / 0.7f, 80, 1};
+    for (int k = 0; k < 5; k++) {
+        EXPECT_FLOAT_EQ(ts.echelles[k], echelles[k]) << "x" << k + 1;
+    }
+    EXPECT_FLOAT_EQ(ts.echelleOpt, 6.9f);
+    // A variable absent from every constraint, and a constraint with no
+    // coefficient, have the scale 1; so has an objective with none.
+    ProOptLin pro{};
+    pro.nbVD = 2;
+    pro.nbCo = 2;
+    pro.contraintes[0] = {{4, 0}, 'i', 1};
+    const TableauSimplexe vide = creerPremierTableauSimplexe(pro);
+    const float echellesVides[4] = {4, 1, 1, 1};
+    for (int k = 0; k < 4; k++) {
+        EXPECT_EQ(vide.echelles[k], echellesVides[k]) << "x" << k + 1;
+    }
+    EXPECT_EQ(vide.echelleOpt, 1.0f);
 }
 
 // ---------------------------------------------------------------------------

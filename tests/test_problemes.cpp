@@ -135,7 +135,7 @@ const std::vector<Cas>& tableDesCas() {
         {"tablorCanon", 2, 3, {39, 69},
          {{2.5f, 7.5f, 240}, {0.125f, 0.125f, 5}, {17.5f, 10, 595}},
          'o', 2400, {12, 28}, {0, 0, 105}, 0, 0, 2},
-        // Decision 6: the classic cycling examples.
+        // The classic cycling examples: the smallest-index rule ends them.
         {"Beale", 4, 3, {0.75f, -20, 0.5f, -6},
          {{0.25f, -8, -1, 9, 0}, {0.5f, -12, -0.5f, 3, 0}, {0, 0, 1, 0, 1}},
          'o', 1.25f, {1, 0, 1, 0}, {0.75f, 0, 0}, 1e-5f, 0, -1},
@@ -145,11 +145,12 @@ const std::vector<Cas>& tableDesCas() {
         {"Kuhn", 4, 3, {2, 3, -1, -12},
          {{-2, -9, 1, 9, 0}, {1.0f / 3, 1, -1.0f / 3, -2, 0}, {2, 3, -1, -12, 2}},
          'o', 2, {}, {}, 1e-5f, 0, -1},
-        // Decision 2: x1 enters, then x2's column has no positive entry.
+        // Unbounded: x1 enters, then x2's column has no positive entry.
         {"nonBorne", 2, 1, {1, 1}, {{1, -1, 1}}, 'n', 1, {1, 0}, {0}, 0, 2, 1},
         {"nonBorneDeuxContraintes", 2, 2, {1, 1}, {{1, -1, 1}, {-1, 1, 1}},
          'n', 1, {1, 0}, {0, 2}, 0, 2, 1},
-        // Decision 5: no constraint and a positive objective coefficient.
+        // Empty problems: no constraint and a positive objective coefficient is
+        // unbounded; no variable is optimal at once.
         {"sansContrainte", 3, 0, {0, -1, 2}, {}, 'n', 0, {0, 0, 0}, {}, 0, 3, 0},
         {"sansVariable", 0, 0, {}, {}, 'o', 0, {}, {}, 0, 0, 0},
         {"sansVariableAvecContraintes", 0, 2, {}, {{5}, {-1}}, 'o', 0, {}, {5, -1}, 0, 0, 0},
@@ -159,7 +160,16 @@ const std::vector<Cas>& tableDesCas() {
          0},
         // A degenerate start: a constant of 0.
         {"degenere", 2, 2, {1, 1}, {{1, 0, 0}, {0, 1, 3}}, 'o', 3, {0, 3}, {0, 0}, 0, 0, 2},
-        // Decision 4: refused, whatever the rest of the record holds.
+        // Data of very different sizes in one column: 0.0625 is 3e-5 of 2048,
+        // yet it is the pivot (x1 <= 16), not rounding noise; its row's own
+        // scale says so.
+        {"echellesMelangees", 1, 2, {1}, {{2048, 1e9f}, {0.0625f, 1}}, 'o', 16, {16},
+         {999967232.0f, 0}, 0, 0, 1},
+        // The same problem in other units: every value of the first constraint
+        // divided by 1e6.
+        {"echellesMelangeesPetites", 1, 2, {1}, {{0.002048f, 1000}, {0.0625f, 1}}, 'o', 16,
+         {16}, {}, 1e-4f, 0, 1},
+        // Refused, whatever the rest of the record holds.
         {"refuseNbVDNegatif", -1, 2, {1}, {{1, 1}, {1, 1}}, 'r', 0, {}, {}, 0, 0, 0},
         {"refuseNbCoNegatif", 2, -1, {1, 1}, {}, 'r', 0, {}, {}, 0, 0, 0},
         {"refuseNbVD21", 21, 0, std::vector<float>(20, 1), {}, 'r', 0, {}, {}, 0, 0, 0},
