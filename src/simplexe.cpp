@@ -235,6 +235,13 @@ bool calculerTableauSuivantSimplexe(TableauSimplexe& ts) {
     if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
         return false;
     }
+    // Once the objective value has overflowed (inf, or NaN after inf - inf),
+    // no pivot can mean anything, and none can be told to make progress: the
+    // smallest-index rule itself could go round for ever on such a tableau.
+    if (!std::isfinite(ts.tableau[ts.nbCo][2])) {
+        ts.estTableauFinal = true;
+        return false;
+    }
     const int noColVarEntrante = chercherNoColVarEntrante(ts);
     if (noColVarEntrante < 0) {
         ts.estTableauFinal = true;
@@ -248,11 +255,7 @@ bool calculerTableauSuivantSimplexe(TableauSimplexe& ts) {
     const float valeurAvant = ts.tableau[ts.nbCo][2];
     normaliserLigneSimplexe(ts, noLigVarSortante, noColVarEntrante);
     mazLignesSimplexe(ts, noLigVarSortante, noColVarEntrante);
-    // An objective value that overflowed (inf, or NaN after inf - inf) can no
-    // longer show progress: such pivots count as degenerate, so that the
-    // smallest-index rule takes over rather than letting the run go round.
-    const float valeurApres = ts.tableau[ts.nbCo][2];
-    if (valeurApres == valeurAvant || !std::isfinite(valeurApres)) {
+    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
         ts.nbPivotsDegeneres++;
     } else {
         ts.nbPivotsDegeneres = 0;

@@ -65,7 +65,7 @@ struct TableauSimplexe {
     int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;   // true once no entry of the objective row is negative
     bool estNonBorne;       // true once an entering column was found with no positive entry
-    int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged or not finite
+    int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
     float echelles[40];     // scale of x(k+1) at index k: largest constraint coefficient; 0 counts as 1
     float echelleOpt;       // scale of the objective: largest coeffsOpt[k] / echelles[k]; 0 counts as 1
 };
@@ -167,7 +167,9 @@ TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro);
 // Performs one simplex iteration in place.
 //   ts: the tableau; on entry any tableau, on exit pivoted, or marked.
 // Chooses the entering column (chercherNoColVarEntrante); when there is none,
-// sets estTableauFinal and returns false. Chooses the leaving row
+// or when the objective value is not finite (the data overflowed the float
+// range: no pivot can make sense of the tableau), sets estTableauFinal and
+// returns false. Chooses the leaving row
 // (chercherNoLigVarSortante); when there is none, sets estNonBorne and returns
 // false. Otherwise pivots (normaliserLigneSimplexe, mazLignesSimplexe),
 // records noVarEntrante and noVarSortante, writes the entering variable's

@@ -618,15 +618,58 @@ TEST(Degeneres, CompteLesPivotsALaSuite) {
     EXPECT_EQ(ts.nbPivotsDegeneres, 3);
 }
 
-TEST(Degeneres, UnObjectifNonFiniCompteCommeDegenere) {
-    // NaN never equals itself: were it compared alone, the count would go back
-    // to 0 after every pivot and the smallest-index rule would never come.
-    TableauSimplexe ts = tableauVide(1, 1);
-    ts.coeffsOpt[0] = 1;
-    ligne(ts, 0, {2, 0, 1, 1, 1});
-    ligneZ(ts, {std::numeric_limits<float>::quiet_NaN(), -1, 0});
-    ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
-    EXPECT_EQ(ts.nbPivotsDegeneres, 1);
+TEST(Marques, UnObjectifNonFiniArreteLesPivots) {
+    // x1 could enter, but the objective value has overflowed: NaN, or inf.
+    const float valeurs[2] = {std::numeric_limits<float>::quiet_NaN(),
+                              std::numeric_limits<float>::infinity()};
+    for (float z : valeurs) {
+        TableauSimplexe ts = tableauVide(1, 1);
+        ts.coeffsOpt[0] = 1;
+        ligne(ts, 0, {2, 0, 1, 1, 1});
+        ligneZ(ts, {z, -1, 0});
+        const TableauSimplexe avant = ts;
+        EXPECT_FALSE(calculerTableauSuivantSimplexe(ts)) << z;
+        EXPECT_TRUE(ts.estTableauFinal) << z;
+        EXPECT_FALSE(ts.estNonBorne) << z;
+        TableauSimplexe attendu = avant;
+        attendu.estTableauFinal = true;
+        EXPECT_TRUE(memeTableau(ts, attendu)) << z;
+    }
+}
+
+TEST(Degeneres, UnObjectifQuiDevientNaNArreteLeCycle) {
+    // Typed at the console by a fuzzer: a constant of -3e38 sends the
+    // objective value to NaN after a few pivots, and on such a tableau the
+    // smallest-index rule went round a cycle of ten pivots for ever.
+    ProOptLin pro{};
+    pro.nbVD = 9;
+    pro.nbCo = 9;
+    const float couts[9] = {0, 7, 60, 3, 7, 0, 7, 39, 60};
+    const float lignes[9][10] = {{3, 7, 39, 60, 3, 7, 2, 3, 4, 2},
+                                 {7, 39, 7, 5, 0, 6, 60, 3, 7, 0},
+                                 {7, 3, -2, 39, 96, 21, 9, 21, -92, 2121},
+                                 {-1, -1, -2, 32, 228, 1, 1, -1, -92, -2},
+                                 {-2, 32, 22, -2, -2, 1, -2, 32, 0, 21},
+                                 {-2, -2, 32, 22, -2, -2, 1, -2, 32, -2},
+                                 {32, 22, -2, -2, 1, -2, 32, 32, 22, 2.5f},
+                                 {108.5f, 240, 1, 0, 22, 0, 7, 0, 1, -3.00000001e38f},
+                                 {1, 2, 0, 3, 79, 1203, 33, 9, 62, 3}};
+    for (int k = 0; k < 9; k++) {
+        pro.coeffsOpt[k] = couts[k];
+    }
+    for (int i = 0; i < 9; i++) {
+        for (int k = 0; k < 9; k++) {
+            pro.contraintes[i].coeffs[k] = lignes[i][k];
+        }
+        pro.contraintes[i].cste = lignes[i][9];
+    }
+    TableauSimplexe ts = creerPremierTableauSimplexe(pro);
+    int nbPivots = 0;
+    while (nbPivots < 1000 && calculerTableauSuivantSimplexe(ts)) {
+        nbPivots++;
+    }
+    EXPECT_LT(nbPivots, 1000);
+    EXPECT_TRUE(ts.estTableauFinal);
 }
 
 TEST(Degeneres, UnObjectifQuiDebordeFinitQuandMeme) {
