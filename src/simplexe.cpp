@@ -72,7 +72,8 @@ void calculerEchelles(TableauSimplexe& ts, const ProOptLin& monPro) {
     for (int i = 0; i < ts.nbCo; i++) {
         float maxLigne = 0.0f;
         for (int k = 0; k < ts.nbVD; k++) {
-            maxLigne = std::fmax(maxLigne, std::fabs(monPro.contraintes[i].coeffs[k]) / ts.echelles[k]);
+            maxLigne =
+                std::fmax(maxLigne, std::fabs(monPro.contraintes[i].coeffs[k]) / ts.echelles[k]);
         }
         const float echelle = 1.0f / maxLigne;
         ts.echelles[ts.nbVD + i] = (maxLigne > 0.0f && std::isfinite(echelle)) ? echelle : 1.0f;
@@ -163,8 +164,7 @@ int chercherNoColVarEntrante(const TableauSimplexe& ts) {
 }
 
 int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
-    if (!estTableauValide(ts) || noColVarEntrante < 3 ||
-        noColVarEntrante > nbVariables(ts) + 2) {
+    if (!estTableauValide(ts) || noColVarEntrante < 3 || noColVarEntrante > nbVariables(ts) + 2) {
         return -1;
     }
     const bool indiceMin = estRegleIndiceMin(ts);
@@ -181,8 +181,7 @@ int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
         if (noLig < 0 || quotient < valeurMin) {
             noLig = i;
             valeurMin = quotient;
-        } else if (indiceMin && quotient == valeurMin &&
-                   ts.tableau[i][0] < ts.tableau[noLig][0]) {
+        } else if (indiceMin && quotient == valeurMin && ts.tableau[i][0] < ts.tableau[noLig][0]) {
             noLig = i;
         }
     }

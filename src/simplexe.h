@@ -38,12 +38,12 @@ struct ProOptLin {
 
 // The answer of a solve.
 struct ResSimplexe {
-    int nbVD;         // copy of the problem's nbVD (0 when refused)
-    int nbCo;         // copy of the problem's nbCo (0 when refused)
-    float vd[20];     // value of x(k+1) at index k in the last tableau; 0 when not basic
-    float co[20];     // slack of constraint k+1 at index k; 0 means saturated
-    float optimum;    // objective value in the last tableau
-    char etat;        // 'o' optimum reached, 'n' objective unbounded, 'r' problem refused
+    int nbVD;       // copy of the problem's nbVD (0 when refused)
+    int nbCo;       // copy of the problem's nbCo (0 when refused)
+    float vd[20];   // value of x(k+1) at index k in the last tableau; 0 when not basic
+    float co[20];   // slack of constraint k+1 at index k; 0 means saturated
+    float optimum;  // objective value in the last tableau
+    char etat;      // 'o' optimum reached, 'n' objective unbounded, 'r' problem refused
 };
 
 // ---------------------------------------------------------------------------
@@ -66,8 +66,8 @@ struct TableauSimplexe {
     bool estTableauFinal;   // true once no entry of the objective row is negative
     bool estNonBorne;       // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
-    float echelles[40];     // scale of x(k+1) at index k: largest constraint coefficient; 0 counts as 1
-    float echelleOpt;       // scale of the objective: largest coeffsOpt[k] / echelles[k]; 0 counts as 1
+    float echelles[40];     // scale of x(k+1) at index k (see creerPremierTableauSimplexe)
+    float echelleOpt;       // scale of the objective (see creerPremierTableauSimplexe)
 };
 
 // ---------------------------------------------------------------------------
@@ -158,10 +158,14 @@ bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo);
 //   monPro: the problem; typeOpt and typeCo are not consulted, constants are
 //           taken unchanged, negative ones included.
 // Returns the tableau with noVarEntrante = noVarSortante = -1, both marks
-// false, nbPivotsDegeneres = 0 and the scale of every variable (the largest
-// magnitude of its coefficients in the constraints, 1 when they are all 0 and
-// for the slack variables). A problem out of capacity gives an empty tableau
-// (nbVD = nbCo = 0). Cells outside the used rows and columns are 0.
+// false, nbPivotsDegeneres = 0, and the scales that tell a value from rounding
+// noise: for a decision variable, the largest magnitude of its constraint
+// coefficients; for the slack of a row, 1 / r, r being the largest of the
+// row's coefficients each divided by its column's scale; for the objective,
+// the largest objective coefficient divided by its column's scale (each 1
+// where there is nothing to measure). A problem out of capacity gives an
+// empty tableau (nbVD = nbCo = 0). Cells outside the used rows and columns
+// are 0.
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro);
 
 // Performs one simplex iteration in place.

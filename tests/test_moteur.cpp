@@ -2,17 +2,17 @@
 // tableau, entering and leaving choices, pivot, final and unbounded marks,
 // smallest-index rule, rounding noise, out-of-range arguments.
 
-#include "simplexe.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstddef>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+
+#include "simplexe.h"
 
 namespace {
 
@@ -134,8 +134,7 @@ ProOptLin problemeTablor() {
 TEST(Enregistrements, OrdreDesChamps) {
     EXPECT_LT(offsetof(TableauSimplexe, noVarSortante), offsetof(TableauSimplexe, estTableauFinal));
     EXPECT_LT(offsetof(TableauSimplexe, estTableauFinal), offsetof(TableauSimplexe, estNonBorne));
-    EXPECT_LT(offsetof(TableauSimplexe, estNonBorne),
-              offsetof(TableauSimplexe, nbPivotsDegeneres));
+    EXPECT_LT(offsetof(TableauSimplexe, estNonBorne), offsetof(TableauSimplexe, nbPivotsDegeneres));
     EXPECT_LT(offsetof(TableauSimplexe, nbPivotsDegeneres), offsetof(TableauSimplexe, echelles));
     EXPECT_LT(offsetof(ResSimplexe, optimum), offsetof(ResSimplexe, etat));
     // Nothing but padding after etat.
@@ -278,8 +277,8 @@ TEST(PremierTableau, CapaciteComplete) {
 
 TEST(PremierTableau, HorsCapaciteDonneUnTableauVide) {
     const TableauSimplexe vide = tableauVide(0, 0);
-    const int tailles[][2] = {{21, 0}, {0, 21}, {-1, 3}, {3, -1}, {11, 10}, {INT_MAX, 1},
-                              {1, INT_MAX}, {INT_MIN, INT_MIN}};
+    const int tailles[][2] = {{21, 0},  {0, 21},      {-1, 3},      {3, -1},
+                              {11, 10}, {INT_MAX, 1}, {1, INT_MAX}, {INT_MIN, INT_MIN}};
     for (const auto& t : tailles) {
         ProOptLin pro = problemeTablor();
         pro.nbVD = t[0];
@@ -402,9 +401,8 @@ TEST(Pivot, EffetSurChaqueLigne) {
     ASSERT_EQ(chercherNoLigVarSortante(ts, 3), 1);  // quotients 4 and 3
     EXPECT_TRUE(calculerTableauSuivantSimplexe(ts));
 
-    const float attendu[3][7] = {{3, 0, 1, 0, 0.5f, 1, -0.5f},
-                                 {1, 3, 3, 1, 0.5f, 0, 0.5f},
-                                 {11, 12, 9, 0, -0.5f, 0, 1.5f}};
+    const float attendu[3][7] = {
+        {3, 0, 1, 0, 0.5f, 1, -0.5f}, {1, 3, 3, 1, 0.5f, 0, 0.5f}, {11, 12, 9, 0, -0.5f, 0, 1.5f}};
     for (int i = 0; i < 3; i++) {
         for (int j = 0; j < 7; j++) {
             EXPECT_EQ(ts.tableau[i][j], attendu[i][j]) << "row " << i << ", column " << j;
@@ -425,9 +423,8 @@ TEST(Pivot, EffetSurChaqueLigne) {
     // Second pivot: x2 enters (the only negative entry), quotients 2 and 6:
     // row 0 (x3) leaves.
     EXPECT_TRUE(calculerTableauSuivantSimplexe(ts));
-    const float attendu2[3][7] = {{2, 2, 2, 0, 1, 2, -1},
-                                  {1, 3, 2, 1, 0, -1, 1},
-                                  {11, 12, 10, 0, 0, 1, 1}};
+    const float attendu2[3][7] = {
+        {2, 2, 2, 0, 1, 2, -1}, {1, 3, 2, 1, 0, -1, 1}, {11, 12, 10, 0, 0, 1, 1}};
     for (int i = 0; i < 3; i++) {
         for (int j = 0; j < 7; j++) {
             EXPECT_EQ(ts.tableau[i][j], attendu2[i][j]) << "row " << i << ", column " << j;
@@ -508,7 +505,7 @@ TEST(Pivot, UneVariableDEcartSortieRentre) {
     ts.coeffsOpt[1] = 1;
     ligne(ts, 0, {1, 1, 2, 1, 0, 1, -1});  // x1 basic
     ligne(ts, 1, {2, 1, 1, 0, 1, 0, 1});   // x2 basic
-    ligneZ(ts, {3, 0, 0, -1, 0.5f});        // x3, a slack, has the most negative entry
+    ligneZ(ts, {3, 0, 0, -1, 0.5f});       // x3, a slack, has the most negative entry
     ASSERT_TRUE(calculerTableauSuivantSimplexe(ts));
     EXPECT_EQ(ts.noVarEntrante, 3);
     EXPECT_EQ(ts.noVarSortante, 1);
@@ -851,7 +848,7 @@ TEST(SeuilsDeBruit, EchellesDuPremierTableau) {
 TEST(Bruit, ResidusMisAZeroValeursVraiesGardees) {
     // Pivot row 0 is already normalised; pivot column 3 holds 1 in both rows,
     // so each cell j of the objective row becomes cell - pivot row's cell.
-    TableauSimplexe ts = tableauVide(6, 1);  // columns 2 to 9
+    TableauSimplexe ts = tableauVide(6, 1);              // columns 2 to 9
     const float unPlusUlp = std::nextafter(1.0f, 2.0f);  // 1 + 1.19e-7
     ligne(ts, 0, {7, 0, 1, 1, 1, 1, 1, 1, 0, 1e-7f});
     ligneZ(ts, {unPlusUlp, 1, 1.001f, 1.000006f, 1.00001f, 1.0f - 1e-7f, -0.0f, 0});
@@ -896,8 +893,8 @@ TEST(Bruit, LesValeursNonFiniesNeSontPasDuBruit) {
     ligne(ts, 0, {2, 0, 1, 1, inf});
     ligneZ(ts, {inf, 1, 0});
     mazLignesSimplexe(ts, 0, 3);
-    EXPECT_EQ(ts.tableau[1][2], inf);    // inf - 1
-    EXPECT_EQ(ts.tableau[1][4], -inf);   // 0 - inf
+    EXPECT_EQ(ts.tableau[1][2], inf);   // inf - 1
+    EXPECT_EQ(ts.tableau[1][4], -inf);  // 0 - inf
 }
 
 // ---------------------------------------------------------------------------
@@ -949,8 +946,9 @@ TEST(HorsBornes, IndicesDePivot) {
 }
 
 TEST(HorsBornes, ComptesHorsCapacite) {
-    const int tailles[][2] = {{21, 0}, {0, 21}, {-1, 2}, {2, -1}, {15, 6},
-                              {INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, INT_MIN}, {-5, 25}};
+    const int tailles[][2] = {{21, 0}, {0, 21},      {-1, 2},      {2, -1},
+                              {15, 6}, {INT_MAX, 0}, {0, INT_MAX}, {INT_MIN, INT_MIN},
+                              {-5, 25}};
     for (const auto& t : tailles) {
         SCOPED_TRACE(::testing::Message() << "nbVD " << t[0] << ", nbCo " << t[1]);
         TableauSimplexe ts = tableauVide(t[0], t[1]);
@@ -982,7 +980,14 @@ TEST(HorsBornes, ComptesHorsCapacite) {
 
 TEST(HorsBornes, NumerosDeVariableAberrants) {
     // Column 0 holding numbers that name no variable: they are ignored.
-    const float numeros[] = {0, -1, -3.5f, 4, 5, 40, 1e30f, -1e30f,
+    const float numeros[] = {0,
+                             -1,
+                             -3.5f,
+                             4,
+                             5,
+                             40,
+                             1e30f,
+                             -1e30f,
                              std::numeric_limits<float>::quiet_NaN(),
                              std::numeric_limits<float>::infinity()};
     for (float v : numeros) {
