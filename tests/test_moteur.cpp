@@ -11,6 +11,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <vector>
 
 #include "simplexe.h"
 
@@ -634,68 +635,65 @@ TEST(Marques, UnObjectifNonFiniArreteLesPivots) {
     }
 }
 
-TEST(Degeneres, UnObjectifQuiDevientNaNArreteLeCycle) {
-    // Typed at the console by a fuzzer: a constant of -3e38 sends the
-    // objective value to NaN after a few pivots, and on such a tableau the
-    // smallest-index rule went round a cycle of ten pivots for ever.
+// A problem whose constraints are given as their coefficients followed by
+// their constant.
+ProOptLin construireProbleme(const std::vector<float>& couts,
+                             const std::vector<std::vector<float>>& lignes) {
     ProOptLin pro{};
-    pro.nbVD = 9;
-    pro.nbCo = 9;
-    const float couts[9] = {0, 7, 60, 3, 7, 0, 7, 39, 60};
-    const float lignes[9][10] = {{3, 7, 39, 60, 3, 7, 2, 3, 4, 2},
-                                 {7, 39, 7, 5, 0, 6, 60, 3, 7, 0},
-                                 {7, 3, -2, 39, 96, 21, 9, 21, -92, 2121},
-                                 {-1, -1, -2, 32, 228, 1, 1, -1, -92, -2},
-                                 {-2, 32, 22, -2, -2, 1, -2, 32, 0, 21},
-                                 {-2, -2, 32, 22, -2, -2, 1, -2, 32, -2},
-                                 {32, 22, -2, -2, 1, -2, 32, 32, 22, 2.5f},
-                                 {108.5f, 240, 1, 0, 22, 0, 7, 0, 1, -3.00000001e38f},
-                                 {1, 2, 0, 3, 79, 1203, 33, 9, 62, 3}};
-    for (int k = 0; k < 9; k++) {
+    pro.nbVD = static_cast<int>(couts.size());
+    pro.nbCo = static_cast<int>(lignes.size());
+    for (int k = 0; k < pro.nbVD; k++) {
         pro.coeffsOpt[k] = couts[k];
     }
-    for (int i = 0; i < 9; i++) {
-        for (int k = 0; k < 9; k++) {
+    for (int i = 0; i < pro.nbCo; i++) {
+        for (int k = 0; k < pro.nbVD; k++) {
             pro.contraintes[i].coeffs[k] = lignes[i][k];
         }
-        pro.contraintes[i].cste = lignes[i][9];
+        pro.contraintes[i].cste = lignes[i].back();
     }
-    TableauSimplexe ts = creerPremierTableauSimplexe(pro);
-    int nbPivots = 0;
-    while (nbPivots < 1000 && calculerTableauSuivantSimplexe(ts)) {
-        nbPivots++;
-    }
-    EXPECT_LT(nbPivots, 1000);
-    EXPECT_TRUE(ts.estTableauFinal);
+    return pro;
 }
 
-TEST(Degeneres, UnObjectifQuiDebordeFinitQuandMeme) {
-    // Beale's cycling example with two more variables whose pivots overflow the
-    // objective: +inf first, then inf - inf = NaN. The run must still end.
-    ProOptLin pro{};
-    pro.nbVD = 6;
-    pro.nbCo = 5;
-    const float couts[6] = {0.75f, -20, 0.5f, -6, 1e20f, 1e20f};
-    const float lignes[5][7] = {{0.25f, -8, -1, 9, 0, 0, 0},
-                                {0.5f, -12, -0.5f, 3, 0, 0, 0},
-                                {0, 0, 1, 0, 0, 0, 1},
-                                {0, 0, 0, 0, 1, 0, 1e20f},
-                                {0, 0, 0, 0, 0, 1, -1e20f}};
-    for (int k = 0; k < 6; k++) {
-        pro.coeffsOpt[k] = couts[k];
-    }
-    for (int i = 0; i < 5; i++) {
-        for (int k = 0; k < 6; k++) {
-            pro.contraintes[i].coeffs[k] = lignes[i][k];
+TEST(Degeneres, UnObjectifQuiDebordeNArretePasLaFin) {
+    struct CasDebordement {
+        const char* quoi;
+        std::vector<float> couts;
+        std::vector<std::vector<float>> lignes;
+    };
+    const CasDebordement cas[] = {
+        // Beale's cycling example with two more variables whose pivots
+        // overflow the objective: +inf first, then inf - inf = NaN.
+        {"Beale, +inf puis NaN",
+         {0.75f, -20, 0.5f, -6, 1e20f, 1e20f},
+         {{0.25f, -8, -1, 9, 0, 0, 0},
+          {0.5f, -12, -0.5f, 3, 0, 0, 0},
+          {0, 0, 1, 0, 0, 0, 1},
+          {0, 0, 0, 0, 1, 0, 1e20f},
+          {0, 0, 0, 0, 0, 1, -1e20f}}},
+        // Typed at the console by a fuzzer: a constant of -3e38 sends the
+        // objective value to NaN, and on such a tableau the smallest-index
+        // rule went round a cycle of ten pivots for ever.
+        {"constante -3e38",
+         {0, 7, 60, 3, 7, 0, 7, 39, 60},
+         {{3, 7, 39, 60, 3, 7, 2, 3, 4, 2},
+          {7, 39, 7, 5, 0, 6, 60, 3, 7, 0},
+          {7, 3, -2, 39, 96, 21, 9, 21, -92, 2121},
+          {-1, -1, -2, 32, 228, 1, 1, -1, -92, -2},
+          {-2, 32, 22, -2, -2, 1, -2, 32, 0, 21},
+          {-2, -2, 32, 22, -2, -2, 1, -2, 32, -2},
+          {32, 22, -2, -2, 1, -2, 32, 32, 22, 2.5f},
+          {108.5f, 240, 1, 0, 22, 0, 7, 0, 1, -3.00000001e38f},
+          {1, 2, 0, 3, 79, 1203, 33, 9, 62, 3}}},
+    };
+    for (const CasDebordement& c : cas) {
+        TableauSimplexe ts = creerPremierTableauSimplexe(construireProbleme(c.couts, c.lignes));
+        int nbPivots = 0;
+        while (nbPivots < 1000 && calculerTableauSuivantSimplexe(ts)) {
+            nbPivots++;
         }
-        pro.contraintes[i].cste = lignes[i][6];
+        EXPECT_LT(nbPivots, 1000) << c.quoi;
+        EXPECT_TRUE(ts.estTableauFinal) << c.quoi;
     }
-    TableauSimplexe ts = creerPremierTableauSimplexe(pro);
-    int nbPivots = 0;
-    while (nbPivots < 1000 && calculerTableauSuivantSimplexe(ts)) {
-        nbPivots++;
-    }
-    EXPECT_LT(nbPivots, 1000);
 }
 
 TEST(IndiceMin, ChoixDeLaVariableEntrante) {
