@@ -15,6 +15,17 @@ bool estTableauValide(const TableauSimplexe& ts) {
     return verifierTailleProbleme(ts.nbVD, ts.nbCo);
 }
 
+// Tells whether a tableau is within capacity and noCol is one of its variable
+// columns (3 .. n+2).
+bool estColonneValide(const TableauSimplexe& ts, int noCol) {
+    return estTableauValide(ts) && noCol >= 3 && noCol <= nbVariables(ts) + 2;
+}
+
+// The same, and noLig one of its constraint rows: a pivot's position.
+bool estPivotValide(const TableauSimplexe& ts, int noLig, int noCol) {
+    return estColonneValide(ts, noCol) && noLig >= 0 && noLig < ts.nbCo;
+}
+
 // A variable number stored as a float, truncated to int; a value that an int
 // cannot hold (NaN included) gives -1 rather than undefined behaviour.
 int versEntier(float valeur) {
@@ -29,7 +40,7 @@ int borner(int valeur, int min, int max) {
 }
 
 // The smallest-index rule takes over once as many degenerate pivots in a row
-// as there are variables have been made; it cannot cycle.
+// as there are variables have been made; in exact arithmetic it cannot cycle.
 bool estRegleIndiceMin(const TableauSimplexe& ts) {
     return ts.nbPivotsDegeneres >= nbVariables(ts);
 }
@@ -164,7 +175,7 @@ int chercherNoColVarEntrante(const TableauSimplexe& ts) {
 }
 
 int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
-    if (!estTableauValide(ts) || noColVarEntrante < 3 || noColVarEntrante > nbVariables(ts) + 2) {
+    if (!estColonneValide(ts, noColVarEntrante)) {
         return -1;
     }
     const bool indiceMin = estRegleIndiceMin(ts);
@@ -189,8 +200,7 @@ int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante) {
 }
 
 void normaliserLigneSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt) {
-    if (!estTableauValide(ts) || noLigSor < 0 || noLigSor >= ts.nbCo || noColEnt < 3 ||
-        noColEnt > nbVariables(ts) + 2) {
+    if (!estPivotValide(ts, noLigSor, noColEnt)) {
         return;
     }
     const int n = nbVariables(ts);
@@ -202,8 +212,7 @@ void normaliserLigneSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt) {
 }
 
 void mazLignesSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt) {
-    if (!estTableauValide(ts) || noLigSor < 0 || noLigSor >= ts.nbCo || noColEnt < 3 ||
-        noColEnt > nbVariables(ts) + 2) {
+    if (!estPivotValide(ts, noLigSor, noColEnt)) {
         return;
     }
     const int n = nbVariables(ts);
