@@ -16,6 +16,8 @@
 
 #include "simplexe.h"
 
+#include "problemes_integres.h"
+
 namespace {
 
 // splitmix64, so that the problems are the same everywhere.
@@ -56,20 +58,6 @@ ProOptLin creerProbleme(int nbVD, int nbCo) {
     return monPro;
 }
 
-// tablor's built-in problem (tablor-canon's differs only in its first row).
-ProOptLin creerProblemeTablor(bool estCanon) {
-    ProOptLin monPro{};
-    monPro.nbVD = 2;
-    monPro.nbCo = 3;
-    monPro.typeOpt = 'M';
-    monPro.coeffsOpt[0] = 39;
-    monPro.coeffsOpt[1] = 69;
-    monPro.contraintes[0] =
-        estCanon ? Contrainte{{2.5f, 7.5f}, 'i', 240} : Contrainte{{3, 7}, 'i', 240};
-    monPro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
-    monPro.contraintes[2] = {{17.5f, 10}, 'i', 595};
-    return monPro;
-}
 
 // Arguments: nbVD, nbCo; nbVD = 0 stands for tablor's built-in problem and
 // nbVD = -1 for tablor-canon's.
@@ -77,7 +65,7 @@ ProOptLin creerProblemeBench(const benchmark::State& state) {
     const int nbVD = static_cast<int>(state.range(0));
     const int nbCo = static_cast<int>(state.range(1));
     if (nbVD <= 0) {
-        return creerProblemeTablor(nbVD < 0);
+        return (nbVD < 0) ? problemeTablorCanon() : problemeTablor();
     }
     return creerProbleme(nbVD, nbCo);
 }

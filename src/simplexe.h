@@ -63,7 +63,7 @@ struct TableauSimplexe {
     float coeffsOpt[40];    // objective coefficient of x(k+1) at index k, slacks included (0)
     int noVarEntrante;      // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
-    bool estTableauFinal;   // true once no entry of the objective row is negative
+    bool estTableauFinal;   // true once nothing can enter (or the objective value overflowed)
     bool estNonBorne;       // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
     float echelles[40];     // scale of x(k+1) at index k (see creerPremierTableauSimplexe)

@@ -3,6 +3,8 @@
 
 #include "simplexe.h"
 
+#include "problemes_integres.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -90,24 +92,6 @@ ResSimplexe resultat(int nbVD, int nbCo, std::initializer_list<float> vd,
     return res;
 }
 
-ProOptLin problemeTablor() {
-    ProOptLin pro{};
-    pro.nbVD = 2;
-    pro.nbCo = 3;
-    pro.typeOpt = 'M';
-    pro.coeffsOpt[0] = 39;
-    pro.coeffsOpt[1] = 69;
-    pro.contraintes[0] = {{3, 7}, 'i', 240};
-    pro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
-    pro.contraintes[2] = {{17.5f, 10}, 'i', 595};
-    return pro;
-}
-
-ProOptLin problemeTablorCanon() {
-    ProOptLin pro = problemeTablor();
-    pro.contraintes[0] = {{2.5f, 7.5f}, 'i', 240};
-    return pro;
-}
 
 // ---------------------------------------------------------------------------
 // Result report

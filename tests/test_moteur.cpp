@@ -15,6 +15,8 @@
 
 #include "simplexe.h"
 
+#include "problemes_integres.h"
+
 namespace {
 
 std::uint32_t bits(float f) {
@@ -115,18 +117,6 @@ void marquerToutesLesCellules(TableauSimplexe& ts) {
     }
 }
 
-ProOptLin problemeTablor() {
-    ProOptLin pro{};
-    pro.nbVD = 2;
-    pro.nbCo = 3;
-    pro.typeOpt = 'M';
-    pro.coeffsOpt[0] = 39;
-    pro.coeffsOpt[1] = 69;
-    pro.contraintes[0] = {{3, 7}, 'i', 240};
-    pro.contraintes[1] = {{0.125f, 0.125f}, 'i', 5};
-    pro.contraintes[2] = {{17.5f, 10}, 'i', 595};
-    return pro;
-}
 
 // ---------------------------------------------------------------------------
 // Records: field order of the bookkeeping fields

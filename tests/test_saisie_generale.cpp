@@ -44,16 +44,6 @@ TEST(SaisieGenerale, PetitProblemeTextesExactsEtEnregistrement) {
     verifierProbleme(d.pro, problemePetit('M', 'i'));
 }
 
-// Complete dialogues: what is typed, what must be written, what is stored.
-struct CasComplet {
-    const char* nom;
-    std::string entree;
-    std::string sortie;
-    ProOptLin attendu;
-};
-
-void PrintTo(const CasComplet& cas, std::ostream* os) { *os << cas.nom; }
-
 ProOptLin problemeVingtVariables() {
     ProOptLin pro{};
     pro.nbVD = 20;
@@ -156,16 +146,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "i\n4x\n4\n",
                    SORTIE_PETIT, problemeIllisibles()}),
     [](const ::testing::TestParamInfo<CasComplet>& info) { return std::string(info.param.nom); });
-
-// Input that ends before the problem is complete: what must have been written
-// when the dialogue stops.
-struct CasInterrompu {
-    const char* nom;
-    std::string entree;
-    std::string sortie;
-};
-
-void PrintTo(const CasInterrompu& cas, std::ostream* os) { *os << cas.nom; }
 
 class SaisieGeneraleInterrompue : public ::testing::TestWithParam<CasInterrompu> {};
 

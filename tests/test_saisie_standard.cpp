@@ -44,15 +44,6 @@ TEST(SaisieStandard, PetitProblemeTextesExactsEtEnregistrement) {
     verifierProbleme(d.pro, problemePetit(4));
 }
 
-struct CasComplet {
-    const char* nom;
-    std::string entree;
-    std::string sortie;
-    ProOptLin attendu;
-};
-
-void PrintTo(const CasComplet& cas, std::ostream* os) { *os << cas.nom; }
-
 ProOptLin problemeDeuxContraintes() {
     ProOptLin pro{};
     pro.nbVD = 1;
@@ -111,14 +102,6 @@ INSTANTIATE_TEST_SUITE_P(
         CasComplet{"nombres_illisibles", "2x\n2\n1\nM\nz\n3\n2\n1e99 4\n1\n-1e99\n1\n1e99\n4\n",
                    SORTIE_PETIT, problemePetit(4)}),
     [](const ::testing::TestParamInfo<CasComplet>& info) { return std::string(info.param.nom); });
-
-struct CasInterrompu {
-    const char* nom;
-    std::string entree;
-    std::string sortie;
-};
-
-void PrintTo(const CasInterrompu& cas, std::ostream* os) { *os << cas.nom; }
 
 class SaisieStandardInterrompue : public ::testing::TestWithParam<CasInterrompu> {};
 

@@ -5,6 +5,7 @@
 #define TESTS_SAISIE_DIALOGUE_H
 
 #include <cstddef>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,5 +52,25 @@ inline const std::string Q_CSTE = "constante ";
 
 // "Coefficient de x" k " ", for k = 1 .. nb, one after the other.
 std::string invitesCoeffs(int nb);
+
+// A complete dialogue: what is typed, what must be written, what is stored.
+struct CasComplet {
+    const char* nom;
+    std::string entree;
+    std::string sortie;
+    ProOptLin attendu;
+};
+
+// Input that ends before the problem is complete: what must have been written
+// when the dialogue stops.
+struct CasInterrompu {
+    const char* nom;
+    std::string entree;
+    std::string sortie;
+};
+
+// Names the cases in GoogleTest's messages.
+inline void PrintTo(const CasComplet& cas, std::ostream* os) { *os << cas.nom; }
+inline void PrintTo(const CasInterrompu& cas, std::ostream* os) { *os << cas.nom; }
 
 #endif
