@@ -14,9 +14,8 @@
 #include <iostream>
 #include <streambuf>
 
-#include "simplexe.h"
-
 #include "problemes_integres.h"
+#include "simplexe.h"
 
 namespace {
 
@@ -57,7 +56,6 @@ ProOptLin creerProbleme(int nbVD, int nbCo) {
     }
     return monPro;
 }
-
 
 // Arguments: nbVD, nbCo; nbVD = 0 stands for tablor's built-in problem and
 // nbVD = -1 for tablor-canon's.
