@@ -160,8 +160,9 @@ int chercherNoColVarEntrante(const TableauSimplexe& ts) {
     const float echelleOpt = ts.echelleOpt > 0.0f ? ts.echelleOpt : 1.0f;
     int noCol = -1;
     for (int j = 3; j <= n + 2; j++) {
+        // Both scales are positive: the threshold is always below 0.
         const float seuil = -seuilCout * echelleOpt * echelleVar(ts, j - 2);
-        if (!(ligneZ[j] < 0.0f && ligneZ[j] < seuil)) {
+        if (!(ligneZ[j] < seuil)) {
             continue;
         }
         if (indiceMin) {
