@@ -6,6 +6,7 @@
 #include <iostream>
 #include <limits>
 
+#include "saisie.h"
 #include "simplexe.h"
 
 namespace {
@@ -65,60 +66,6 @@ bool lireLettre(char& lettre, const char* lettresAdmises) {
     return true;
 }
 
-bool saisirEnTeteProgOptLin(ProOptLin& monPro) {
-    std::cout << "Combien de variables de décision a le problème? ";
-    int nbVD = 0;
-    if (!lireEntier(nbVD)) {
-        return false;
-    }
-    while (nbVD < 0 || nbVD > 20) {
-        std::cout << "Entre 0 et 20 : ";
-        if (!lireEntier(nbVD)) {
-            return false;
-        }
-    }
-    monPro.nbVD = nbVD;
+bool saisirEnTeteProgOptLin(ProOptLin& monPro) { return saisirEnTete(monPro); }
 
-    std::cout << "Combien de contraintes? ";
-    int nbCo = 0;
-    if (!lireEntier(nbCo)) {
-        return false;
-    }
-    while (nbCo < 0 || nbCo > 20 - nbVD) {
-        std::cout << "Entre 0 et " << 20 - nbVD << " : ";
-        if (!lireEntier(nbCo)) {
-            return false;
-        }
-    }
-    monPro.nbCo = nbCo;
-
-    std::cout << "Quel est le but de la fonction (m : minimisation    M : maximisation) ? ";
-    if (!lireLettre(monPro.typeOpt, "mM")) {
-        return false;
-    }
-
-    std::cout << std::endl << "Coefficients de la fonction à optimiser " << std::endl;
-    for (int k = 1; k <= nbVD; k++) {
-        std::cout << "Coefficient de x" << k << " ";
-        if (!lireReel(monPro.coeffsOpt[k - 1])) {
-            return false;
-        }
-    }
-    std::cout << std::endl << "Contraintes" << std::endl;
-    return true;
-}
-
-bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo) {
-    if (noCo < 1 || noCo > 20 || monPro.nbVD < 0 || monPro.nbVD > 20) {
-        return false;
-    }
-    Contrainte& co = monPro.contraintes[noCo - 1];
-    std::cout << "Contrainte " << noCo << std::endl;
-    for (int k = 1; k <= monPro.nbVD; k++) {
-        std::cout << "Coefficient de x" << k << " ";
-        if (!lireReel(co.coeffs[k - 1])) {
-            return false;
-        }
-    }
-    return true;
-}
+bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo) { return saisirCoeffs(monPro, noCo); }

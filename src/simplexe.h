@@ -1,13 +1,23 @@
 // simplexe.h: records and operations of the tableau simplex solver.
 //
-// The solver maximises sum(coeffsOpt[k] * x(k+1)) subject to, for every
-// constraint, sum(coeffs[k] * x(k+1)) <= cste, every variable >= 0. It starts
-// from the basis of the slack variables and pivots until no entry of the
-// objective row is negative, printing every tableau on standard output.
+// Two runs share one engine. The standard run (resoudreSimplexeStandard)
+// maximises sum(coeffsOpt[k] * x(k+1)) subject to, for every constraint,
+// sum(coeffs[k] * x(k+1)) <= cste, every variable >= 0, whatever the goal and
+// the kind letters say. The general run (resoudreProgOptLin) solves the
+// problem as typed: minimisation, >= and = constraints, negative constants,
+// by the two-phase method. Both print every tableau on standard output.
 //
-// Variable numbering: decision variables x1 .. x(nbVD), then one slack
-// variable per constraint, x(nbVD+1) .. x(nbVD+nbCo), in constraint order.
-// Every real value is a float; no tolerance is used in any comparison.
+// Variable numbering: decision variables x1 .. x(nbVD); then, in the standard
+// form, one slack variable per constraint, x(nbVD+1) .. x(nbVD+nbCo), in
+// constraint order. In the general form the decision variables are followed by
+// one écart variable for each <= or >= constraint, then one artificial
+// variable for each >= or = constraint, each group in constraint order.
+//
+// Numbers: single-precision floats, or exact rationals (the records whose
+// names end in Exact, GMP's mpq_class) for the --fractions mode. The float
+// engine tells rounding noise from a value by a bound, kept for every cell,
+// of the rounding error that the arithmetic can have left in it; it checks
+// every verdict against the problem's data in double precision.
 //
 // Capacity: at most 20 decision variables, 20 constraints, and 20 of the two
 // together. No operation reads or writes outside its arrays, whatever counts
@@ -16,14 +26,16 @@
 #ifndef SIMPLEXE_H
 #define SIMPLEXE_H
 
+#include <gmpxx.h>
+
 // ---------------------------------------------------------------------------
 // Problem and result records
 // ---------------------------------------------------------------------------
 
-// One constraint: sum(coeffs[k] * x(k+1)) <= cste.
+// One constraint: sum(coeffs[k] * x(k+1)) <= cste, >= cste or = cste.
 struct Contrainte {
     float coeffs[20];  // coefficient of x(k+1) at index k; first nbVD meaningful
-    char typeCo;       // kind: 'i' for <=, 's' for >=, 'e' for =; not consulted by the solver
+    char typeCo;       // kind: 's' for >=, 'e' for =, any other letter (normally 'i') for <=
     float cste;        // right-hand side
 };
 
@@ -31,43 +43,58 @@ struct Contrainte {
 struct ProOptLin {
     int nbVD;                    // number of decision variables
     int nbCo;                    // number of constraints
-    char typeOpt;                // 'm' minimisation, 'M' maximisation; not consulted by the solver
+    char typeOpt;                // 'm' minimisation, any other letter (normally 'M') maximisation
     float coeffsOpt[20];         // objective coefficient of x(k+1) at index k
     Contrainte contraintes[20];  // constraint number k+1 at index k
 };
 
 // The answer of a solve.
+//   etat: 'o' optimum reached; 'n' objective unbounded; 'i' no feasible point;
+//   'r' problem refused (out of capacity); 'd' a value overflowed the float
+//   range; 'p' the data are too ill-conditioned for single precision.
 struct ResSimplexe {
     int nbVD;       // copy of the problem's nbVD (0 when refused)
     int nbCo;       // copy of the problem's nbCo (0 when refused)
     float vd[20];   // value of x(k+1) at index k in the last tableau; 0 when not basic
-    float co[20];   // slack of constraint k+1 at index k; 0 means saturated
-    float optimum;  // objective value in the last tableau
-    char etat;      // 'o' optimum reached, 'n' objective unbounded, 'r' problem refused
+    float co[20];   // écart of constraint k+1 at index k (slack or surplus); 0 means saturated
+    float optimum;  // objective value in the last tableau, in the problem's own sense
+    char etat;      // verdict, see above
 };
 
 // ---------------------------------------------------------------------------
 // Simplex tableau
 // ---------------------------------------------------------------------------
 
-// Working state of the simplex method. With n = nbVD + nbCo:
-// rows 0 .. nbCo-1 are constraint rows: column 0 the number of the row's basic
-// variable, column 1 its objective coefficient, column 2 its value, columns
-// 3 .. n+2 the coefficients of x1 .. xn. Row nbCo is the objective row:
-// column 2 the objective value, columns 3 .. n+2 the reduced costs of x1 .. xn
-// (a negative one marks a variable whose entry raises the objective).
+// Working state of the simplex method. With n variables (nbVar, or nbVD +
+// nbCo when nbVar is 0): rows 0 .. nbCo-1 are constraint rows: column 0 the
+// number of the row's basic variable, column 1 its objective coefficient,
+// column 2 its value, columns 3 .. n+2 the coefficients of x1 .. xn. Row nbCo
+// is the objective row: column 2 the objective value, columns 3 .. n+2 the
+// reduced costs of x1 .. xn (a negative one marks a variable whose entry
+// raises the objective). A tableau built by hand, with every field it does not
+// set at 0, is a standard tableau whose cells are all exact data.
 struct TableauSimplexe {
     int nbVD;               // number of decision variables
-    int nbCo;               // number of constraints
-    float tableau[21][23];  // the table; cells beyond row nbCo or column n+2 are never read
-    float coeffsOpt[40];    // objective coefficient of x(k+1) at index k, slacks included (0)
+    int nbCo;               // number of constraint rows
+    float tableau[21][43];  // the table; cells beyond row nbCo or column n+2 are never read
+    float coeffsOpt[40];    // objective coefficient of x(k+1) at index k, in the current phase
     int noVarEntrante;      // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;   // true once nothing can enter (or the objective value overflowed)
     bool estNonBorne;       // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
-    float echelles[40];     // scale of x(k+1) at index k (see creerPremierTableauSimplexe)
-    float echelleOpt;       // scale of the objective (see creerPremierTableauSimplexe)
+    int nbVar;              // number of variable columns; 0: nbVD + nbCo (standard form)
+    char sorteVar[40];      // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
+                            // artificial; 0: the standard form's ('d', then 'e')
+    int noCoVar[40];        // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
+    int noCoLig[20];        // constraint (as typed) of each row; 0: row i is constraint i+1
+    int nbCoSaisies;        // constraints of the problem, rows removed or not; 0: nbCo
+    bool estInversee[20];   // constraint k+1 was multiplied by -1 (its constant was negative)
+    int noPhase;            // 0 single run, 1 phase 1 (artificial variables), 2 phase 2
+    bool estMinimisation;   // the problem minimises: the tableaux maximise the opposite
+    bool estNonRealisable;  // phase 1 ended with a positive sum of artificial variables
+    bool estImprecis;       // a verdict still failed its check after every recomputation
+    float erreurs[21][43];  // bound of the rounding error of each cell; 0 for data
 };
 
 // ---------------------------------------------------------------------------
@@ -151,63 +178,68 @@ bool saisirEnTeteProgOptLin(ProOptLin& monPro);
 bool saisirCoeffsContrainte(ProOptLin& monPro, int noCo);
 
 // ---------------------------------------------------------------------------
-// Simplex engine
+// Simplex engine: tableaux and pivots
 // ---------------------------------------------------------------------------
 
-// Builds the first tableau of a problem, whose basis is the slack variables.
+// Builds the first tableau of the standard form, whose basis is the slack
+// variables.
 //   monPro: the problem; typeOpt and typeCo are not consulted, constants are
 //           taken unchanged, negative ones included.
-// Returns the tableau with noVarEntrante = noVarSortante = -1, both marks
-// false, nbPivotsDegeneres = 0, and the scales that tell a value from rounding
-// noise: for a decision variable, the largest magnitude of its constraint
-// coefficients; for the slack of a row, 1 / r, r being the largest of the
-// row's coefficients each divided by its column's scale; for the objective,
-// the largest objective coefficient divided by its column's scale (each 1
-// where there is nothing to measure). A problem out of capacity gives an
-// empty tableau (nbVD = nbCo = 0). Cells outside the used rows and columns
-// are 0.
+// Returns the tableau with noVarEntrante = noVarSortante = -1, every mark
+// false, nbPivotsDegeneres = 0, nbVar = nbVD + nbCo, the bookkeeping of the
+// variables and rows filled, and every error bound 0 (the cells are the data).
+// A problem out of capacity gives an empty tableau (nbVD = nbCo = 0). Cells
+// outside the used rows and columns are 0.
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro);
+
+// Builds the first tableau of the general form: a constraint whose constant
+// is negative multiplied by -1 (<= and >= exchanged, = kept); an écart
+// variable for each <= (+1) and >= (-1) constraint, then an artificial
+// variable for each >= and = constraint; the basis made of the écart variable
+// of each <= row and the artificial variable of every other row.
+//   monPro: the problem;
+//   sensEtSortesLus: true to honour typeOpt and typeCo; false to treat the
+//           problem as a maximisation under <= constraints.
+// Returns a tableau in phase 1 (coeffsOpt -1 for the artificial variables, 0
+// for the others, objective row expressed in the first basis) when there is an
+// artificial variable, else in phase 2 (coeffsOpt the objective, its opposite
+// when minimising, 0 for the écarts); noVarEntrante = noVarSortante = -1.
+// A problem out of capacity gives an empty tableau.
+TableauSimplexe creerPremierTableauFormeGenerale(const ProOptLin& monPro, bool sensEtSortesLus);
 
 // Performs one simplex iteration in place.
 //   ts: the tableau; on entry any tableau, on exit pivoted, or marked.
 // Chooses the entering column (chercherNoColVarEntrante); when there is none,
 // or when the objective value is not finite (the data overflowed the float
 // range: no pivot can make sense of the tableau), sets estTableauFinal and
-// returns false. Chooses the leaving row
-// (chercherNoLigVarSortante); when there is none, sets estNonBorne and returns
-// false. Otherwise pivots (normaliserLigneSimplexe, mazLignesSimplexe),
-// records noVarEntrante and noVarSortante, writes the entering variable's
-// number and objective coefficient in columns 0 and 1 of the pivot row,
-// updates nbPivotsDegeneres and returns true. A tableau already marked final
-// or unbounded, or out of capacity, is left unchanged and false is returned.
+// returns false. Chooses the leaving row (chercherNoLigVarSortante); when
+// there is none, sets estNonBorne and returns false. Otherwise pivots
+// (pivoterSimplexe), updates nbPivotsDegeneres and returns true. A tableau
+// already marked final or unbounded, or out of capacity, is left unchanged and
+// false is returned.
 bool calculerTableauSuivantSimplexe(TableauSimplexe& ts);
 
 // Chooses the entering variable.
 //   ts: the tableau (read only).
-// Considers only the columns whose objective-row entry is negative beyond
-// rounding noise: below -1e-5 times echelleOpt times the scale of the
-// column's variable (a reduced cost that is 0 in exact arithmetic can be left
-// at -1e-6 or so, and would make an optimal tableau look unbounded).
-// Returns the one with the most negative entry, the lowest column on ties;
-// while nbPivotsDegeneres >= n, the first of them instead. Returns -1 when
-// there is none.
+// Considers only the columns whose objective-row entry is negative beyond its
+// error bound. Returns the one with the most negative entry, the lowest column
+// on ties; while nbPivotsDegeneres >= n, the first of them instead. Returns -1
+// when there is none.
 int chercherNoColVarEntrante(const TableauSimplexe& ts);
 
 // Chooses the leaving variable.
 //   ts: the tableau (read only);
 //   noColVarEntrante: the entering column, 3 .. n+2.
 // Considers only the constraint rows whose entry in that column is positive
-// and larger than rounding noise: above 1e-4 times the scale of the entering
-// variable divided by the scale of the row's basic variable (an entry that is
-// 0 in exact arithmetic can be left at 1e-6 or so by several pivots, and
-// dividing by it would blow the tableau up). Returns the one with the smallest
-// quotient column 2 / entry (as a float), the lowest row on ties; while
+// beyond its error bound. Returns the one with the smallest quotient
+// column 2 / entry (as a float), the lowest row on ties; while
 // nbPivotsDegeneres >= n, the one whose basic variable has the lowest number
 // among those with the smallest quotient. Returns -1 when no row qualifies or
 // the column is out of range.
 int chercherNoLigVarSortante(const TableauSimplexe& ts, int noColVarEntrante);
 
-// Divides the pivot row by the pivot, columns 2 .. n+2.
+// Divides the pivot row by the pivot, columns 2 .. n+2, and bounds the
+// rounding error of every result.
 //   ts: the tableau; noLigSor: pivot row (0 .. nbCo-1);
 //   noColEnt: pivot column (3 .. n+2).
 // Columns 0 and 1 are left alone. Does nothing when an index is out of range.
@@ -217,29 +249,122 @@ void normaliserLigneSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt);
 // included, by subtracting a multiple of the normalised pivot row.
 //   ts: the tableau, pivot row already normalised; noLigSor: pivot row;
 //   noColEnt: pivot column.
-// Columns 2 .. n+2 are updated; a non-zero result whose magnitude is at most
-// 4e-6 times the sum of the magnitudes of its two terms is rounding noise and
-// is stored as 0. Does nothing when an index is out of range.
+// Columns 2 .. n+2 are updated, each with the bound of its rounding error; a
+// finite non-zero result no larger than its bound is rounding noise and is
+// stored as 0. Does nothing when an index is out of range.
 void mazLignesSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt);
 
+// Pivots on a given cell: normaliserLigneSimplexe, mazLignesSimplexe, then
+// noVarEntrante and noVarSortante recorded, and the entering variable's number
+// and objective coefficient written in columns 0 and 1 of the pivot row.
+//   ts: the tableau; noLig: pivot row; noCol: pivot column.
+// nbPivotsDegeneres and the marks are left alone. Does nothing when an index
+// is out of range.
+void pivoterSimplexe(TableauSimplexe& ts, int noLig, int noCol);
+
+// Writes the objective row (column 1 of every row, and row nbCo from column 2)
+// from coeffsOpt, expressed in the current basis: each reduced cost is
+// sum(cost of the row's basic variable * entry) - cost of the column's
+// variable, the objective value sum(cost * value).
+//   ts: the tableau; coeffsOpt already set for the current phase.
+void exprimerObjectifSimplexe(TableauSimplexe& ts);
+
+// The column by which an artificial variable still basic at the end of phase
+// 1 is driven out of row noLig: the lowest column of a variable that is not
+// artificial whose entry in that row is non-zero beyond its error bound.
+//   ts: the tableau (read only); noLig: the row.
+// Returns the column, or -1 when there is none (the constraint is redundant).
+int chercherNoColChasse(const TableauSimplexe& ts, int noLig);
+
+// Removes constraint row noLig: the rows below it, the objective row
+// included, move up by one and nbCo decreases.
+//   ts: the tableau; noLig: 0 .. nbCo-1, else nothing is done.
+void retirerLigneSimplexe(TableauSimplexe& ts, int noLig);
+
+// Ends phase 1: removes the artificial columns (the last ones), sets
+// coeffsOpt to the objective of the problem (its opposite when minimising, 0
+// for the écarts), expresses it in the current basis (exprimerObjectifSimplexe)
+// and starts phase 2: noPhase 2, noVarEntrante = noVarSortante = -1, marks and
+// nbPivotsDegeneres cleared.
+//   ts: the tableau at the end of phase 1, no artificial variable basic;
+//   monPro: the problem it was built from.
+void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro);
+
 // ---------------------------------------------------------------------------
-// Solving run and result
+// Check of a verdict against the data, in double precision
 // ---------------------------------------------------------------------------
 
-// Solves a problem and prints its trace on standard output: "Premier tableau "
+// Recomputes a tableau from the problem's data for the same basis: the basis
+// matrix (the data columns of the basic variables, rows as in ts) is factored
+// by Gaussian elimination with partial pivoting, after scaling its rows and
+// columns by powers of two; every cell is then the double value rounded to
+// float, with an error bound of 1e-9 of the magnitude of the terms it sums.
+//   ts: the tableau (read only); monPro: the problem it was built from;
+//   recalcule: receives the tableau, with ts's bookkeeping, noVarEntrante =
+//              noVarSortante = -1 and the marks cleared.
+// Returns false, recalcule then unspecified, when the basis matrix is singular
+// in double precision or a basic variable is out of range.
+bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
+                               TableauSimplexe& recalcule);
+
+// Checks the verdict that ends a run or a phase: optimal (estTableauFinal),
+// unbounded (estNonBorne, along the column the entering scan still gives), or
+// the end of phase 1. The tableau is recomputed (recalculerTableauSimplexe)
+// and the verdict holds when the recomputed tableau gives it too, with the
+// same scans: no entering column (optimal, and end of phase 1), or the same
+// entering column with no row to leave (unbounded); at the end of phase 1 its
+// objective value is also negative beyond its bound exactly when ts's is. The
+// basic values must not be negative beyond their bounds, in ts or in the
+// recomputed tableau (there, beyond the two bounds together).
+//   ts: the tableau at the end of a run or a phase (read only);
+//   monPro: the problem; recalcule: receives the recomputed tableau.
+// Returns true when the verdict holds. Returns false when it does not, or when
+// the tableau cannot be recomputed (recalcule then has nbCo = -1).
+bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
+                             TableauSimplexe& recalcule);
+
+// ---------------------------------------------------------------------------
+// Solving runs and result
+// ---------------------------------------------------------------------------
+
+// Solves a problem as a maximisation under <= constraints, whatever typeOpt
+// and typeCo say, and prints its trace on standard output: "Premier tableau "
 // and the first tableau, "Tableau no " k and the tableau after every pivot,
 // then "Tableau final " and the final tableau, or, when the objective is
-// unbounded, a line naming the variable that can grow without limit.
+// unbounded, a line naming the variable that can grow without limit. A
+// problem with a negative constant is solved in two phases, as
+// resoudreProgOptLin solves it. A verdict that fails its check against the
+// data (verifierVerdictSimplexe) is followed by "Tableau recalculé à partir
+// des données " and the recomputed tableau, and the run goes on from it, at
+// most 3 times.
 //   monPro: the problem (read only).
 // Returns the result read off the last tableau. A problem out of capacity is
 // refused: nothing is printed and the result has nbVD = nbCo = 0, etat 'r'.
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro);
 
+// Solves the problem that the record describes, goal and kinds included, and
+// prints its trace. A problem in standard form (typeOpt not 'm', every
+// constraint <=, every constant >= 0) gets exactly resoudreSimplexeStandard's
+// trace and result. Any other is transformed (creerPremierTableauFormeGenerale)
+// and solved in two phases when there is an artificial variable, the trace
+// saying what was transformed, "Phase 1 : ..." and "Phase 2 : ...", a removed
+// redundant row, and an infeasible problem.
+//   monPro: the problem (read only).
+// Returns the result in the problem's own sense: the minimum when minimising,
+// co[k] the écart of constraint k+1 (0 for an equation); etat 'i' when there
+// is no feasible point, 'r' when the problem is out of capacity (nothing
+// printed).
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
-// Returns the counts, the value of every basic variable (0 for the others),
-// the objective value and etat 'n' when ts is marked unbounded, 'o' otherwise;
-// for a tableau out of capacity, counts 0 and etat 'r'.
+// Returns the counts (the problem's, whatever rows were removed), the value of
+// every basic decision variable and of every basic écart in co (0 for the
+// others), the objective value (its opposite when minimising, 0 written +0)
+// and etat: 'd' when the objective value, or a value the report prints, is not
+// finite; else 'p' when estImprecis, 'i' when estNonRealisable, 'n' when
+// estNonBorne, 'o' otherwise; for a tableau out of capacity, counts 0 and
+// etat 'r'.
 ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts);
 
 // ---------------------------------------------------------------------------
@@ -253,10 +378,117 @@ ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts);
 void afficherTableauSimplexe(const TableauSimplexe& ts);
 
 // Prints the result report.
-//   res: the result (read only). etat 'n' prints one line saying the
-//        objective is unbounded, 'r' one line saying the problem was refused;
-//        any other value prints the decision variables, the objective value
-//        and the saturation of every constraint (counts bounded to 0 .. 20).
+//   res: the result (read only). etat 'n', 'i', 'r', 'd' and 'p' print one
+//        line each; any other value prints the decision variables, the
+//        objective value and the saturation of every constraint (counts
+//        bounded to 0 .. 20).
 void afficherResultatSimplexe(const ResSimplexe& res);
+
+// Prints a problem in the usual notation under "Problème saisi ", then an
+// empty line: the objective ("Minimiser z = " or "Maximiser z = "), one line
+// per constraint, and the line saying every decision variable is >= 0.
+//   monPro: the problem (read only); counts are bounded to 0 .. 20.
+void afficherProgOptLin(const ProOptLin& monPro);
+
+// ---------------------------------------------------------------------------
+// Exact arithmetic: the same records, entry, engine, runs and printouts with
+// every number an exact rational (GMP's mpq_class, always canonical). No error
+// bound and no check: a zero is a zero and a negative entry is negative.
+// ---------------------------------------------------------------------------
+
+// One constraint, as Contrainte.
+struct ContrainteExacte {
+    mpq_class coeffs[20];  // coefficient of x(k+1) at index k; first nbVD meaningful
+    char typeCo;           // kind, as in Contrainte
+    mpq_class cste;        // right-hand side
+};
+
+// A problem, as ProOptLin.
+struct ProOptLinExact {
+    int nbVD;                          // number of decision variables
+    int nbCo;                          // number of constraints
+    char typeOpt;                      // goal, as in ProOptLin
+    mpq_class coeffsOpt[20];           // objective coefficient of x(k+1) at index k
+    ContrainteExacte contraintes[20];  // constraint number k+1 at index k
+};
+
+// The answer of an exact solve, as ResSimplexe (etat never 'd' nor 'p').
+struct ResSimplexeExact {
+    int nbVD;           // copy of the problem's nbVD (0 when refused)
+    int nbCo;           // copy of the problem's nbCo (0 when refused)
+    mpq_class vd[20];   // value of x(k+1) at index k
+    mpq_class co[20];   // écart of constraint k+1 at index k; 0 means saturated
+    mpq_class optimum;  // objective value, in the problem's own sense
+    char etat;          // 'o', 'n', 'i' or 'r', as in ResSimplexe
+};
+
+// The tableau, as TableauSimplexe, without error bounds.
+struct TableauSimplexeExact {
+    int nbVD;                   // number of decision variables
+    int nbCo;                   // number of constraint rows
+    mpq_class tableau[21][43];  // the table, laid out as in TableauSimplexe
+    mpq_class coeffsOpt[40];    // objective coefficient of x(k+1), in the current phase
+    int noVarEntrante;          // variable that entered the basis at the last pivot; -1 before any
+    int noVarSortante;          // variable that left the basis at the last pivot; -1 before any
+    bool estTableauFinal;       // true once nothing can enter
+    bool estNonBorne;           // true once an entering column was found with no positive entry
+    int nbPivotsDegeneres;      // pivots in a row that left the objective value unchanged
+    int nbVar;                  // number of variable columns; 0: nbVD + nbCo
+    char sorteVar[40];          // kind of each variable, as in TableauSimplexe
+    int noCoVar[40];            // constraint of an écart or artificial variable
+    int noCoLig[20];            // constraint of each row; 0: row i is constraint i+1
+    int nbCoSaisies;            // constraints of the problem, rows removed or not; 0: nbCo
+    bool estInversee[20];       // constraint k+1 was multiplied by -1
+    int noPhase;                // 0 single run, 1 phase 1, 2 phase 2
+    bool estMinimisation;       // the problem minimises
+    bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables
+    bool estImprecis;           // always false: kept so that both tableaux read alike
+};
+
+// Reads a number from its text, exactly: an optional sign, then digits with
+// an optional decimal point and an optional exponent (e or E, an optional
+// sign, at most 4 digits), or an integer fraction p/q with q not 0.
+//   texte: the whole text, nothing before or after the number;
+//   valeur: receives the value, canonical; written only when it was read.
+// Returns true when the whole text is such a number.
+bool lireNombreExact(const char* texte, mpq_class& valeur);
+
+// Reads a coefficient or a constant typed at the console exactly
+// (lireNombreExact on the next word); a word that is not such a number is
+// unreadable and read again with the rest of its line discarded, as in
+// lireReel. Returns true when a value was read; false when standard input
+// ended first, std::cin being left failed.
+bool lireReel(mpq_class& valeur);
+
+// The entry of saisirProgOptLin, in the same variant, reading every number
+// exactly (lireReel above).
+ProOptLinExact saisirProgOptLinExact();
+
+// The parts of the dialogue common to both variants, as for ProOptLin.
+bool saisirEnTeteProgOptLin(ProOptLinExact& monPro);
+bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo);
+
+// The engine, as for TableauSimplexe, in exact arithmetic.
+TableauSimplexeExact creerPremierTableauSimplexe(const ProOptLinExact& monPro);
+TableauSimplexeExact creerPremierTableauFormeGenerale(const ProOptLinExact& monPro,
+                                                      bool sensEtSortesLus);
+bool calculerTableauSuivantSimplexe(TableauSimplexeExact& ts);
+int chercherNoColVarEntrante(const TableauSimplexeExact& ts);
+int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrante);
+
+// The runs, as for ProOptLin; no recomputation is ever needed.
+ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro);
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro);
+ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
+
+// The printouts. Numbers are written as integers ("12", "-3") or irreducible
+// fractions ("-1/2"); every column of a tableau is as wide as its widest text
+// plus one space, at least 10, and the row names are padded to the widest.
+void afficherTableauSimplexe(const TableauSimplexeExact& ts);
+void afficherResultatSimplexe(const ResSimplexeExact& res);
+void afficherProgOptLin(const ProOptLinExact& monPro);
+
+// A problem typed as floats, every value taken exactly as the float it is.
+ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro);
 
 #endif

@@ -11,11 +11,11 @@ set(TABLOR_SAISIE_STANDARD_SRC ${PROJECT_SOURCE_DIR}/src/saisieStandard.cpp
 target_sources(tablor_san PRIVATE ${TABLOR_SAISIE_GENERALE_SRC})
 target_sources(tablor-canon_san PRIVATE ${TABLOR_SAISIE_STANDARD_SRC})
 add_executable(tablor-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-saisie/main.cpp
-               ${TABLOR_SAISIE_GENERALE_SRC})
-target_link_libraries(tablor-saisie_san PRIVATE simplexe_san)
+               ${TABLOR_SAISIE_GENERALE_SRC} ${PROJECT_SOURCE_DIR}/src/saisieGeneraleExacte.cpp)
+target_link_libraries(tablor-saisie_san PRIVATE simplexe_fractions_san)
 add_executable(tablor-canon-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-canon-saisie/main.cpp
-               ${TABLOR_SAISIE_STANDARD_SRC})
-target_link_libraries(tablor-canon-saisie_san PRIVATE simplexe_san)
+               ${TABLOR_SAISIE_STANDARD_SRC} ${PROJECT_SOURCE_DIR}/src/saisieStandardExacte.cpp)
+target_link_libraries(tablor-canon-saisie_san PRIVATE simplexe_fractions_san)
 
 # The dialogue of each variant, through string streams. A dialogue that kept
 # waiting at the end of its input would spin: the time limit turns it into a
@@ -54,32 +54,39 @@ endfunction()
 # trace and report of that program.
 tablor_ajouter_dialogue(saisie_tablor tablor-saisie ${TABLOR_SAISIE_ENTREES}/tablor.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
 tablor_ajouter_dialogue(saisie_tablor_comptes_refuses tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-comptes-refuses.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-comptes-refuses.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
 tablor_ajouter_dialogue(saisie_tablor_illisibles tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-illisibles.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
 tablor_ajouter_dialogue(saisie_tablor_lettres_refusees tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-general.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-general.txt
-                        ${TABLOR_SAISIE_ATTENDU}/trace-petit-4.txt)
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
+                        ${TABLOR_SAISIE_ATTENDU}/trace-petit-egalite.txt)
 tablor_ajouter_dialogue(saisie_tablor_entree_vide tablor-saisie /dev/null 1
                         ${TABLOR_SAISIE_MESSAGE} ${TABLOR_SAISIE_ATTENDU}/invite-nbVD.txt)
 tablor_ajouter_dialogue(saisie_tablor-canon tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-canon.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
 tablor_ajouter_dialogue(saisie_tablor-canon_refus tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-canon-refus.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon-refus.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
 tablor_ajouter_dialogue(saisie_tablor-canon_constantes_negatives tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-standard.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-standard.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-petit-standard.txt
                         ${TABLOR_SAISIE_ATTENDU}/trace-petit-0.txt)
 tablor_ajouter_dialogue(saisie_tablor-canon_entree_vide tablor-canon-saisie /dev/null 1
                         ${TABLOR_SAISIE_MESSAGE} ${TABLOR_SAISIE_ATTENDU}/invite-nbVD.txt)
@@ -127,11 +134,13 @@ foreach(saveur "" "_san")
                    $<TARGET_FILE:tablor-saisie${saveur}>
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.ecran
+                   ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
                    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
   add_test(NAME terminal_tablor-canon-saisie${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh
                    $<TARGET_FILE:tablor-canon-saisie${saveur}>
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.ecran
+                   ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
 endforeach()

@@ -32,7 +32,7 @@ std::uint32_t bits(float f) {
         return ::testing::AssertionFailure() << "counts differ";
     }
     for (int i = 0; i < 21; i++) {
-        for (int j = 0; j < 23; j++) {
+        for (int j = 0; j < 43; j++) {
             if (bits(a.tableau[i][j]) != bits(b.tableau[i][j])) {
                 return ::testing::AssertionFailure()
                        << "cell (" << i << ", " << j << "): " << a.tableau[i][j] << " vs "
@@ -108,7 +108,7 @@ TableauSimplexe tableauObjectif(int nbVD, int nbCo, std::initializer_list<float>
 // a write anywhere shows.
 void marquerToutesLesCellules(TableauSimplexe& ts) {
     for (int i = 0; i < 21; i++) {
-        for (int j = 0; j < 23; j++) {
+        for (int j = 0; j < 43; j++) {
             ts.tableau[i][j] = static_cast<float>(100 * i + j) + 0.5f;
         }
     }
@@ -126,7 +126,8 @@ TEST(Enregistrements, OrdreDesChamps) {
     EXPECT_LT(offsetof(TableauSimplexe, noVarSortante), offsetof(TableauSimplexe, estTableauFinal));
     EXPECT_LT(offsetof(TableauSimplexe, estTableauFinal), offsetof(TableauSimplexe, estNonBorne));
     EXPECT_LT(offsetof(TableauSimplexe, estNonBorne), offsetof(TableauSimplexe, nbPivotsDegeneres));
-    EXPECT_LT(offsetof(TableauSimplexe, nbPivotsDegeneres), offsetof(TableauSimplexe, echelles));
+    EXPECT_LT(offsetof(TableauSimplexe, nbPivotsDegeneres), offsetof(TableauSimplexe, nbVar));
+    EXPECT_LT(offsetof(TableauSimplexe, nbVar), offsetof(TableauSimplexe, erreurs));
     EXPECT_LT(offsetof(ResSimplexe, optimum), offsetof(ResSimplexe, etat));
     // Nothing but padding after etat.
     EXPECT_LE(sizeof(ResSimplexe) - offsetof(ResSimplexe, etat), alignof(ResSimplexe));
@@ -182,7 +183,7 @@ TEST(PremierTableau, ProblemeDeTablor) {
     EXPECT_EQ(ts.nbPivotsDegeneres, 0);
     // Cells outside the used rows and columns are 0.
     for (int i = 0; i < 21; i++) {
-        for (int j = 0; j < 23; j++) {
+        for (int j = 0; j < 43; j++) {
             if (i <= 3 && j <= 7 && !(i == 3 && j < 2)) {
                 continue;
             }
@@ -776,103 +777,124 @@ TEST(IndiceMin, PrendLaMainPuisLaRend) {
 }
 
 // ---------------------------------------------------------------------------
-// Rounding noise in the choice of the pivot
+// Rounding noise: the bound of every cell's rounding error
 // ---------------------------------------------------------------------------
 
-TEST(SeuilsDeBruit, UnResiduNEstPasUnPivot) {
-    // Every scale 1 (a tableau made by hand): entries up to 1e-4 are noise.
-    // 3.46e-6 would win with quotient 0; row 2 (quotient 1) leaves instead.
-    EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({3.46e-6f, 2, 1}, {0, 4, 1}), 3), 2);
-    EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({1.5e-4f, 2, 1}, {0, 4, 1}), 3), 0);
+TEST(SeuilsDeBruit, UneDonneeNEstJamaisDuBruit) {
+    // A tableau made by hand holds data, however small: 3.46e-6 is a pivot
+    // (quotient 0) and -1.7e-6 a reduced cost.
+    EXPECT_EQ(chercherNoLigVarSortante(tableauColonne({3.46e-6f, 2, 1}, {0, 4, 1}), 3), 0);
+    EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(2, 1, {0, -1.7e-6f, 0})), 4);
+    // The first tableau of a problem has every bound 0.
+    const TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
+    for (int i = 0; i < 21; i++) {
+        for (int j = 0; j < 43; j++) {
+            EXPECT_EQ(ts.erreurs[i][j], 0.0f) << i << ", " << j;
+        }
+    }
+}
+
+TEST(SeuilsDeBruit, UnResiduDansSaBorneNEstPasUnPivot) {
+    // 3.46e-6 with a bound of 4e-6 can be 0: row 2 (quotient 1) leaves.
+    TableauSimplexe ts = tableauColonne({3.46e-6f, 2, 1}, {0, 4, 1});
+    ts.erreurs[0][3] = 4e-6f;
+    EXPECT_EQ(chercherNoLigVarSortante(ts, 3), 2);
+    // Above its bound it is a value again.
+    ts.erreurs[0][3] = 3e-6f;
+    EXPECT_EQ(chercherNoLigVarSortante(ts, 3), 0);
     // A column of residues only: nothing can leave, the objective is unbounded.
-    TableauSimplexe ts = tableauColonne({3e-6f, 5e-5f}, {1, 1});
+    ts = tableauColonne({3e-6f, 5e-5f}, {1, 1});
+    ts.erreurs[0][3] = 3e-6f;
+    ts.erreurs[1][3] = 1e-4f;
     EXPECT_FALSE(calculerTableauSuivantSimplexe(ts));
     EXPECT_TRUE(ts.estNonBorne);
 }
 
-TEST(SeuilsDeBruit, UnCoutResiduelNEntrePas) {
-    // -1.7e-6 where 0 is meant, in an optimal tableau: nothing enters.
+TEST(SeuilsDeBruit, UnCoutDansSaBorneNEntrePas) {
+    // -1.7e-6 with a bound of 2e-6, in an optimal tableau: nothing enters.
     TableauSimplexe ts = tableauObjectif(2, 1, {0, -1.7e-6f, 0});
+    ts.erreurs[1][4] = 2e-6f;
     EXPECT_EQ(chercherNoColVarEntrante(ts), -1);
     EXPECT_FALSE(calculerTableauSuivantSimplexe(ts));
     EXPECT_TRUE(ts.estTableauFinal);
     EXPECT_FALSE(ts.estNonBorne);
-    // -2e-5 is beyond the noise (1e-5 with every scale 1): x2 enters.
-    EXPECT_EQ(chercherNoColVarEntrante(tableauObjectif(2, 1, {0, -2e-5f, 0})), 4);
-    // The smallest-index rule passes over the residue too.
+    // -3 beside it enters, under the smallest-index rule too.
     ts = tableauObjectif(2, 1, {-1e-6f, -3, 0});
+    ts.erreurs[1][3] = 1e-6f;
+    EXPECT_EQ(chercherNoColVarEntrante(ts), 4);
     ts.nbPivotsDegeneres = 3;
     EXPECT_EQ(chercherNoColVarEntrante(ts), 4);
 }
 
-TEST(SeuilsDeBruit, EchellesDuPremierTableau) {
-    // Columns: x1's largest coefficient is 17.5, x2's 10. Rows, each
-    // coefficient divided by its column's: 3/17.5 and 0.7; 0.0125 twice; 1
-    // twice: the slacks' scales are 1/0.7, 80 and 1. Objective: 69/10.
-    const TableauSimplexe ts = creerPremierTableauSimplexe(problemeTablor());
-    const float echelles[5] = {17.5f, 10, 1 / 0.7f, 80, 1};
-    for (int k = 0; k < 5; k++) {
-        EXPECT_FLOAT_EQ(ts.echelles[k], echelles[k]) << "x" << k + 1;
-    }
-    EXPECT_FLOAT_EQ(ts.echelleOpt, 6.9f);
-    // A variable absent from every constraint, and a constraint with no
-    // coefficient, have the scale 1; so has an objective with none.
-    ProOptLin pro{};
-    pro.nbVD = 2;
-    pro.nbCo = 2;
-    pro.contraintes[0] = {{4, 0}, 'i', 1};
-    const TableauSimplexe vide = creerPremierTableauSimplexe(pro);
-    const float echellesVides[4] = {4, 1, 1, 1};
-    for (int k = 0; k < 4; k++) {
-        EXPECT_EQ(vide.echelles[k], echellesVides[k]) << "x" << k + 1;
-    }
-    EXPECT_EQ(vide.echelleOpt, 1.0f);
-}
-
 // ---------------------------------------------------------------------------
-// Rounding noise
+// Rounding noise in the elimination
 // ---------------------------------------------------------------------------
 
 TEST(Bruit, ResidusMisAZeroValeursVraiesGardees) {
-    // Pivot row 0 is already normalised; pivot column 3 holds 1 in both rows,
-    // so each cell j of the objective row becomes cell - pivot row's cell.
-    TableauSimplexe ts = tableauVide(6, 1);              // columns 2 to 9
-    const float unPlusUlp = std::nextafter(1.0f, 2.0f);  // 1 + 1.19e-7
-    ligne(ts, 0, {7, 0, 1, 1, 1, 1, 1, 1, 0, 1e-7f});
-    ligneZ(ts, {unPlusUlp, 1, 1.001f, 1.000006f, 1.00001f, 1.0f - 1e-7f, -0.0f, 0});
+    // Rows 0 and 1 both hold 41 x1 + 41 x2 = 1 (with their own slack): every
+    // cell of row 1 less 41 times row 0 normalised is 0 in exact arithmetic
+    // but the slack columns. In float 41 * fl(1/41) is 0.99999994, and the
+    // residue 6e-8 left in column 2 is within its bound.
+    TableauSimplexe ts = tableauVide(2, 2);
+    ligne(ts, 0, {3, 0, 1, 41, 41, 1, 0});
+    ligne(ts, 1, {4, 0, 1, 41, 41, 0, 1});
+    normaliserLigneSimplexe(ts, 0, 3);
+    EXPECT_EQ(ts.tableau[0][3], 1.0f);
+    EXPECT_EQ(ts.erreurs[0][3], 0.0f);  // the pivot is exactly 1
+    EXPECT_EQ(ts.erreurs[0][4], 0.0f);  // 41 / 41 is exact
+    EXPECT_GT(ts.erreurs[0][2], 0.0f);  // 1 / 41 is rounded,
+    EXPECT_LT(ts.erreurs[0][2], 1e-9f);  // by less than half a unit in the last place
+    EXPECT_NE(1.0f - 41.0f * ts.tableau[0][2], 0.0f);
     mazLignesSimplexe(ts, 0, 3);
-    const float* z = ts.tableau[1];
-    // 1.19e-7 against terms of size 1: noise.
-    EXPECT_EQ(bits(z[2]), bits(0.0f));
-    EXPECT_EQ(bits(z[3]), bits(0.0f));  // pivot column: an exact 0
-    // 0.001 against terms of size 1: a genuine value.
-    EXPECT_EQ(z[4], 1.001f - 1.0f);
-    EXPECT_NE(z[4], 0.0f);
-    // 6e-6 against terms of size 1 is below 4e-6 * 2: noise.
-    EXPECT_EQ(bits(z[5]), bits(0.0f));
-    // 1e-5 is above it: kept.
-    EXPECT_EQ(z[6], 1.00001f - 1.0f);
-    EXPECT_NE(z[6], 0.0f);
-    // A negative residue is noise too, and is stored as 0.
-    EXPECT_EQ(z[7], 0.0f);
-    // -0 - 0 is an exact zero: its sign is kept.
-    EXPECT_TRUE(std::signbit(z[8]));
-    EXPECT_EQ(z[8], 0.0f);
-    // 0 - 1e-7 against terms of size 1e-7: a genuine small value.
-    EXPECT_EQ(z[9], -1e-7f);
+    EXPECT_EQ(bits(ts.tableau[1][2]), bits(0.0f));  // the residue, stored as 0
+    EXPECT_GT(ts.erreurs[1][2], 5e-8f);             // a 0 that may be a residue
+    EXPECT_EQ(ts.tableau[1][4], 0.0f);              // 41 - 41: exact
+    EXPECT_EQ(ts.erreurs[1][4], 0.0f);
+    EXPECT_EQ(ts.tableau[1][5], -41.0f * ts.tableau[0][5]);  // a genuine value
+    EXPECT_EQ(ts.tableau[1][6], 1.0f);              // 1 - 41 * 0: exact
+    EXPECT_EQ(ts.erreurs[1][6], 0.0f);
+    EXPECT_EQ(ts.tableau[1][3], 0.0f);  // the pivot column is cleared exactly
+    EXPECT_EQ(ts.erreurs[1][3], 0.0f);
 }
 
-TEST(Bruit, SurLesLignesDeContrainte) {
-    // 2 * 0.15f is 0.3f exactly: the next float above 0.3f, less 2 * 0.15f,
-    // leaves one unit in the last place, 3e-8.
+TEST(Bruit, UneDifferenceExacteDeDonneesEstUneValeur) {
+    // The next float above 0.3f less 2 * 0.15f (exactly 0.3f) leaves one unit
+    // in the last place, 3e-8: every operand is data and no operation rounds,
+    // so it is a value, kept with the bound 0.
     TableauSimplexe ts = tableauVide(1, 2);
     ligne(ts, 0, {2, 0, 0.15f, 1, 0.5f, 0});
     ligne(ts, 1, {3, 0, std::nextafter(0.3f, 1.0f), 2, 0, 1});
     mazLignesSimplexe(ts, 0, 3);
-    EXPECT_EQ(bits(ts.tableau[1][2]), bits(0.0f));
+    EXPECT_EQ(ts.tableau[1][2], std::nextafter(0.3f, 1.0f) - 0.3f);
+    EXPECT_EQ(ts.erreurs[1][2], 0.0f);
     EXPECT_EQ(ts.tableau[1][3], 0.0f);
     EXPECT_EQ(ts.tableau[1][4], -1.0f);
     EXPECT_EQ(ts.tableau[1][5], 1.0f);
+    // 1.001 - 1 and 0 - 1e-7 are values too; -0 - 0 keeps its sign.
+    ts = tableauVide(4, 1);
+    ligne(ts, 0, {5, 0, 1, 1, 1, 0, 1e-7f, 0});
+    ligneZ(ts, {1.001f, 1, 1.0f, 0, 0, -0.0f});
+    mazLignesSimplexe(ts, 0, 3);
+    EXPECT_EQ(ts.tableau[1][2], 1.001f - 1.0f);
+    EXPECT_EQ(ts.tableau[1][4], 0.0f);
+    EXPECT_EQ(ts.tableau[1][6], -1e-7f);
+    EXPECT_TRUE(std::signbit(ts.tableau[1][7]));
+}
+
+TEST(Bruit, LesBornesSePropagent) {
+    // A cell already uncertain by 1e-6 stays so after an exact operation, and
+    // the pivot row's uncertainty comes in multiplied by the row's coefficient.
+    TableauSimplexe ts = tableauVide(1, 1);
+    ligne(ts, 0, {2, 0, 4, 2, 1});
+    ligneZ(ts, {5, 3, 0});
+    ts.erreurs[0][2] = 2e-6f;
+    ts.erreurs[1][2] = 1e-6f;
+    normaliserLigneSimplexe(ts, 0, 3);
+    EXPECT_EQ(ts.tableau[0][2], 2.0f);
+    EXPECT_FLOAT_EQ(ts.erreurs[0][2], 1e-6f);  // 2e-6 / 2, the division exact
+    mazLignesSimplexe(ts, 0, 3);
+    EXPECT_EQ(ts.tableau[1][2], -1.0f);        // 5 - 3 * 2
+    EXPECT_FLOAT_EQ(ts.erreurs[1][2], 4e-6f);  // 1e-6 + 3 * 1e-6
 }
 
 TEST(Bruit, LesValeursNonFiniesNeSontPasDuBruit) {

@@ -153,7 +153,7 @@ const std::vector<Cas>& tableDesCas() {
         // unbounded; no variable is optimal at once.
         {"sansContrainte", 3, 0, {0, -1, 2}, {}, 'n', 0, {0, 0, 0}, {}, 0, 3, 0},
         {"sansVariable", 0, 0, {}, {}, 'o', 0, {}, {}, 0, 0, 0},
-        {"sansVariableAvecContraintes", 0, 2, {}, {{5}, {-1}}, 'o', 0, {}, {5, -1}, 0, 0, 0},
+        {"sansVariableAvecContraintes", 0, 2, {}, {{5}, {0}}, 'o', 0, {}, {5, 0}, 0, 0, 0},
         {"sansContrainteNiCoutPositif", 2, 0, {0, -3}, {}, 'o', 0, {0, 0}, {}, 0, 0, 0},
         // Objective coefficients all 0 or negative: optimal at once.
         {"optimalDEmblee", 2, 2, {-1, 0}, {{1, 1, 4}, {2, 0, 3}}, 'o', 0, {0, 0}, {4, 3}, 0, 0,

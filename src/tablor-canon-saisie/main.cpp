@@ -13,7 +13,8 @@ int main() {
         std::cerr << "Saisie interrompue : fin de l'entrée" << std::endl;
         return 1;
     }
-    ResSimplexe res = resoudreSimplexeStandard(monProgOptLin);
+    afficherProgOptLin(monProgOptLin);
+    ResSimplexe res = resoudreProgOptLin(monProgOptLin);
     afficherResultatSimplexe(res);
     return 0;
 }

@@ -5,7 +5,8 @@
 # message of an interrupted entry on standard error, and on standard output a
 # beginning of the prompts, shorter than all of them, and no solving. A cut
 # inside the last answer leaves a shorter last number, read normally: the
-# problem is complete, so all the prompts are written, then the solving trace.
+# problem is complete, so all the prompts are written, then the problem as
+# read and the solving trace.
 #   couper_entree.sh PROGRAM INPUT EXPECTED_PROMPTS EXPECTED_MESSAGE
 export LC_ALL=C
 prog=$1
@@ -52,10 +53,10 @@ for ((n = 0; n < taille; n++)); do
             cat "$tmp/erreurs"
             statut=1
         fi
-        { cat "$invites"; printf 'Premier tableau \n'; } >"$tmp/debut"
+        { cat "$invites"; printf 'Problème saisi \n'; } >"$tmp/debut"
         if ! head -c "$(wc -c <"$tmp/debut")" "$tmp/sortie" | cmp -s - "$tmp/debut"; then
-            echo "cut after $n bytes, inside the last answer: the prompts and the first"
-            echo "heading were expected:"
+            echo "cut after $n bytes, inside the last answer: the prompts and the problem"
+            echo "as read were expected:"
             cat "$tmp/sortie"
             statut=1
         fi

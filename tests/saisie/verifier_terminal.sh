@@ -7,7 +7,8 @@
 # At the end the program must have exited with status 0 and the whole screen,
 # scrolled-off lines included, must read the expected dialogue then the
 # expected trace.
-#   verifier_terminal.sh PROGRAM STEPS EXPECTED_DIALOGUE EXPECTED_TRACE
+#   verifier_terminal.sh PROGRAM STEPS EXPECTED_DIALOGUE EXPECTED_TRACE...
+# The expected trace is the files put end to end.
 # STEPS has one line per answer: the expected text of the cursor line, "|",
 # the answer, which is typed followed by Enter.
 export LC_ALL=C.UTF-8
@@ -15,7 +16,7 @@ unset TMUX
 prog=$1
 etapes=$2
 dialogue=$3
-trace=$4
+shift 3
 tmp=$(mktemp -d) || exit 2
 prise="$tmp/tmux.sock"
 terminal() { tmux -u -S "$prise" "$@"; }
@@ -80,9 +81,9 @@ fi
 # below the last line written.
 terminal capture-pane -p -N -S - -E - | sed '/^Pane is dead/,$d' >"$tmp/ecran"
 sed -i -e :a -e '/^\n*$/{$d;N;ba' -e '}' "$tmp/ecran"
-cat "$dialogue" "$trace" >"$tmp/attendu"
+cat "$dialogue" "$@" >"$tmp/attendu"
 if ! cmp -s "$tmp/ecran" "$tmp/attendu"; then
-    echo "the screen differs from $dialogue then $trace:"
+    echo "the screen differs from $dialogue then $*:"
     diff "$tmp/attendu" "$tmp/ecran"
     statut=1
 fi

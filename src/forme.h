@@ -1,0 +1,261 @@
+// forme.h: the problem put in the form the tableau needs, for both kinds of
+// number: the standard form (slack variables, for a maximisation under <=
+// constraints with constants >= 0), and the general form of the two-phase
+// method (constraints with a negative constant multiplied by -1, écart and
+// artificial variables), with what happens between the phases.
+
+#ifndef FORME_H
+#define FORME_H
+
+#include "nombres.h"
+#include "simplexe.h"
+#include "tableau.h"
+
+// The three kinds of constraint once the goal and the kinds are read.
+enum SorteContrainte { inferieure, superieure, egalite };
+
+// Kind of constraint noCo (0-based) as typed: 's' >=, 'e' =, anything else
+// <=; every constraint is <= when the kinds are not read.
+template <class Pro>
+SorteContrainte sorteContrainte(const Pro& monPro, int noCo, bool sensEtSortesLus) {
+    const char type = sensEtSortesLus ? monPro.contraintes[noCo].typeCo : 'i';
+    return type == 's' ? superieure : (type == 'e' ? egalite : inferieure);
+}
+
+// The standard form: a maximisation with <= constraints whose constants are
+// all >= 0, the kinds and the goal read or not.
+template <class Pro>
+bool estFormeStandard(const Pro& monPro, bool sensEtSortesLus) {
+    if (sensEtSortesLus && monPro.typeOpt == 'm') {
+        return false;
+    }
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (monPro.contraintes[c].cste < 0 ||
+            sorteContrainte(monPro, c, sensEtSortesLus) != inferieure) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The tableau's copy of the data: the coefficient of the variable noVar
+// (1-based) in the row of constraint noCo (1-based), or its constant for
+// noVar 0, in the form the tableau holds the problem (multiplied by -1 where
+// estInversee says so; the écart and artificial variables' own columns).
+template <class Pro, class Tab>
+NombreDe<Tab> coefficientDonnee(const Pro& monPro, const Tab& ts, int noCo, int noVar) {
+    using Nombre = NombreDe<Tab>;
+    const bool inversee = ts.estInversee[noCo - 1];
+    if (noVar == 0) {
+        const Nombre cste = monPro.contraintes[noCo - 1].cste;
+        return inversee ? opposer(cste) : cste;
+    }
+    const char sorte = sorteVariable(ts, noVar);
+    if (sorte == 'd') {
+        const Nombre coeff = monPro.contraintes[noCo - 1].coeffs[noVar - 1];
+        return inversee ? opposer(coeff) : coeff;
+    }
+    if (noCoVariable(ts, noVar) != noCo) {
+        return 0;
+    }
+    return sorte == 's' ? -1 : 1;
+}
+
+// A tableau before its first pivot: nothing entered, nothing marked.
+template <class Tab>
+void initialiserTableau(Tab& ts) {
+    ts.noVarEntrante = -1;
+    ts.noVarSortante = -1;
+    ts.estTableauFinal = false;
+    ts.estNonBorne = false;
+    ts.nbPivotsDegeneres = 0;
+    ts.estNonRealisable = false;
+    ts.estImprecis = false;
+}
+
+template <class Pro, class Tab>
+Tab creerPremierStandard(const Pro& monPro) {
+    Tab ts{};
+    initialiserTableau(ts);
+    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+        return ts;
+    }
+    ts.nbCo = monPro.nbCo;
+    ts.nbVD = monPro.nbVD;
+    ts.nbCoSaisies = ts.nbCo;
+    ts.nbVar = ts.nbVD + ts.nbCo;
+    const int n = ts.nbVar;
+    for (int k = 0; k < ts.nbVD; k++) {
+        ts.coeffsOpt[k] = monPro.coeffsOpt[k];
+        ts.sorteVar[k] = 'd';
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        ts.coeffsOpt[ts.nbVD + i] = 0;
+        ts.sorteVar[ts.nbVD + i] = 'e';
+        ts.noCoVar[ts.nbVD + i] = i + 1;
+        ts.noCoLig[i] = i + 1;
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        auto& ligne = ts.tableau[i];
+        ligne[0] = ts.nbVD + 1 + i;
+        ligne[1] = ts.coeffsOpt[ts.nbVD + i];
+        ligne[2] = monPro.contraintes[i].cste;
+        for (int k = 0; k < ts.nbVD; k++) {
+            ligne[3 + k] = monPro.contraintes[i].coeffs[k];
+        }
+        for (int j = ts.nbVD + 3; j <= n + 2; j++) {
+            ligne[j] = (j == ts.nbVD + 3 + i) ? 1 : 0;
+        }
+    }
+    // The reduced costs of the slack basis are the objective coefficients
+    // with their sign changed: a coefficient 0 gives -0 in float.
+    auto& ligneZ = ts.tableau[ts.nbCo];
+    ligneZ[2] = 0;
+    for (int k = 0; k < ts.nbVD; k++) {
+        ligneZ[3 + k] = -ts.coeffsOpt[k];
+    }
+    for (int j = ts.nbVD + 3; j <= n + 2; j++) {
+        ligneZ[j] = 0;
+    }
+    return ts;
+}
+
+// coeffsOpt of phase 2: the objective, its opposite when minimising, 0 for
+// the écart variables.
+template <class Pro, class Tab>
+void poserObjectifPhase2(Tab& ts, const Pro& monPro) {
+    const int n = nbVariables(ts);
+    for (int k = 0; k < n; k++) {
+        if (k < ts.nbVD) {
+            ts.coeffsOpt[k] =
+                ts.estMinimisation ? opposer(NombreDe<Tab>(monPro.coeffsOpt[k])) : monPro.coeffsOpt[k];
+        } else {
+            ts.coeffsOpt[k] = 0;
+        }
+    }
+}
+
+template <class Pro, class Tab>
+Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
+    Tab ts{};
+    initialiserTableau(ts);
+    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+        return ts;
+    }
+    ts.nbCo = monPro.nbCo;
+    ts.nbVD = monPro.nbVD;
+    ts.nbCoSaisies = ts.nbCo;
+    ts.estMinimisation = sensEtSortesLus && monPro.typeOpt == 'm';
+
+    SorteContrainte sortes[20];
+    for (int c = 0; c < ts.nbCo; c++) {
+        sortes[c] = sorteContrainte(monPro, c, sensEtSortesLus);
+        ts.estInversee[c] = monPro.contraintes[c].cste < 0;
+        if (ts.estInversee[c] && sortes[c] != egalite) {
+            sortes[c] = sortes[c] == inferieure ? superieure : inferieure;
+        }
+        ts.noCoLig[c] = c + 1;
+    }
+    int nbVar = ts.nbVD;
+    for (int k = 0; k < ts.nbVD; k++) {
+        ts.sorteVar[k] = 'd';
+    }
+    int noVarBase[20];
+    for (int c = 0; c < ts.nbCo; c++) {
+        if (sortes[c] != egalite) {
+            ts.sorteVar[nbVar] = sortes[c] == inferieure ? 'e' : 's';
+            ts.noCoVar[nbVar] = c + 1;
+            nbVar++;
+            noVarBase[c] = nbVar;
+        }
+    }
+    bool aDesArtificielles = false;
+    for (int c = 0; c < ts.nbCo; c++) {
+        if (sortes[c] != inferieure) {
+            ts.sorteVar[nbVar] = 'a';
+            ts.noCoVar[nbVar] = c + 1;
+            nbVar++;
+            noVarBase[c] = nbVar;
+            aDesArtificielles = true;
+        }
+    }
+    ts.nbVar = nbVar;
+
+    for (int i = 0; i < ts.nbCo; i++) {
+        ts.tableau[i][0] = noVarBase[i];
+        for (int noVar = 0; noVar <= nbVar; noVar++) {
+            ts.tableau[i][noVar == 0 ? 2 : noVar + 2] = coefficientDonnee(monPro, ts, i + 1, noVar);
+        }
+    }
+    if (aDesArtificielles) {
+        ts.noPhase = 1;
+        for (int k = 0; k < nbVar; k++) {
+            ts.coeffsOpt[k] = ts.sorteVar[k] == 'a' ? -1 : 0;
+        }
+    } else {
+        ts.noPhase = 2;
+        poserObjectifPhase2(ts, monPro);
+    }
+    exprimerObjectif(ts);
+    return ts;
+}
+
+template <class Tab>
+int chercherColChasse(const Tab& ts, int noLig) {
+    if (!estTableauValide(ts) || noLig < 0 || noLig >= ts.nbCo) {
+        return -1;
+    }
+    const int n = nbVariables(ts);
+    for (int j = 3; j <= n + 2; j++) {
+        if (sorteVariable(ts, j - 2) != 'a' && estSurementNonNul(ts, noLig, j)) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+template <class Tab>
+void retirerLigne(Tab& ts, int noLig) {
+    if (!estTableauValide(ts) || noLig < 0 || noLig >= ts.nbCo) {
+        return;
+    }
+    // Fix the variable count and the rows' constraints before the rows move.
+    ts.nbVar = nbVariables(ts);
+    if (ts.nbCoSaisies == 0) {
+        ts.nbCoSaisies = ts.nbCo;
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        ts.noCoLig[i] = noCoLigne(ts, i);
+    }
+    for (int i = noLig; i < ts.nbCo; i++) {
+        for (int j = 0; j < 43; j++) {
+            ts.tableau[i][j] = ts.tableau[i + 1][j];
+        }
+        copierErreursLigne(ts, i, i + 1);
+        if (i + 1 < ts.nbCo) {
+            ts.noCoLig[i] = ts.noCoLig[i + 1];
+        }
+    }
+    ts.noCoLig[ts.nbCo - 1] = 0;
+    ts.nbCo--;
+}
+
+template <class Pro, class Tab>
+void commencerPhase2(Tab& ts, const Pro& monPro) {
+    if (!estTableauValide(ts)) {
+        return;
+    }
+    int n = nbVariables(ts);
+    while (n > 0 && sorteVariable(ts, n) == 'a') {
+        ts.sorteVar[n - 1] = '\0';
+        ts.noCoVar[n - 1] = 0;
+        n--;
+    }
+    ts.nbVar = n;
+    poserObjectifPhase2(ts, monPro);
+    exprimerObjectif(ts);
+    initialiserTableau(ts);
+    ts.noPhase = 2;
+}
+
+#endif

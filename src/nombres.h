@@ -1,0 +1,236 @@
+// nombres.h: what the engine needs of each kind of number. The rules of the
+// method (tableau.h, forme.h, resolution.h) are written once; they read and
+// change cells only through the operations below, defined for the float
+// tableau and for the exact one.
+//
+// Float cells carry a bound of the rounding error that the arithmetic can have
+// left in them (TableauSimplexe::erreurs). Data are exact, so a cell of a
+// first tableau has the bound 0 and is never taken for noise. Every rounding
+// made later is measured exactly, in double precision, and added to the bounds
+// carried by the operands: a cell whose magnitude is within its bound can be 0
+// in exact arithmetic, and counts as neither negative nor positive.
+
+#ifndef NOMBRES_H
+#define NOMBRES_H
+
+#include <cmath>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "simplexe.h"
+
+// The kind of number of a tableau or a problem.
+template <class Rec>
+using NombreDe = std::decay_t<decltype(std::declval<Rec&>().coeffsOpt[0])>;
+
+// ---------------------------------------------------------------------------
+// Floats
+// ---------------------------------------------------------------------------
+
+// Tells whether a value is finite.
+inline bool estFini(float valeur) { return std::isfinite(valeur); }
+
+// 0 - x: the opposite of a datum, with +0 for 0 (a constraint multiplied by -1
+// keeps its zero coefficients 0, not -0).
+inline float opposer(float valeur) { return 0.0f - valeur; }
+
+inline float valeurAbsolue(float valeur) { return std::fabs(valeur); }
+
+// Cell (i, j) is negative, positive, non-zero beyond its error bound.
+inline bool estSurementNegatif(const TableauSimplexe& ts, int i, int j) {
+    return ts.tableau[i][j] < -ts.erreurs[i][j];
+}
+inline bool estSurementPositif(const TableauSimplexe& ts, int i, int j) {
+    return ts.tableau[i][j] > ts.erreurs[i][j];
+}
+inline bool estSurementNonNul(const TableauSimplexe& ts, int i, int j) {
+    return std::fabs(ts.tableau[i][j]) > ts.erreurs[i][j];
+}
+
+// Exact rounding errors of float operations, in double: a float product is
+// exact in double, and so is its difference with its rounding; the sums and
+// quotients used here lose nothing that matters either (their operands are
+// within a factor of two of the result whenever the result is small).
+inline double erreurProduit(float a, float b, float produit) {
+    return std::fabs(static_cast<double>(a) * static_cast<double>(b) -
+                     static_cast<double>(produit));
+}
+inline double erreurDifference(float a, float b, float difference) {
+    return std::fabs((static_cast<double>(a) - static_cast<double>(b)) -
+                     static_cast<double>(difference));
+}
+inline double erreurSomme(float a, float b, float somme) {
+    return std::fabs((static_cast<double>(a) + static_cast<double>(b)) -
+                     static_cast<double>(somme));
+}
+inline double erreurQuotient(float a, float b, float quotient) {
+    return std::fabs(static_cast<double>(quotient) * static_cast<double>(b) -
+                     static_cast<double>(a)) /
+           std::fabs(static_cast<double>(b));
+}
+
+// A bound in double stored as a float, never below it by rounding.
+inline float versBorne(double borne) {
+    const float f = static_cast<float>(borne);
+    return static_cast<double>(f) < borne ? std::nextafter(f, std::numeric_limits<float>::infinity())
+                                          : f;
+}
+
+// Row r divided by its cell in column c, columns 2 .. n+2. The pivot cell
+// becomes exactly 1, with no error.
+inline void diviserLigne(TableauSimplexe& ts, int r, int c, int n) {
+    float* ligne = ts.tableau[r];
+    float* erreurs = ts.erreurs[r];
+    const float coeff = ligne[c];
+    const double erreurCoeff = erreurs[c];
+    const double ampleurCoeff = std::fabs(static_cast<double>(coeff));
+    for (int j = 2; j <= n + 2; j++) {
+        const float avant = ligne[j];
+        const float apres = avant / coeff;
+        ligne[j] = apres;
+        const double propagee =
+            (erreurs[j] + std::fabs(static_cast<double>(apres)) * erreurCoeff) / ampleurCoeff;
+        erreurs[j] = versBorne(propagee + erreurQuotient(avant, coeff, apres));
+    }
+    erreurs[c] = 0.0f;
+}
+
+// Row i less its cell in column c times row r (already normalised), columns
+// 2 .. n+2. A result no larger than its error bound is stored as 0; the pivot
+// column is cleared exactly.
+inline void retrancherLigne(TableauSimplexe& ts, int i, int r, int c, int n) {
+    float* ligne = ts.tableau[i];
+    float* erreurs = ts.erreurs[i];
+    const float* lignePivot = ts.tableau[r];
+    const float* erreursPivot = ts.erreurs[r];
+    const float coeff = ligne[c];
+    const double erreurCoeff = erreurs[c];
+    const double ampleurCoeff = std::fabs(static_cast<double>(coeff));
+    for (int j = 2; j <= n + 2; j++) {
+        const float avant = ligne[j];
+        const float produit = coeff * lignePivot[j];
+        float resultat = avant - produit;
+        double borne = erreurs[j] + ampleurCoeff * erreursPivot[j] +
+                       std::fabs(static_cast<double>(lignePivot[j])) * erreurCoeff +
+                       erreurCoeff * erreursPivot[j] + erreurProduit(coeff, lignePivot[j], produit) +
+                       erreurDifference(avant, produit, resultat);
+        // What is left of an exact zero after rounding: a result within its
+        // bound that is also what the cancellation of two nearly equal terms
+        // leaves (4e-6 of their sizes) is stored as 0. A bound alone can be
+        // pessimistic; a real value is never the residue of its own terms.
+        if (resultat != 0.0f && std::isfinite(resultat) &&
+            std::fabs(static_cast<double>(resultat)) <= borne &&
+            std::fabs(static_cast<double>(resultat)) <=
+                4e-6 * (std::fabs(static_cast<double>(avant)) +
+                        std::fabs(static_cast<double>(produit)))) {
+            borne += std::fabs(static_cast<double>(resultat));
+            resultat = 0.0f;
+        }
+        ligne[j] = resultat;
+        erreurs[j] = versBorne(borne);
+    }
+    erreurs[c] = 0.0f;
+}
+
+// Cell j of the objective row (j = 2: the objective value) written as
+// sum(column 1 * cell (i, j)) over the constraint rows, less the cost of
+// column j's variable.
+inline void exprimerColonneObjectif(TableauSimplexe& ts, int j) {
+    float somme = 0.0f;
+    double borne = 0.0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        const float cout = ts.tableau[i][1];
+        if (cout == 0.0f) {
+            continue;
+        }
+        const float produit = cout * ts.tableau[i][j];
+        const float nouvelle = somme + produit;
+        borne += std::fabs(static_cast<double>(cout)) * ts.erreurs[i][j] +
+                 erreurProduit(cout, ts.tableau[i][j], produit) +
+                 erreurSomme(somme, produit, nouvelle);
+        somme = nouvelle;
+    }
+    const float coutVar = j >= 3 ? ts.coeffsOpt[j - 3] : 0.0f;
+    const float valeur = somme - coutVar;
+    ts.tableau[ts.nbCo][j] = valeur;
+    ts.erreurs[ts.nbCo][j] = versBorne(borne + erreurDifference(somme, coutVar, valeur));
+}
+
+// Row i takes the cells of row i + 1, bounds included.
+inline void copierErreursLigne(TableauSimplexe& ts, int i, int source) {
+    for (int j = 0; j < 43; j++) {
+        ts.erreurs[i][j] = ts.erreurs[source][j];
+    }
+}
+
+// The variable number stored in column 0 of row i, truncated; a value that an
+// int cannot hold (NaN included) gives -1 rather than undefined behaviour.
+inline int versEntier(float valeur) {
+    if (!(valeur > -2147483648.0f && valeur < 2147483648.0f)) {
+        return -1;
+    }
+    return static_cast<int>(valeur);
+}
+
+// ---------------------------------------------------------------------------
+// Exact rationals
+// ---------------------------------------------------------------------------
+
+inline bool estFini(const mpq_class&) { return true; }
+
+inline mpq_class opposer(const mpq_class& valeur) { return -valeur; }
+
+inline mpq_class valeurAbsolue(const mpq_class& valeur) { return abs(valeur); }
+
+inline bool estSurementNegatif(const TableauSimplexeExact& ts, int i, int j) {
+    return sgn(ts.tableau[i][j]) < 0;
+}
+inline bool estSurementPositif(const TableauSimplexeExact& ts, int i, int j) {
+    return sgn(ts.tableau[i][j]) > 0;
+}
+inline bool estSurementNonNul(const TableauSimplexeExact& ts, int i, int j) {
+    return sgn(ts.tableau[i][j]) != 0;
+}
+
+inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
+    const mpq_class coeff = ts.tableau[r][c];
+    for (int j = 2; j <= n + 2; j++) {
+        ts.tableau[r][j] /= coeff;
+    }
+}
+
+inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n) {
+    const mpq_class coeff = ts.tableau[i][c];
+    if (sgn(coeff) == 0) {
+        return;
+    }
+    for (int j = 2; j <= n + 2; j++) {
+        ts.tableau[i][j] -= coeff * ts.tableau[r][j];
+    }
+}
+
+inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
+    mpq_class somme = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (sgn(ts.tableau[i][1]) != 0) {
+            somme += ts.tableau[i][1] * ts.tableau[i][j];
+        }
+    }
+    if (j >= 3) {
+        somme -= ts.coeffsOpt[j - 3];
+    }
+    ts.tableau[ts.nbCo][j] = somme;
+}
+
+inline void copierErreursLigne(TableauSimplexeExact&, int, int) {}
+
+// The variable number of an exact cell; -1 when it is not an int.
+inline int versEntier(const mpq_class& valeur) {
+    if (valeur.get_den() != 1 || !valeur.get_num().fits_sint_p()) {
+        return -1;
+    }
+    return static_cast<int>(valeur.get_num().get_si());
+}
+
+#endif

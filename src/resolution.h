@@ -1,0 +1,318 @@
+// resolution.h: the solving runs, for both kinds of number: the standard run,
+// the general run in two phases, the trace they write between the tableaux,
+// the check of every verdict, and the result read off the last tableau.
+
+#ifndef RESOLUTION_H
+#define RESOLUTION_H
+
+#include "affichage.h"
+#include "forme.h"
+#include "nombres.h"
+#include "simplexe.h"
+#include "tableau.h"
+
+// ---------------------------------------------------------------------------
+// Check of a verdict
+// ---------------------------------------------------------------------------
+
+// What the check of a verdict leaves.
+enum IssueControle {
+    verdictTenu,         // the verdict holds: the run may end on it
+    tableauRecalcule,    // it did not: the tableau was replaced by the one recomputed from the data
+    controleImpossible,  // it did not, and no more recomputation is allowed (estImprecis set)
+};
+
+// Most recomputations in one run, both phases together.
+const int nbRecalculsMax = 3;
+
+// Float runs: a verdict reached on a tableau whose values are all finite is
+// checked against the data; when it fails, the tableau is recomputed for the
+// same basis, at most nbRecalculsMax times. An overflowed tableau is reported
+// as such, unchecked.
+inline IssueControle controlerVerdict(TableauSimplexe& ts, const ProOptLin& monPro,
+                                      int& nbRecalculs) {
+    if (!estFini(ts.tableau[ts.nbCo][2])) {
+        return verdictTenu;
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return verdictTenu;
+        }
+    }
+    TableauSimplexe recalcule;
+    if (verifierVerdictSimplexe(ts, monPro, recalcule)) {
+        return verdictTenu;
+    }
+    if (nbRecalculs >= nbRecalculsMax || recalcule.nbCo < 0) {
+        ts.estImprecis = true;
+        return controleImpossible;
+    }
+    nbRecalculs++;
+    ts = recalcule;
+    return tableauRecalcule;
+}
+
+// Exact runs: every verdict holds.
+inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExact&, int&) {
+    return verdictTenu;
+}
+
+// ---------------------------------------------------------------------------
+// Trace
+// ---------------------------------------------------------------------------
+
+// A heading followed by a number: "Tableau no " 2.
+inline void ecrireLigneNumero(const char* texte, int no, const char* suite = "") {
+    Ligne l;
+    l.longueur = 0;
+    ajouterTexte(l, texte);
+    ajouterEntier(l, no);
+    ajouterTexte(l, suite);
+    terminerLigne(l);
+}
+
+// What the general form changed, before its first tableau: the goal, the
+// constraints multiplied by -1, the écart and the artificial variables; then
+// an empty line.
+template <class Tab>
+void annoncerFormeGenerale(const Tab& ts) {
+    if (ts.estMinimisation) {
+        ecrireLigne("Minimisation : les tableaux maximisent l'opposé de la fonction objectif");
+    }
+    for (int c = 0; c < ts.nbCo; c++) {
+        if (ts.estInversee[c]) {
+            ecrireLigneNumero("Contrainte ", c + 1, " multipliée par -1 : sa constante était négative");
+        }
+    }
+    const int n = nbVariables(ts);
+    const char* titres[2] = {"Variables d'écart :", "Variables artificielles :"};
+    for (int groupe = 0; groupe < 2; groupe++) {
+        Ligne l;
+        l.longueur = 0;
+        bool aucune = true;
+        for (int k = 1; k <= n; k++) {
+            const char sorte = sorteVariable(ts, k);
+            const bool enFait = groupe == 0 ? (sorte == 'e' || sorte == 's') : sorte == 'a';
+            if (!enFait) {
+                continue;
+            }
+            if (aucune) {
+                ajouterTexte(l, titres[groupe]);
+                aucune = false;
+            }
+            ajouterTexte(l, " x");
+            ajouterEntier(l, k);
+        }
+        if (!aucune) {
+            terminerLigne(l);
+        }
+    }
+    ecrireLigne("");
+}
+
+// Pivots until the run or the phase reaches a verdict that holds, printing
+// "Tableau no " and every tableau, and "Tableau recalculé à partir des
+// données " and the tableau after every recomputation.
+//   noIter: number of the last tableau printed, updated;
+//   nbRecalculs: recomputations made so far in the run, updated.
+// Returns false when the verdict could not be made to hold (estImprecis).
+template <class Tab, class Pro>
+bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
+    for (;;) {
+        while (calculerSuivant(ts)) {
+            noIter++;
+            ecrireLigneNumero("Tableau no ", noIter);
+            afficherTableau(ts);
+        }
+        switch (controlerVerdict(ts, monPro, nbRecalculs)) {
+            case verdictTenu:
+                return true;
+            case controleImpossible:
+                return false;
+            case tableauRecalcule:
+                ecrireLigne("Tableau recalculé à partir des données ");
+                afficherTableau(ts);
+                break;
+        }
+    }
+}
+
+// The single run, or phase 2: its first tableau, its pivots, then its final
+// tableau or the variable that can grow without limit.
+template <class Tab, class Pro>
+void resoudreDernierePhase(Tab& ts, const Pro& monPro, int& nbRecalculs) {
+    ecrireLigne("Premier tableau ");
+    afficherTableau(ts);
+    int noIter = 1;
+    if (!derouler(ts, monPro, noIter, nbRecalculs)) {
+        return;
+    }
+    if (ts.estNonBorne) {
+        ecrireLigneNumero("Problème non borné : x", chercherColEntrante(ts) - 2,
+                          " peut croître sans limite");
+    } else {
+        ecrireLigne("Tableau final ");
+        afficherTableau(ts);
+    }
+}
+
+// Phase 1: minimises the sum of the artificial variables; then, when it is 0,
+// drives every artificial variable still basic out of the basis (or removes
+// its row, a redundant constraint) and starts phase 2.
+// Returns false when the run ends here: no feasible point (estNonRealisable),
+// an overflow, or a verdict that could not be made to hold.
+template <class Tab, class Pro>
+bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
+    ecrireLigne("Phase 1 : minimiser la somme des variables artificielles");
+    ecrireLigne("Premier tableau ");
+    afficherTableau(ts);
+    int noIter = 1;
+    if (!derouler(ts, monPro, noIter, nbRecalculs)) {
+        return false;
+    }
+    if (ts.estNonBorne) {
+        // The sum of the artificial variables is never below 0: only an
+        // arithmetic that has lost its way can say otherwise.
+        ts.estImprecis = true;
+        return false;
+    }
+    if (!estFini(ts.tableau[ts.nbCo][2]) || estSurementNegatif(ts, ts.nbCo, 2)) {
+        ts.estNonRealisable = estFini(ts.tableau[ts.nbCo][2]);
+        ecrireLigne("Tableau final ");
+        afficherTableau(ts);
+        if (ts.estNonRealisable) {
+            Ligne l;
+            l.longueur = 0;
+            ajouterTexte(l, "Problème non réalisable : la somme des variables artificielles vaut ");
+            ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])));
+            terminerLigne(l);
+        }
+        return false;
+    }
+    for (int i = 0; i < ts.nbCo;) {
+        if (sorteVariable(ts, noVarLigne(ts, i)) != 'a') {
+            i++;
+            continue;
+        }
+        const int noCol = chercherColChasse(ts, i);
+        if (noCol >= 0) {
+            pivoter(ts, i, noCol);
+            ts.estTableauFinal = false;
+            noIter++;
+            ecrireLigneNumero("Tableau no ", noIter);
+            afficherTableau(ts);
+            i++;
+        } else {
+            ecrireLigneNumero("Contrainte ", noCoLigne(ts, i), " redondante : sa ligne est retirée");
+            retirerLigne(ts, i);
+        }
+    }
+    ts.estTableauFinal = true;
+    ecrireLigne("Tableau final ");
+    afficherTableau(ts);
+    commencerPhase2(ts, monPro);
+    ecrireLigne("Phase 2 : optimiser la fonction objectif");
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Result
+// ---------------------------------------------------------------------------
+
+template <class Res, class Tab>
+Res stocker(const Tab& ts) {
+    Res res{};
+    if (!estTableauValide(ts)) {
+        res.etat = 'r';
+        return res;
+    }
+    res.nbVD = ts.nbVD;
+    res.nbCo = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
+    const int n = nbVariables(ts);
+    for (int i = 0; i < ts.nbCo; i++) {
+        const int v = noVarLigne(ts, i);
+        if (v < 1 || v > n) {
+            continue;
+        }
+        const char sorte = sorteVariable(ts, v);
+        if (sorte == 'd') {
+            res.vd[v - 1] = ts.tableau[i][2];
+        } else if (sorte == 'e' || sorte == 's') {
+            const int noCo = noCoVariable(ts, v);
+            if (noCo >= 1 && noCo <= 20) {
+                res.co[noCo - 1] = ts.tableau[i][2];
+            }
+        }
+    }
+    const NombreDe<Tab>& valeur = ts.tableau[ts.nbCo][2];
+    res.optimum = ts.estMinimisation ? opposer(valeur) : valeur;
+    bool estToutFini = estFini(res.optimum);
+    if (!ts.estNonBorne && !ts.estNonRealisable && !ts.estImprecis) {
+        for (int k = 0; k < res.nbVD; k++) {
+            estToutFini = estToutFini && estFini(res.vd[k]);
+        }
+        for (int c = 0; c < res.nbCo; c++) {
+            estToutFini = estToutFini && estFini(res.co[c]);
+        }
+    }
+    if (!estToutFini) {
+        res.etat = 'd';
+    } else if (ts.estImprecis) {
+        res.etat = 'p';
+    } else if (ts.estNonRealisable) {
+        res.etat = 'i';
+    } else if (ts.estNonBorne) {
+        res.etat = 'n';
+    } else {
+        res.etat = 'o';
+    }
+    return res;
+}
+
+// ---------------------------------------------------------------------------
+// Runs
+// ---------------------------------------------------------------------------
+
+template <class Pro, class Res, class Tab>
+Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus) {
+    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    Tab ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
+    annoncerFormeGenerale(ts);
+    int nbRecalculs = 0;
+    if (ts.noPhase == 1 && !resoudrePhase1(ts, monPro, nbRecalculs)) {
+        return stocker<Res>(ts);
+    }
+    resoudreDernierePhase(ts, monPro, nbRecalculs);
+    return stocker<Res>(ts);
+}
+
+template <class Pro, class Res, class Tab>
+Res resoudreStandard(const Pro& monPro) {
+    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    // A negative constant makes the slack basis infeasible: two phases.
+    if (!estFormeStandard(monPro, false)) {
+        return resoudreGeneral<Pro, Res, Tab>(monPro, false);
+    }
+    Tab ts = creerPremierStandard<Pro, Tab>(monPro);
+    int nbRecalculs = 0;
+    resoudreDernierePhase(ts, monPro, nbRecalculs);
+    return stocker<Res>(ts);
+}
+
+template <class Pro, class Res, class Tab>
+Res resoudreTelQuel(const Pro& monPro) {
+    if (estFormeStandard(monPro, true)) {
+        return resoudreStandard<Pro, Res, Tab>(monPro);
+    }
+    return resoudreGeneral<Pro, Res, Tab>(monPro, true);
+}
+
+#endif

@@ -1,0 +1,220 @@
+// tableau.h: the tableau and its pivot, for both kinds of number: the size of
+// a tableau and what its bookkeeping says of each variable and row, the
+// choice of the entering and the leaving variable, the pivot, and the
+// objective row expressed in the current basis.
+
+#ifndef TABLEAU_H
+#define TABLEAU_H
+
+#include "nombres.h"
+#include "simplexe.h"
+
+// Number of variable columns of a tableau: nbVar, or nbVD + nbCo for a
+// tableau whose bookkeeping was not filled (built by hand).
+template <class Tab>
+int nbVariables(const Tab& ts) {
+    return ts.nbVar > 0 ? ts.nbVar : ts.nbVD + ts.nbCo;
+}
+
+// A tableau within capacity: the standard form's (20 variables and
+// constraints together), or the general form's (20 rows, 40 variables).
+template <class Tab>
+bool estTableauValide(const Tab& ts) {
+    if (ts.nbVar <= 0) {
+        return verifierTailleProbleme(ts.nbVD, ts.nbCo);
+    }
+    return ts.nbVD >= 0 && ts.nbVD <= 20 && ts.nbCo >= 0 && ts.nbCo <= 20 && ts.nbVar <= 40 &&
+           ts.nbVar >= ts.nbVD;
+}
+
+// Tells whether a tableau is within capacity and noCol is one of its variable
+// columns (3 .. n+2).
+template <class Tab>
+bool estColonneValide(const Tab& ts, int noCol) {
+    return estTableauValide(ts) && noCol >= 3 && noCol <= nbVariables(ts) + 2;
+}
+
+// The same, and noLig one of its constraint rows: a pivot's position.
+template <class Tab>
+bool estPivotValide(const Tab& ts, int noLig, int noCol) {
+    return estColonneValide(ts, noCol) && noLig >= 0 && noLig < ts.nbCo;
+}
+
+// Kind of the variable noVar (1 .. n): 'd', 'e', 's' or 'a'.
+template <class Tab>
+char sorteVariable(const Tab& ts, int noVar) {
+    if (noVar < 1 || noVar > 40) {
+        return '\0';
+    }
+    if (ts.sorteVar[noVar - 1] != '\0') {
+        return ts.sorteVar[noVar - 1];
+    }
+    return noVar <= ts.nbVD ? 'd' : 'e';
+}
+
+// Constraint (1-based, as typed) of the écart or artificial variable noVar;
+// 0 for a decision variable.
+template <class Tab>
+int noCoVariable(const Tab& ts, int noVar) {
+    if (noVar < 1 || noVar > 40 || noVar <= ts.nbVD) {
+        return 0;
+    }
+    return ts.noCoVar[noVar - 1] != 0 ? ts.noCoVar[noVar - 1] : noVar - ts.nbVD;
+}
+
+// Constraint (1-based, as typed) of row noLig.
+template <class Tab>
+int noCoLigne(const Tab& ts, int noLig) {
+    return ts.noCoLig[noLig] != 0 ? ts.noCoLig[noLig] : noLig + 1;
+}
+
+// Number of the basic variable of row noLig.
+template <class Tab>
+int noVarLigne(const Tab& ts, int noLig) {
+    return versEntier(ts.tableau[noLig][0]);
+}
+
+// The smallest-index rule takes over once as many degenerate pivots in a row
+// as there are variables have been made; it cannot cycle.
+template <class Tab>
+bool estRegleIndiceMin(const Tab& ts) {
+    return ts.nbPivotsDegeneres >= nbVariables(ts);
+}
+
+template <class Tab>
+int chercherColEntrante(const Tab& ts) {
+    if (!estTableauValide(ts)) {
+        return -1;
+    }
+    const int n = nbVariables(ts);
+    const auto& ligneZ = ts.tableau[ts.nbCo];
+    const bool indiceMin = estRegleIndiceMin(ts);
+    int noCol = -1;
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estSurementNegatif(ts, ts.nbCo, j)) {
+            continue;
+        }
+        if (indiceMin) {
+            return j;
+        }
+        if (noCol < 0 || ligneZ[j] < ligneZ[noCol]) {
+            noCol = j;
+        }
+    }
+    return noCol;
+}
+
+template <class Tab>
+int chercherLigSortante(const Tab& ts, int noColVarEntrante) {
+    if (!estColonneValide(ts, noColVarEntrante)) {
+        return -1;
+    }
+    using Nombre = NombreDe<Tab>;
+    const bool indiceMin = estRegleIndiceMin(ts);
+    int noLig = -1;
+    Nombre valeurMin = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (!estSurementPositif(ts, i, noColVarEntrante)) {
+            continue;
+        }
+        const Nombre quotient = ts.tableau[i][2] / ts.tableau[i][noColVarEntrante];
+        if (noLig < 0 || quotient < valeurMin) {
+            noLig = i;
+            valeurMin = quotient;
+        } else if (indiceMin && quotient == valeurMin && noVarLigne(ts, i) < noVarLigne(ts, noLig)) {
+            noLig = i;
+        }
+    }
+    return noLig;
+}
+
+template <class Tab>
+void normaliserLigne(Tab& ts, int noLigSor, int noColEnt) {
+    if (estPivotValide(ts, noLigSor, noColEnt)) {
+        diviserLigne(ts, noLigSor, noColEnt, nbVariables(ts));
+    }
+}
+
+template <class Tab>
+void mazLignes(Tab& ts, int noLigSor, int noColEnt) {
+    if (!estPivotValide(ts, noLigSor, noColEnt)) {
+        return;
+    }
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (i != noLigSor) {
+            retrancherLigne(ts, i, noLigSor, noColEnt, n);
+        }
+    }
+}
+
+template <class Tab>
+void pivoter(Tab& ts, int noLig, int noCol) {
+    if (!estPivotValide(ts, noLig, noCol)) {
+        return;
+    }
+    normaliserLigne(ts, noLig, noCol);
+    mazLignes(ts, noLig, noCol);
+    ts.noVarEntrante = noCol - 2;
+    ts.noVarSortante = noVarLigne(ts, noLig);
+    ts.tableau[noLig][0] = noCol - 2;
+    ts.tableau[noLig][1] = ts.coeffsOpt[noCol - 3];
+}
+
+template <class Tab>
+bool calculerSuivant(Tab& ts) {
+    if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
+        return false;
+    }
+    // Once the objective value has overflowed (inf, or NaN after inf - inf),
+    // no pivot can mean anything, and none can be told to make progress: the
+    // smallest-index rule itself could go round for ever on such a tableau.
+    if (!estFini(ts.tableau[ts.nbCo][2])) {
+        ts.estTableauFinal = true;
+        return false;
+    }
+    const int noColVarEntrante = chercherColEntrante(ts);
+    if (noColVarEntrante < 0) {
+        ts.estTableauFinal = true;
+        return false;
+    }
+    const int noLigVarSortante = chercherLigSortante(ts, noColVarEntrante);
+    if (noLigVarSortante < 0) {
+        ts.estNonBorne = true;
+        return false;
+    }
+    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
+    pivoter(ts, noLigVarSortante, noColVarEntrante);
+    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
+        ts.nbPivotsDegeneres++;
+    } else {
+        ts.nbPivotsDegeneres = 0;
+    }
+    return true;
+}
+
+// Objective coefficient, in the current phase, of the variable noVar; 0 for a
+// number out of range.
+template <class Tab>
+NombreDe<Tab> coutVariable(const Tab& ts, int noVar) {
+    if (noVar < 1 || noVar > nbVariables(ts)) {
+        return 0;
+    }
+    return ts.coeffsOpt[noVar - 1];
+}
+
+template <class Tab>
+void exprimerObjectif(Tab& ts) {
+    if (!estTableauValide(ts)) {
+        return;
+    }
+    const int n = nbVariables(ts);
+    for (int i = 0; i < ts.nbCo; i++) {
+        ts.tableau[i][1] = coutVariable(ts, noVarLigne(ts, i));
+    }
+    for (int j = 2; j <= n + 2; j++) {
+        exprimerColonneObjectif(ts, j);
+    }
+}
+
+#endif
