@@ -23,8 +23,10 @@ namespace {
 // its condition number).
 const double toleranceRecalcul = 1e-9;
 
-// Largest relative drift of a value that the report reads.
+// Largest drift of a value that the report reads, relative to the value and
+// to the magnitude of the terms it sums.
 const double ecartTolere = 1e-4;
+const double ecartTolereTermes = 1e-6;
 
 // Below this, a pivot of the scaled basis matrix is 0: the matrix is singular.
 const double pivotMinimal = 1e-13;
@@ -266,10 +268,12 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
         const double valeur = ts.tableau[i][2];
         const double exacte = recalcule.tableau[i][2];
         // The values the report reads must be those of the data: a drift
-        // beyond 1e-4 of the value, or of the magnitude of its terms when
-        // they cancel out, is contradicted by the data.
-        const double ampleur = std::fmax(std::fabs(exacte), ampleursValeurs[i]);
-        if (!(std::fabs(valeur - exacte) <= ecartTolere * ampleur + recalcule.erreurs[i][2])) {
+        // beyond 1e-4 of the value is contradicted by the data, and so is,
+        // where the value comes out of terms that cancel out, a drift beyond
+        // 1e-6 of their magnitude (a few pivots' worth of float rounding).
+        if (!(std::fabs(valeur - exacte) <= ecartTolere * std::fabs(exacte) +
+                                                ecartTolereTermes * ampleursValeurs[i] +
+                                                recalcule.erreurs[i][2])) {
             return false;
         }
         if (i < ts.nbCo && (estSurementNegatif(ts, i, 2) ||
