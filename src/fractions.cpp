@@ -3,7 +3,9 @@
 // resolution.h and affichage.h for TableauSimplexeExact and ProOptLinExact,
 // numbers read exactly from their text, and what the printouts need to write
 // a fraction. Built as the library simplexe_fractions, which only the
-// programs that solve a typed problem link.
+// programs that solve a typed problem link (the dialogue in exact numbers is
+// in saisieCommuneExacte.cpp, compiled into them with the other parts of the
+// entry).
 
 #include <cctype>
 #include <iostream>
@@ -13,7 +15,6 @@
 #include "affichage.h"
 #include "forme.h"
 #include "resolution.h"
-#include "saisie.h"
 #include "simplexe.h"
 #include "tableau.h"
 
@@ -140,12 +141,6 @@ bool lireReel(mpq_class& valeur) {
         }
         std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
-}
-
-bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro); }
-
-bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) {
-    return saisirCoeffs(monPro, noCo);
 }
 
 ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {

@@ -7,9 +7,10 @@ tablor_ajouter_test(test_problemes ${CMAKE_CURRENT_SOURCE_DIR}/test_problemes.cp
 tablor_ajouter_test(test_affichage ${CMAKE_CURRENT_SOURCE_DIR}/test_affichage.cpp)
 tablor_ajouter_test(test_forme_generale ${CMAKE_CURRENT_SOURCE_DIR}/test_forme_generale.cpp)
 tablor_ajouter_test(test_verification ${CMAKE_CURRENT_SOURCE_DIR}/test_verification.cpp)
+tablor_ajouter_test(test_fractions ${CMAKE_CURRENT_SOURCE_DIR}/test_fractions.cpp)
 
 # A solve that cycles never ends: fail it rather than wait for ctest's default.
 set_tests_properties(test_moteur test_moteur_san test_problemes test_problemes_san
                      test_affichage test_affichage_san test_forme_generale
                      test_forme_generale_san test_verification test_verification_san
-                     PROPERTIES TIMEOUT 60)
+                     test_fractions test_fractions_san PROPERTIES TIMEOUT 60)

@@ -11,10 +11,12 @@ set(TABLOR_SAISIE_STANDARD_SRC ${PROJECT_SOURCE_DIR}/src/saisieStandard.cpp
 target_sources(tablor_san PRIVATE ${TABLOR_SAISIE_GENERALE_SRC})
 target_sources(tablor-canon_san PRIVATE ${TABLOR_SAISIE_STANDARD_SRC})
 add_executable(tablor-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-saisie/main.cpp
-               ${TABLOR_SAISIE_GENERALE_SRC} ${PROJECT_SOURCE_DIR}/src/saisieGeneraleExacte.cpp)
+               ${TABLOR_SAISIE_GENERALE_SRC} ${PROJECT_SOURCE_DIR}/src/saisieGeneraleExacte.cpp
+               ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
 target_link_libraries(tablor-saisie_san PRIVATE simplexe_fractions_san)
 add_executable(tablor-canon-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-canon-saisie/main.cpp
-               ${TABLOR_SAISIE_STANDARD_SRC} ${PROJECT_SOURCE_DIR}/src/saisieStandardExacte.cpp)
+               ${TABLOR_SAISIE_STANDARD_SRC} ${PROJECT_SOURCE_DIR}/src/saisieStandardExacte.cpp
+               ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
 target_link_libraries(tablor-canon-saisie_san PRIVATE simplexe_fractions_san)
 
 # The dialogue of each variant, through string streams. A dialogue that kept
