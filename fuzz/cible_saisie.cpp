@@ -1,8 +1,10 @@
-// Fuzz target of the interactive entry: the bytes given are what is typed at
-// the console. The dialogue runs on them, with its prompts thrown away, and
-// the problem it returns is checked and solved when it is complete. Built
-// once per variant: TABLOR_SAISIE_STANDARD selects what the checks expect of
-// the standard-form one.
+// Fuzz target of the interactive entry and of the runs: the bytes given are
+// what is typed at the console. The dialogue runs on them, with its prompts
+// thrown away, and the problem it returns is checked and solved when it is
+// complete: by both float runs, then read again with every number exact and
+// solved exactly, the exact answer checked against the exact data. Built once
+// per variant: TABLOR_SAISIE_STANDARD selects what the checks expect of the
+// standard-form one.
 
 #include <cmath>
 #include <cstddef>
@@ -66,10 +68,41 @@ void verifierProbleme(const ProOptLin& pro) {
     }
 }
 
+bool estEtatReel(char etat) {
+    return etat == 'o' || etat == 'n' || etat == 'i' || etat == 'd' || etat == 'p';
+}
+
+// An exact optimum is checked exactly: the point meets every constraint as
+// typed, its écarts are what it leaves, and the objective there is the
+// optimum.
+void verifierOptimumExact(const ProOptLinExact& pro, const ResSimplexeExact& res) {
+    mpq_class z = 0;
+    for (int k = 0; k < pro.nbVD; k++) {
+        exiger(res.vd[k] >= 0);
+        z += pro.coeffsOpt[k] * res.vd[k];
+    }
+    exiger(z == res.optimum);
+    for (int c = 0; c < pro.nbCo; c++) {
+        const ContrainteExacte& co = pro.contraintes[c];
+        mpq_class gauche = 0;
+        for (int k = 0; k < pro.nbVD; k++) {
+            gauche += co.coeffs[k] * res.vd[k];
+        }
+        if (co.typeCo == 'e') {
+            exiger(gauche == co.cste && res.co[c] == 0);
+        } else if (co.typeCo == 's') {
+            exiger(gauche >= co.cste && res.co[c] == gauche - co.cste);
+        } else {
+            exiger(gauche <= co.cste && res.co[c] == co.cste - gauche);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
-    std::istringstream entree(std::string(reinterpret_cast<const char*>(donnees), taille));
+    const std::string texte(reinterpret_cast<const char*>(donnees), taille);
+    std::istringstream entree(texte);
     TamponPerdu perdu;
     std::streambuf* ancienIn = std::cin.rdbuf(entree.rdbuf());
     std::streambuf* ancienOut = std::cout.rdbuf(&perdu);
@@ -82,9 +115,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         exiger(std::cin.eof());
     } else {
         verifierProbleme(pro);
-        const ResSimplexe res = resoudreSimplexeStandard(pro);
+        const ResSimplexe standard = resoudreSimplexeStandard(pro);
+        exiger(standard.nbVD == pro.nbVD && standard.nbCo == pro.nbCo);
+        exiger(estEtatReel(standard.etat));
+        afficherResultatSimplexe(standard);
+        const ResSimplexe res = resoudreProgOptLin(pro);
         exiger(res.nbVD == pro.nbVD && res.nbCo == pro.nbCo);
-        exiger(res.etat == 'o' || res.etat == 'n');
+        exiger(estEtatReel(res.etat));
+        afficherResultatSimplexe(res);
+    }
+
+    // The same answers read exactly: numbers the floats refuse (1e99) are
+    // numbers here, so the problem may differ; its exact answer must hold.
+    std::istringstream entreeExacte(texte);
+    std::cin.rdbuf(entreeExacte.rdbuf());
+    std::cin.clear();
+    const ProOptLinExact exact = saisirProgOptLinExact();
+    if (std::cin.fail()) {
+        exiger(std::cin.eof());
+    } else {
+        const ResSimplexeExact res = resoudreProgOptLin(exact);
+        exiger(res.nbVD == exact.nbVD && res.nbCo == exact.nbCo);
+        exiger(res.etat == 'o' || res.etat == 'n' || res.etat == 'i');
+        if (res.etat == 'o') {
+            verifierOptimumExact(exact, res);
+        }
         afficherResultatSimplexe(res);
     }
 

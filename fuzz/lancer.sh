@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the fuzz target of the interactive entry once per variant, with clang
+# Builds the fuzz target of the interactive entry and the runs once per variant, with clang
 # and libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, and runs
 # each for a bounded time from the corpus kept in fuzz/corpus. Fails at the
 # first finding (crash, failed check, input that runs over 10 s, leak); the
@@ -15,15 +15,17 @@ options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
          -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I "$racine/src")
 for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/saisieCommune.cpp"
-             "$racine/src/simplexe.cpp")
+             "$racine/src/saisieCommuneExacte.cpp" "$racine/src/simplexe.cpp"
+             "$racine/src/verification.cpp" "$racine/src/fractions.cpp")
     if [ "$variante" = generale ]; then
-        sources+=("$racine/src/saisieGenerale.cpp")
+        sources+=("$racine/src/saisieGenerale.cpp" "$racine/src/saisieGeneraleExacte.cpp")
         definitions=()
     else
-        sources+=("$racine/src/saisieStandard.cpp")
+        sources+=("$racine/src/saisieStandard.cpp" "$racine/src/saisieStandardExacte.cpp")
         definitions=(-DTABLOR_SAISIE_STANDARD)
     fi
-    clang++ "${options[@]}" "${definitions[@]}" "${sources[@]}" -o "$dossier/saisie_$variante"
+    clang++ "${options[@]}" "${definitions[@]}" "${sources[@]}" -lgmpxx -lgmp \
+        -o "$dossier/saisie_$variante"
 done
 
 for variante in generale standard; do
