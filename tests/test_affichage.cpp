@@ -3,12 +3,15 @@
 
 #include "simplexe.h"
 
+#include "affichage.h"
+
 #include "problemes_integres.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <initializer_list>
+#include <iomanip>
 #include <iostream>
 #include <limits>
 #include <sstream>
@@ -383,6 +386,89 @@ TEST(Vidage, LigneNonBorne) {
     EXPECT_TRUE(capture.chaqueLigneVidee());
     EXPECT_NE(capture.texte().find("Problème non borné : x1 peut croître sans limite\n"),
               std::string::npos);
+}
+
+TEST(Vidage, LesDeuxPhasesEtLaFormeGenerale) {
+    // The diet problem: announcement, two phases, report.
+    ProOptLin pro{};
+    pro.nbVD = 2;
+    pro.nbCo = 3;
+    pro.typeOpt = 'm';
+    pro.coeffsOpt[0] = 0.6f;
+    pro.coeffsOpt[1] = 0.35f;
+    pro.contraintes[0] = {{5, 7}, 's', 8};
+    pro.contraintes[1] = {{4, 2}, 's', 15};
+    pro.contraintes[2] = {{2, 1}, 's', 3};
+    Capture capture;
+    afficherProgOptLin(pro);
+    afficherResultatSimplexe(resoudreProgOptLin(pro));
+    EXPECT_TRUE(capture.chaqueLigneVidee());
+    EXPECT_NE(capture.texte().find("Phase 2 : optimiser la fonction objectif\n"),
+              std::string::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Numbers: the printouts' own formatting against the stream's
+// ---------------------------------------------------------------------------
+
+TEST(Nombres, MemeTexteQueLeFlotDeSortie) {
+    std::vector<float> valeurs = {0.0f,
+                                  -0.0f,
+                                  std::numeric_limits<float>::infinity(),
+                                  -std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN(),
+                                  -std::numeric_limits<float>::quiet_NaN(),
+                                  std::numeric_limits<float>::denorm_min(),
+                                  -std::numeric_limits<float>::denorm_min(),
+                                  1e-40f,
+                                  std::numeric_limits<float>::min(),
+                                  std::numeric_limits<float>::max(),
+                                  -std::numeric_limits<float>::max(),
+                                  1e-5f,
+                                  123456.0f,
+                                  1234567.0f,
+                                  999999.5f,
+                                  0.0001f,
+                                  0.00001f,
+                                  34.2857f,
+                                  -0.0178571f,
+                                  0.1f,
+                                  2.5f,
+                                  1.0f / 3.0f,
+                                  -2.0f / 3.0f,
+                                  9.999995f,
+                                  99999.95f};
+    for (float p = 1e-38f; p < 1e38f; p *= 10.0f) {
+        valeurs.push_back(p);
+        valeurs.push_back(-p);
+    }
+    for (float v : valeurs) {
+        std::ostringstream flot;
+        flot << v;
+        char texte[32];
+        const int longueur = texteNombre(texte, v);
+        EXPECT_EQ(std::string(texte, static_cast<size_t>(longueur)), flot.str());
+        std::ostringstream champ;
+        champ << std::setw(10) << v;
+        Ligne l;
+        l.longueur = 0;
+        ajouterNombreDansChamp(l, v, 10);
+        EXPECT_EQ(std::string(l.texte, static_cast<size_t>(l.longueur)), champ.str());
+    }
+}
+
+TEST(Nombres, UneLigneTresLongueEstEcriteEntiere) {
+    // Beyond the writer's buffer, a line is sent in pieces, then ended once.
+    Capture capture;
+    Ligne l;
+    l.longueur = 0;
+    const std::string morceau(700, 'a');
+    ajouterTexte(l, morceau.c_str());
+    ajouterTexte(l, morceau.c_str());
+    ajouterNombre(l, 1.5f);
+    terminerLigne(l);
+    EXPECT_EQ(capture.texte(), morceau + morceau + "1.5\n");
+    EXPECT_TRUE(capture.chaqueLigneVidee());
 }
 
 }  // namespace
