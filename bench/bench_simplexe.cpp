@@ -6,7 +6,8 @@
 // solve is resoudreSimplexeStandard with its trace formatted into a stream
 // buffer that drops it. The pivot's work is the (nbCo + 1) x (n + 1) cells it
 // updates, n = nbVD + nbCo: the series BM_pivotParCellules gives the cost per
-// cell and fits it against that count.
+// cell and fits it against that count. BM_pivotExact and BM_resolutionExact
+// are the same in exact arithmetic, on the same data taken as rationals.
 
 #include <benchmark/benchmark.h>
 
@@ -127,6 +128,33 @@ void BM_resolution(benchmark::State& state) {
     state.counters["pivots"] = nbPivots;
 }
 
+// One pivot from the first tableau, in exact arithmetic. A copy of an exact
+// tableau allocates, so each iteration copies untimed.
+void BM_pivotExact(benchmark::State& state) {
+    const TableauSimplexeExact premier =
+        creerPremierTableauSimplexe(convertirProgOptLinExact(creerProblemeBench(state)));
+    TableauSimplexeExact copie = premier;
+    for (auto _ : state) {
+        state.PauseTiming();
+        copie = premier;
+        state.ResumeTiming();
+        const bool estPivote = calculerTableauSuivantSimplexe(copie);
+        benchmark::DoNotOptimize(estPivote);
+    }
+}
+
+// One whole exact solve, trace formatted and dropped.
+void BM_resolutionExact(benchmark::State& state) {
+    const ProOptLinExact monPro = convertirProgOptLinExact(creerProblemeBench(state));
+    TamponMuet muet;
+    std::streambuf* ancien = std::cout.rdbuf(&muet);
+    for (auto _ : state) {
+        ResSimplexeExact res = resoudreSimplexeStandard(monPro);
+        benchmark::DoNotOptimize(res);
+    }
+    std::cout.rdbuf(ancien);
+}
+
 // nbVD x nbCo: the built-in problems, then 5 x 5, 10 x 10 and the two
 // capacity shapes 5 x 15 and 15 x 5.
 void ajouterTailles(benchmark::internal::Benchmark* bench) {
@@ -150,6 +178,8 @@ void ajouterSerie(benchmark::internal::Benchmark* bench) {
 
 BENCHMARK(BM_pivot)->Apply(ajouterTailles);
 BENCHMARK(BM_resolution)->Apply(ajouterTailles);
+BENCHMARK(BM_pivotExact)->Apply(ajouterTailles);
+BENCHMARK(BM_resolutionExact)->Apply(ajouterTailles);
 BENCHMARK(BM_pivotParCellules)->Apply(ajouterSerie);
 
 BENCHMARK_MAIN();
