@@ -73,6 +73,12 @@ tablor_ajouter_dialogue(saisie_tablor_lettres_refusees tablor-saisie
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-general.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
                         ${TABLOR_SAISIE_ATTENDU}/trace-petit-egalite.txt)
+# The diet problem, solved as typed: a minimisation with three >= constraints,
+# in two phases.
+tablor_ajouter_dialogue(saisie_tablor_regime tablor-saisie ${TABLOR_SAISIE_ENTREES}/regime.txt 0 -
+                        ${TABLOR_SAISIE_ATTENDU}/invites-regime.txt
+                        ${TABLOR_SAISIE_ATTENDU}/probleme-regime.txt
+                        ${TABLOR_SAISIE_ATTENDU}/trace-regime.txt)
 tablor_ajouter_dialogue(saisie_tablor_entree_vide tablor-saisie /dev/null 1
                         ${TABLOR_SAISIE_MESSAGE} ${TABLOR_SAISIE_ATTENDU}/invite-nbVD.txt)
 tablor_ajouter_dialogue(saisie_tablor-canon tablor-canon-saisie
