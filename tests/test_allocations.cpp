@@ -27,8 +27,12 @@ void* operator new(std::size_t taille) {
     return p;
 }
 
+void* operator new[](std::size_t taille) { return operator new(taille); }
+
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
