@@ -1,20 +1,19 @@
 // tablor-saisie: asks for a problem at the console, asking the kind of every
 // constraint, then solves it and prints the whole simplex trace and the
-// report. Exits with 1, without solving, when standard input ends before the
-// problem is complete.
+// report. Options: exact fractions (-f), no prompts (-q), the answers read
+// from a file; the usage (-h) tells them and the exit statuses.
 
-#include <iostream>
+#include "programme.h"
 
-#include "simplexe.h"
+namespace {
 
-int main() {
-    ProOptLin monProgOptLin = saisirProgOptLin();
-    if (std::cin.fail()) {
-        std::cerr << "Saisie interrompue : fin de l'entrée" << std::endl;
-        return 1;
-    }
-    afficherProgOptLin(monProgOptLin);
-    ResSimplexe res = resoudreProgOptLin(monProgOptLin);
-    afficherResultatSimplexe(res);
-    return 0;
-}
+const DescriptionProgramme description = {
+    "tablor-saisie",
+    "Demande un programme linéaire, avec le type de chaque contrainte (<=, >= ou =),\n"
+    "le résout par la méthode des tableaux du simplexe et affiche chaque tableau,\n"
+    "puis le résultat.\n",
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) { return executerProgrammeSaisie(argc, argv, description); }

@@ -1,11 +1,16 @@
 // tablor: solves its built-in problem and prints the whole simplex trace.
 //
+// It ignores its arguments and reads nothing; it exits with 1, after a
+// message on standard error, when standard output cannot be written.
+//
 //   max 39 x1 + 69 x2
 //   s.t. 3 x1 + 7 x2 <= 240,  0.125 x1 + 0.125 x2 <= 5,  17.5 x1 + 10 x2 <= 595
 
+#include "programme.h"
 #include "simplexe.h"
 
 int main() {
+    surveillerSortieStandard();
     ProOptLin monProgOptLin{};
     monProgOptLin.nbVD = 2;
     monProgOptLin.nbCo = 3;
@@ -18,5 +23,5 @@ int main() {
 
     ResSimplexe res = resoudreSimplexeStandard(monProgOptLin);
     afficherResultatSimplexe(res);
-    return 0;
+    return terminerProgramme("tablor", statutSucces);
 }
