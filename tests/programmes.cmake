@@ -158,3 +158,18 @@ if(TABLOR_GROFF)
 else()
   message(STATUS "groff not found: the manual pages are not checked")
 endif()
+
+# Exact fractions: tablor's problem and the diet problem typed into
+# tablor-saisie --fractions, the prompts, the problem as read and the trace
+# byte for byte (expected files worked out in exact arithmetic, apart from the
+# program).
+tablor_ajouter_appel(fractions_tablor tablor-saisie ENTREE ${TABLOR_SAISIE_ENTREES}/tablor.txt
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
+                            ${TABLOR_SAISIE_ATTENDU}/fractions-probleme-tablor.txt
+                            ${TABLOR_SAISIE_ATTENDU}/fractions-trace-tablor.txt
+                     ARGUMENTS --fractions)
+tablor_ajouter_appel(fractions_regime tablor-saisie ENTREE ${TABLOR_SAISIE_ENTREES}/regime.txt
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/invites-regime.txt
+                            ${TABLOR_SAISIE_ATTENDU}/fractions-probleme-regime.txt
+                            ${TABLOR_SAISIE_ATTENDU}/fractions-trace-regime.txt
+                     ARGUMENTS -f)
