@@ -93,7 +93,6 @@ Tab creerPremierStandard(const Pro& monPro) {
         ts.coeffsOpt[ts.nbVD + i] = 0;
         ts.sorteVar[ts.nbVD + i] = 'e';
         ts.noCoVar[ts.nbVD + i] = i + 1;
-        ts.noCoLig[i] = i + 1;
     }
     for (int i = 0; i < ts.nbCo; i++) {
         auto& ligne = ts.tableau[i];
@@ -154,7 +153,6 @@ Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
         if (ts.estInversee[c] && sortes[c] != egalite) {
             sortes[c] = sortes[c] == inferieure ? superieure : inferieure;
         }
-        ts.noCoLig[c] = c + 1;
     }
     int nbVar = ts.nbVD;
     for (int k = 0; k < ts.nbVD; k++) {
@@ -219,24 +217,22 @@ void retirerLigne(Tab& ts, int noLig) {
     if (!estTableauValide(ts) || noLig < 0 || noLig >= ts.nbCo) {
         return;
     }
-    // Fix the variable count and the rows' constraints before the rows move.
+    // Fix the counts before the rows move.
     ts.nbVar = nbVariables(ts);
     if (ts.nbCoSaisies == 0) {
         ts.nbCoSaisies = ts.nbCo;
     }
-    for (int i = 0; i < ts.nbCo; i++) {
-        ts.noCoLig[i] = noCoLigne(ts, i);
+    const int noVar = noVarLigne(ts, noLig);
+    const int noCo = noCoVariable(ts, noVar);
+    if (sorteVariable(ts, noVar) == 'a' && noCo >= 1 && noCo <= 20) {
+        ts.estRetiree[noCo - 1] = true;
     }
     for (int i = noLig; i < ts.nbCo; i++) {
         for (int j = 0; j < 43; j++) {
             ts.tableau[i][j] = ts.tableau[i + 1][j];
         }
         copierErreursLigne(ts, i, i + 1);
-        if (i + 1 < ts.nbCo) {
-            ts.noCoLig[i] = ts.noCoLig[i + 1];
-        }
     }
-    ts.noCoLig[ts.nbCo - 1] = 0;
     ts.nbCo--;
 }
 

@@ -57,6 +57,13 @@ inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExac
     return verdictTenu;
 }
 
+// After every pivot of a float run, the error bounds are measured against the
+// data; exact cells have none.
+inline void mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
+    mesurerErreursSimplexe(ts, monPro);
+}
+inline void mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&) {}
+
 // ---------------------------------------------------------------------------
 // Trace
 // ---------------------------------------------------------------------------
@@ -120,6 +127,7 @@ template <class Tab, class Pro>
 bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
     for (;;) {
         while (calculerSuivant(ts)) {
+            mesurerErreurs(ts, monPro);
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
@@ -197,13 +205,17 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
         const int noCol = chercherColChasse(ts, i);
         if (noCol >= 0) {
             pivoter(ts, i, noCol);
+            mesurerErreurs(ts, monPro);
             ts.estTableauFinal = false;
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
             i++;
         } else {
-            ecrireLigneNumero("Contrainte ", noCoLigne(ts, i), " redondante : sa ligne est retirée");
+            // The constraint whose artificial variable is stuck in the row:
+            // the row is that constraint, less a combination of the others.
+            ecrireLigneNumero("Contrainte ", noCoVariable(ts, noVarLigne(ts, i)),
+                              " redondante : sa ligne est retirée");
             retirerLigne(ts, i);
         }
     }
@@ -211,6 +223,7 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
     ecrireLigne("Tableau final ");
     afficherTableau(ts);
     commencerPhase2(ts, monPro);
+    mesurerErreurs(ts, monPro);
     ecrireLigne("Phase 2 : optimiser la fonction objectif");
     return true;
 }

@@ -87,9 +87,10 @@ struct TableauSimplexe {
     char sorteVar[40];      // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
                             // artificial; 0: the standard form's ('d', then 'e')
     int noCoVar[40];        // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
-    int noCoLig[20];        // constraint (as typed) of each row; 0: row i is constraint i+1
     int nbCoSaisies;        // constraints of the problem, rows removed or not; 0: nbCo
     bool estInversee[20];   // constraint k+1 was multiplied by -1 (its constant was negative)
+    bool estRetiree[20];    // constraint k+1 is redundant: the row where its artificial
+                            // variable stayed basic, 0 in every other column, was removed
     int noPhase;            // 0 single run, 1 phase 1 (artificial variables), 2 phase 2
     bool estMinimisation;   // the problem minimises: the tableaux maximise the opposite
     bool estNonRealisable;  // phase 1 ended with a positive sum of artificial variables
@@ -277,7 +278,8 @@ void exprimerObjectifSimplexe(TableauSimplexe& ts);
 int chercherNoColChasse(const TableauSimplexe& ts, int noLig);
 
 // Removes constraint row noLig: the rows below it, the objective row
-// included, move up by one and nbCo decreases.
+// included, move up by one and nbCo decreases. When the row's basic variable
+// is artificial, its constraint is marked redundant (estRetiree).
 //   ts: the tableau; noLig: 0 .. nbCo-1, else nothing is done.
 void retirerLigneSimplexe(TableauSimplexe& ts, int noLig);
 
@@ -307,6 +309,17 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro);
 bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                                TableauSimplexe& recalcule);
 
+// Measures the rounding error of every cell: each bound becomes the
+// difference between the cell and the same cell recomputed from the data
+// (recalculerTableauSimplexe), plus the recomputed cell's own bound. The
+// bounds carried from pivot to pivot are worst cases, which grow by a factor
+// at every pivot while the errors themselves stay small; measured after every
+// pivot, they say what the arithmetic has really left in each cell.
+//   ts: the tableau; its cells are left as they are, only erreurs changes
+//       (and stays as it was when the basis cannot be recomputed);
+//   monPro: the problem it was built from.
+void mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro);
+
 // Checks the verdict that ends a run or a phase: optimal (estTableauFinal),
 // unbounded (estNonBorne, along the column the entering scan still gives), or
 // the end of phase 1. The tableau is recomputed (recalculerTableauSimplexe)
@@ -314,8 +327,10 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
 // same scans: no entering column (optimal, and end of phase 1), or the same
 // entering column with no row to leave (unbounded); at the end of phase 1 its
 // objective value is also negative beyond its bound exactly when ts's is. The
-// basic values must not be negative beyond their bounds, in ts or in the
-// recomputed tableau (there, beyond the two bounds together).
+// values the report reads (column 2) must be those of the recomputed tableau
+// to within 1e-4 of themselves or 1e-6 of the magnitude of their terms, and
+// no recomputed basic value may be negative beyond its bound and 1e-6 of its
+// terms.
 //   ts: the tableau at the end of a run or a phase (read only);
 //   monPro: the problem; recalcule: receives the recomputed tableau.
 // Returns true when the verdict holds. Returns false when it does not, or when
@@ -436,9 +451,9 @@ struct TableauSimplexeExact {
     int nbVar;                  // number of variable columns; 0: nbVD + nbCo
     char sorteVar[40];          // kind of each variable, as in TableauSimplexe
     int noCoVar[40];            // constraint of an écart or artificial variable
-    int noCoLig[20];            // constraint of each row; 0: row i is constraint i+1
     int nbCoSaisies;            // constraints of the problem, rows removed or not; 0: nbCo
     bool estInversee[20];       // constraint k+1 was multiplied by -1
+    bool estRetiree[20];        // constraint k+1 is redundant, its row removed
     int noPhase;                // 0 single run, 1 phase 1, 2 phase 2
     bool estMinimisation;       // the problem minimises
     bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables

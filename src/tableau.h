@@ -62,12 +62,6 @@ int noCoVariable(const Tab& ts, int noVar) {
     return ts.noCoVar[noVar - 1] != 0 ? ts.noCoVar[noVar - 1] : noVar - ts.nbVD;
 }
 
-// Constraint (1-based, as typed) of row noLig.
-template <class Tab>
-int noCoLigne(const Tab& ts, int noLig) {
-    return ts.noCoLig[noLig] != 0 ? ts.noCoLig[noLig] : noLig + 1;
-}
-
 // Number of the basic variable of row noLig.
 template <class Tab>
 int noVarLigne(const Tab& ts, int noLig) {

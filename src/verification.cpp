@@ -7,6 +7,12 @@
 // residue from every real value. The basis itself (which variable is basic in
 // which row) carries no rounding, though: from it and the data, the tableau
 // can be computed afresh in double precision, and the verdict read again.
+//
+// The basis matrix is factored twice, in double and in long double (64 bits
+// of mantissa where the platform has them). A cell that is 0 in exact
+// arithmetic comes out of each as a residue of its own precision; a real
+// value, however small, comes out the same from both. The difference of the
+// two says, cell by cell, what the arithmetic has left.
 
 #include <cmath>
 
@@ -17,11 +23,15 @@
 
 namespace {
 
-// Bound of the relative error of a recomputed cell: far below what single
-// precision can tell (1.2e-7), far above what double precision leaves after
-// factoring a basis matrix scaled to 1 in every row and column (1e-16 times
-// its condition number).
-const double toleranceRecalcul = 1e-9;
+// Bound of the error of a recomputed cell, relative to the magnitude of the
+// terms it sums: far below what single precision can tell (1.2e-7), far
+// above what refined elimination leaves (some 20 units of the last place).
+const double toleranceRecalcul = 1e-12;
+
+// The long double result is some 2^11 times more precise than the double
+// one, whose error the difference of the two measures: the bound keeps a
+// margin of 2^7 over that.
+const double partDeLaDifference = 1.0 / 16.0;
 
 // Largest drift of a value that the report reads, relative to the value and
 // to the magnitude of the terms it sums.
@@ -42,36 +52,41 @@ double echelleBinaire(double valeur) {
     return std::ldexp(1.0, -exposant);
 }
 
-// Inverts the m x m matrix b scaled to 1 in every row and then every column
-// by powers of two, by Gauss-Jordan elimination with partial pivoting.
-//   b: the matrix; on exit, the inverse of the scaled matrix R b C;
-//   echLig, echCol: receive the diagonals of R and C.
-// Returns false when the matrix is singular.
-bool inverser(double (&b)[20][20], int m, double (&echLig)[20], double (&echCol)[20]) {
+// The columns of the tableau in a basis, in precision R.
+//   mat: the basis matrix B, constraint c and position p (m x m);
+//   a: the data, constraint c and column k (k = 0: constants; 0 .. n);
+//   valeurs: receives y = B^-1 a for every column, refined once by the
+//            residual; ampleurs: the magnitude of the terms of each cell,
+//            |B^-1| (|a| + |B| |y|).
+// B is inverted by Gauss-Jordan elimination with partial pivoting, scaled to
+// 1 in every row and then every column by powers of two. Returns false when
+// it is singular.
+template <class R>
+bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], int m, int n,
+                        R (&valeurs)[20][41], double (&ampleurs)[20][41]) {
+    R b[20][20];
+    R inv[20][20];
+    R echLig[20];
+    R echCol[20];
     for (int i = 0; i < m; i++) {
         double max = 0.0;
         for (int j = 0; j < m; j++) {
-            max = std::fmax(max, std::fabs(b[i][j]));
+            max = std::fmax(max, std::fabs(mat[i][j]));
         }
         echLig[i] = echelleBinaire(max);
         for (int j = 0; j < m; j++) {
-            b[i][j] *= echLig[i];
+            b[i][j] = static_cast<R>(mat[i][j]) * echLig[i];
+            inv[i][j] = i == j ? 1 : 0;
         }
     }
     for (int j = 0; j < m; j++) {
-        double max = 0.0;
+        R max = 0;
         for (int i = 0; i < m; i++) {
             max = std::fmax(max, std::fabs(b[i][j]));
         }
-        echCol[j] = echelleBinaire(max);
+        echCol[j] = echelleBinaire(static_cast<double>(max));
         for (int i = 0; i < m; i++) {
             b[i][j] *= echCol[j];
-        }
-    }
-    double inv[20][20];
-    for (int i = 0; i < m; i++) {
-        for (int j = 0; j < m; j++) {
-            inv[i][j] = i == j ? 1.0 : 0.0;
         }
     }
     for (int k = 0; k < m; k++) {
@@ -90,41 +105,71 @@ bool inverser(double (&b)[20][20], int m, double (&echLig)[20], double (&echCol)
                 std::swap(inv[k][j], inv[noMax][j]);
             }
         }
-        const double pivot = b[k][k];
+        const R pivot = b[k][k];
         for (int j = 0; j < m; j++) {
             b[k][j] /= pivot;
             inv[k][j] /= pivot;
         }
         for (int i = 0; i < m; i++) {
-            if (i == k || b[i][k] == 0.0) {
+            if (i == k || b[i][k] == 0) {
                 continue;
             }
-            const double f = b[i][k];
+            const R f = b[i][k];
             for (int j = 0; j < m; j++) {
                 b[i][j] -= f * b[k][j];
                 inv[i][j] -= f * inv[k][j];
             }
         }
     }
-    for (int i = 0; i < m; i++) {
-        for (int j = 0; j < m; j++) {
-            b[i][j] = inv[i][j];
+    // (R B C)^-1 = C^-1 B^-1 R^-1: B^-1 = C inv R.
+    for (int p = 0; p < m; p++) {
+        for (int c = 0; c < m; c++) {
+            inv[p][c] *= echCol[p] * echLig[c];
+        }
+    }
+    for (int k = 0; k <= n; k++) {
+        R y[20];
+        for (int p = 0; p < m; p++) {
+            y[p] = 0;
+            for (int c = 0; c < m; c++) {
+                y[p] += inv[p][c] * a[c][k];
+            }
+        }
+        R residu[20];
+        double ampleurDonnees[20];
+        for (int c = 0; c < m; c++) {
+            residu[c] = a[c][k];
+            ampleurDonnees[c] = std::fabs(a[c][k]);
+            for (int p = 0; p < m; p++) {
+                residu[c] -= mat[c][p] * y[p];
+                ampleurDonnees[c] += std::fabs(mat[c][p] * static_cast<double>(y[p]));
+            }
+        }
+        for (int p = 0; p < m; p++) {
+            R correction = 0;
+            double ampleur = 0.0;
+            for (int c = 0; c < m; c++) {
+                correction += inv[p][c] * residu[c];
+                ampleur += std::fabs(static_cast<double>(inv[p][c])) * ampleurDonnees[c];
+            }
+            valeurs[p][k] = y[p] + correction;
+            ampleurs[p][k] = ampleur;
         }
     }
     return true;
 }
 
 // A recomputed value as a cell: the float nearest, with a bound made of the
-// double computation's tolerance and the rounding to float.
-void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double ampleur) {
+// recomputation's uncertainty and the rounding to float.
+void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double incertitude) {
     const float f = static_cast<float>(valeur);
     ts.tableau[i][j] = f;
-    ts.erreurs[i][j] =
-        versBorne(toleranceRecalcul * ampleur + std::fabs(static_cast<double>(f) - valeur));
+    ts.erreurs[i][j] = versBorne(incertitude + std::fabs(static_cast<double>(f) - valeur));
 }
 
 // recalculerTableauSimplexe, also giving the magnitude of the terms of every
-// value (column 2, the objective value at index nbCo).
+// value (column 2, the objective value at index nbCo): what the value sums,
+// and what the rounding of the data to floats can move it by, relative.
 bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimplexe& recalcule,
                 double (&ampleursValeurs)[21]) {
     if (!estTableauValide(ts)) {
@@ -138,79 +183,83 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     recalcule.estTableauFinal = false;
     recalcule.estNonBorne = false;
 
-    int base[20];
-    bool estDansLaBase[41] = {};
-    for (int i = 0; i < m; i++) {
-        base[i] = noVarLigne(ts, i);
-        if (base[i] < 1 || base[i] > n || estDansLaBase[base[i]]) {
-            return false;
-        }
-        estDansLaBase[base[i]] = true;
-    }
-
-    // The data: a[i][k] for the variable k (1 .. n) in row i, a[i][0] its
-    // constant.
-    double a[20][41];
-    for (int i = 0; i < m; i++) {
-        const int noCo = noCoLigne(ts, i);
-        if (noCo < 1 || noCo > monPro.nbCo || noCo > 20) {
-            return false;
-        }
-        for (int k = 0; k <= n; k++) {
-            a[i][k] = coefficientDonnee(monPro, ts, noCo, k);
-        }
-    }
-    // The scaled problem: B' = R B C, a' = R a, y = C y' with y' = B'^-1 a'.
-    double binv[20][20];
-    double echLig[20];
-    double echCol[20];
-    for (int i = 0; i < m; i++) {
-        for (int r = 0; r < m; r++) {
-            binv[i][r] = a[i][base[r]];
-        }
-    }
-    if (!inverser(binv, m, echLig, echCol)) {
+    // Every constraint of the problem takes part, the redundant ones
+    // included: the rows left are combinations of all of them, and the
+    // artificial variable of a redundant constraint, basic at 0 in its row
+    // when the row went, would have stayed so (the row was 0 in every other
+    // column). Position p of the basis is row p's basic variable for p < m,
+    // then the artificial variable of each redundant constraint, in order.
+    const int nbCoTotal = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : m;
+    if (nbCoTotal < m || nbCoTotal > monPro.nbCo || nbCoTotal > 20) {
         return false;
     }
-    // Error of the elimination: the computed y' solves a system within
-    // eps |L| |U| of B', whose entries are at most 1 times the growth of the
-    // pivots; row r of y' is then off by eps times the row's magnitude in the
-    // inverse and the column's magnitude in y' (and in a', for the product).
-    double ampleurLigne[20];
+    int base[20];  // p < m: a variable number; p >= m: minus a constraint number
+    bool estDansLaBase[41] = {};
     for (int r = 0; r < m; r++) {
-        ampleurLigne[r] = 0.0;
-        for (int s = 0; s < m; s++) {
-            ampleurLigne[r] += std::fabs(binv[r][s]);
+        base[r] = noVarLigne(ts, r);
+        if (base[r] < 1 || base[r] > n || estDansLaBase[base[r]]) {
+            return false;
+        }
+        estDansLaBase[base[r]] = true;
+    }
+    int nbBase = m;
+    for (int c = 1; c <= nbCoTotal; c++) {
+        if (ts.estRetiree[c - 1]) {
+            if (nbBase == nbCoTotal) {
+                return false;
+            }
+            base[nbBase++] = -c;
         }
     }
-    double valeurs[20][41];
+    if (nbBase != nbCoTotal) {
+        return false;
+    }
+
+    // The data: a[c][k] for the variable k (1 .. n) in constraint c + 1,
+    // a[c][0] its constant; the basis matrix, constraint c and position p.
+    double a[20][41];
+    double mat[20][20];
+    for (int c = 0; c < nbCoTotal; c++) {
+        for (int k = 0; k <= n; k++) {
+            a[c][k] = coefficientDonnee(monPro, ts, c + 1, k);
+        }
+        for (int p = 0; p < nbCoTotal; p++) {
+            mat[c][p] = base[p] > 0 ? a[c][base[p]] : (c == -base[p] - 1 ? 1.0 : 0.0);
+        }
+    }
+    long double valeursLongues[20][41];
+    double valeursDoubles[20][41];
     double ampleurs[20][41];
-    for (int k = 0; k <= n; k++) {
-        double ampleurColonne = 0.0;
-        for (int s = 0; s < m; s++) {
-            ampleurColonne += std::fabs(echLig[s] * a[s][k]);
+    double ampleursDoubles[20][41];
+    if (!resoudreDansLaBase(mat, a, nbCoTotal, n, valeursLongues, ampleurs) ||
+        !resoudreDansLaBase(mat, a, nbCoTotal, n, valeursDoubles, ampleursDoubles)) {
+        return false;
+    }
+    double valeurs[20][41];
+    double incertitudes[20][41];
+    for (int p = 0; p < nbCoTotal; p++) {
+        for (int k = 0; k <= n; k++) {
+            valeurs[p][k] = static_cast<double>(valeursLongues[p][k]);
+            incertitudes[p][k] =
+                toleranceRecalcul * ampleurs[p][k] +
+                partDeLaDifference *
+                    std::fabs(static_cast<double>(valeursLongues[p][k] - valeursDoubles[p][k]));
         }
-        for (int r = 0; r < m; r++) {
-            double valeur = 0.0;
-            for (int s = 0; s < m; s++) {
-                valeur += binv[r][s] * (echLig[s] * a[s][k]);
+    }
+    // A removed row must still be 0 = 0 in the data: else it was no
+    // redundant constraint, and no tableau of these rows can say so.
+    for (int p = m; p < nbCoTotal; p++) {
+        for (int k = 0; k <= n; k++) {
+            if (std::fabs(valeurs[p][k]) > incertitudes[p][k] + 1e-9 * ampleurs[p][k]) {
+                return false;
             }
-            valeurs[r][k] = valeur;
-            ampleurColonne += std::fabs(valeur);
-        }
-        for (int r = 0; r < m; r++) {
-            valeurs[r][k] *= echCol[r];
-            ampleurs[r][k] = echCol[r] * ampleurLigne[r] * ampleurColonne;
         }
     }
     ampleursValeurs[m] = 0.0;
     for (int r = 0; r < m; r++) {
-        double ampleur = 0.0;
-        for (int s = 0; s < m; s++) {
-            ampleur += std::fabs(binv[r][s] * (echLig[s] * a[s][0]));
-        }
-        ampleursValeurs[r] = echCol[r] * ampleur;
-        ampleursValeurs[m] += std::fabs(static_cast<double>(ts.coeffsOpt[base[r] - 1])) * ampleursValeurs[r];
+        ampleursValeurs[r] = ampleurs[r][0];
+        ampleursValeurs[m] +=
+            std::fabs(static_cast<double>(ts.coeffsOpt[base[r] - 1])) * ampleursValeurs[r];
     }
     // Row r of the tableau; the columns of the basic variables are exact.
     for (int r = 0; r < m; r++) {
@@ -218,11 +267,11 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
             const int j = k == 0 ? 2 : k + 2;
             if (k > 0 && estDansLaBase[k]) {
                 valeurs[r][k] = base[r] == k ? 1.0 : 0.0;
-                ampleurs[r][k] = 0.0;
+                incertitudes[r][k] = 0.0;
                 recalcule.tableau[r][j] = static_cast<float>(valeurs[r][k]);
                 recalcule.erreurs[r][j] = 0.0f;
             } else {
-                poserCellule(recalcule, r, j, valeurs[r][k], ampleurs[r][k]);
+                poserCellule(recalcule, r, j, valeurs[r][k], incertitudes[r][k]);
             }
         }
         recalcule.tableau[r][1] = ts.coeffsOpt[base[r] - 1];
@@ -236,15 +285,15 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
             continue;
         }
         const double cout = k == 0 ? 0.0 : ts.coeffsOpt[k - 1];
-        double valeur = 0.0 - cout;
-        double ampleur = std::fabs(cout);
+        long double valeur = 0.0L - cout;
+        double incertitude = toleranceRecalcul * std::fabs(cout);
         for (int r = 0; r < m; r++) {
-            // From the double values, not from the float cells.
+            // From the recomputed values, not from the float cells.
             const double coutBase = ts.coeffsOpt[base[r] - 1];
-            valeur += coutBase * valeurs[r][k];
-            ampleur += std::fabs(coutBase) * ampleurs[r][k];
+            valeur += coutBase * valeursLongues[r][k];
+            incertitude += std::fabs(coutBase) * incertitudes[r][k];
         }
-        poserCellule(recalcule, m, j, valeur, ampleur);
+        poserCellule(recalcule, m, j, static_cast<double>(valeur), incertitude);
     }
     return true;
 }
@@ -255,6 +304,22 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
                                TableauSimplexe& recalcule) {
     double ampleursValeurs[21];
     return recalculer(ts, monPro, recalcule, ampleursValeurs);
+}
+
+void mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
+    TableauSimplexe recalcule;
+    double ampleursValeurs[21];
+    if (!recalculer(ts, monPro, recalcule, ampleursValeurs)) {
+        return;
+    }
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = 2; j <= n + 2; j++) {
+            const double ecart = std::fabs(static_cast<double>(ts.tableau[i][j]) -
+                                           static_cast<double>(recalcule.tableau[i][j]));
+            ts.erreurs[i][j] = versBorne(ecart + recalcule.erreurs[i][j]);
+        }
+    }
 }
 
 bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
@@ -276,8 +341,12 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                                                 recalcule.erreurs[i][2])) {
             return false;
         }
-        if (i < ts.nbCo && (estSurementNegatif(ts, i, 2) ||
-                            exacte < -(static_cast<double>(recalcule.erreurs[i][2]) + ts.erreurs[i][2]))) {
+        // A basic value the data make negative beyond its bound and beyond
+        // 1e-6 of its terms: the basis is not feasible. Within that, it is
+        // what the data's own rounding (0.1 typed is no float) can leave of
+        // a tie between two rows of the leaving scan.
+        if (i < ts.nbCo &&
+            exacte < -(recalcule.erreurs[i][2] + ecartTolereTermes * ampleursValeurs[i])) {
             return false;
         }
     }
