@@ -25,19 +25,25 @@ enum IssueControle {
 // Most recomputations in one run, both phases together.
 const int nbRecalculsMax = 3;
 
+// The objective value and every basic value are finite: the data have not
+// overflowed the float range.
+inline bool sontValeursFinies(const TableauSimplexe& ts) {
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Float runs: a verdict reached on a tableau whose values are all finite is
 // checked against the data; when it fails, the tableau is recomputed for the
 // same basis, at most nbRecalculsMax times. An overflowed tableau is reported
 // as such, unchecked.
 inline IssueControle controlerVerdict(TableauSimplexe& ts, const ProOptLin& monPro,
                                       int& nbRecalculs) {
-    if (!estFini(ts.tableau[ts.nbCo][2])) {
+    if (!sontValeursFinies(ts)) {
         return verdictTenu;
-    }
-    for (int i = 0; i < ts.nbCo; i++) {
-        if (!estFini(ts.tableau[i][2])) {
-            return verdictTenu;
-        }
     }
     TableauSimplexe recalcule;
     if (verifierVerdictSimplexe(ts, monPro, recalcule)) {
@@ -58,11 +64,33 @@ inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExac
 }
 
 // After every pivot of a float run, the error bounds are measured against the
-// data; exact cells have none.
-inline void mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
-    mesurerErreursSimplexe(ts, monPro);
+// data. A tableau found drifted is replaced by the recomputed one: the check
+// of its verdict would fail anyway, and the pivots chosen meanwhile on
+// drifted cells would lead the run astray. These recomputations follow
+// pivots, which end: they need no bound. An overflowed tableau is left as it
+// is. Returns true when the tableau was replaced. Exact cells have no error.
+inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
+    if (!sontValeursFinies(ts)) {
+        return false;
+    }
+    TableauSimplexe recalcule;
+    if (!mesurerErreursSimplexe(ts, monPro, recalcule) || !sontValeursFinies(recalcule)) {
+        return false;
+    }
+    ts = recalcule;
+    return true;
 }
-inline void mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&) {}
+inline bool mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&) { return false; }
+
+// Measures the errors of a tableau just printed; prints it again, recomputed,
+// when it had drifted.
+template <class Tab, class Pro>
+void suivreDerive(Tab& ts, const Pro& monPro) {
+    if (mesurerErreurs(ts, monPro)) {
+        ecrireLigne("Tableau recalculé à partir des données ");
+        afficherTableau(ts);
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Trace
@@ -127,10 +155,10 @@ template <class Tab, class Pro>
 bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
     for (;;) {
         while (calculerSuivant(ts)) {
-            mesurerErreurs(ts, monPro);
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
+            suivreDerive(ts, monPro);
         }
         switch (controlerVerdict(ts, monPro, nbRecalculs)) {
             case verdictTenu:
@@ -151,6 +179,10 @@ template <class Tab, class Pro>
 void resoudreDernierePhase(Tab& ts, const Pro& monPro, int& nbRecalculs) {
     ecrireLigne("Premier tableau ");
     afficherTableau(ts);
+    // Phase 2's objective row is computed: its errors are measured too.
+    if (ts.noPhase == 2) {
+        suivreDerive(ts, monPro);
+    }
     int noIter = 1;
     if (!derouler(ts, monPro, noIter, nbRecalculs)) {
         return;
@@ -205,11 +237,11 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
         const int noCol = chercherColChasse(ts, i);
         if (noCol >= 0) {
             pivoter(ts, i, noCol);
-            mesurerErreurs(ts, monPro);
             ts.estTableauFinal = false;
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
+            suivreDerive(ts, monPro);
             i++;
         } else {
             // The constraint whose artificial variable is stuck in the row:
@@ -223,7 +255,6 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
     ecrireLigne("Tableau final ");
     afficherTableau(ts);
     commencerPhase2(ts, monPro);
-    mesurerErreurs(ts, monPro);
     ecrireLigne("Phase 2 : optimiser la fonction objectif");
     return true;
 }

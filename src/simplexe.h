@@ -317,8 +317,13 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
 // pivot, they say what the arithmetic has really left in each cell.
 //   ts: the tableau; its cells are left as they are, only erreurs changes
 //       (and stays as it was when the basis cannot be recomputed);
-//   monPro: the problem it was built from.
-void mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro);
+//   monPro: the problem it was built from;
+//   recalcule: receives the recomputed tableau.
+// Returns true when some cell has drifted from its recomputed value beyond
+// 1e-4 of it (or 1e-6 of the magnitude of its terms): the choices made on such
+// a tableau can no longer be trusted, and the check of its verdict would fail.
+bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
+                            TableauSimplexe& recalcule);
 
 // Checks the verdict that ends a run or a phase: optimal (estTableauFinal),
 // unbounded (estNonBorne, along the column the entering scan still gives), or

@@ -28,6 +28,12 @@ namespace {
 // above what refined elimination leaves (some 20 units of the last place).
 const double toleranceRecalcul = 1e-12;
 
+// Bound of the error that the elimination itself can leave in long double,
+// relative to the magnitude of the scaled row and column it combines: some
+// 20 units of the last place of a 64-bit mantissa (5.4e-20), whatever cancels
+// out in the sums.
+const double toleranceElimination = 1e-18;
+
 // The long double result is some 2^11 times more precise than the double
 // one, whose error the difference of the two measures: the bound keeps a
 // margin of 2^7 over that.
@@ -57,13 +63,17 @@ double echelleBinaire(double valeur) {
 //   a: the data, constraint c and column k (k = 0: constants; 0 .. n);
 //   valeurs: receives y = B^-1 a for every column, refined once by the
 //            residual; ampleurs: the magnitude of the terms of each cell,
-//            |B^-1| (|a| + |B| |y|).
+//            |B^-1| (|a| + |B| |y|); normes: the magnitude that the
+//            elimination's own error is relative to, on the scaled matrix:
+//            the row's sum in the scaled inverse times the column's largest
+//            scaled datum.
 // B is inverted by Gauss-Jordan elimination with partial pivoting, scaled to
 // 1 in every row and then every column by powers of two. Returns false when
 // it is singular.
 template <class R>
 bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], int m, int n,
-                        R (&valeurs)[20][41], double (&ampleurs)[20][41]) {
+                        R (&valeurs)[20][41], double (&ampleurs)[20][41],
+                        double (&normes)[20][41]) {
     R b[20][20];
     R inv[20][20];
     R echLig[20];
@@ -122,9 +132,21 @@ bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], 
         }
     }
     // (R B C)^-1 = C^-1 B^-1 R^-1: B^-1 = C inv R.
+    double sommesLignes[20];
     for (int p = 0; p < m; p++) {
+        sommesLignes[p] = 0.0;
         for (int c = 0; c < m; c++) {
+            sommesLignes[p] += std::fabs(static_cast<double>(inv[p][c]));
             inv[p][c] *= echCol[p] * echLig[c];
+        }
+    }
+    for (int k = 0; k <= n; k++) {
+        double plusGrand = 0.0;
+        for (int c = 0; c < m; c++) {
+            plusGrand = std::fmax(plusGrand, static_cast<double>(echLig[c]) * std::fabs(a[c][k]));
+        }
+        for (int p = 0; p < m; p++) {
+            normes[p][k] = static_cast<double>(echCol[p]) * sommesLignes[p] * plusGrand;
         }
     }
     for (int k = 0; k <= n; k++) {
@@ -159,6 +181,16 @@ bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], 
     return true;
 }
 
+// Tells whether a float cell is what the data give, to within the drift that
+// the report and the choices can bear: 1e-4 of the exact value, or, where it
+// comes out of terms that cancel out, 1e-6 of their magnitude (a few pivots'
+// worth of float rounding), or the recomputed cell's own bound.
+//   ecart: |cell - exact value|; exacte: the recomputed value;
+//   ampleur: the magnitude of its terms; borne: its bound.
+bool estDansLaDerive(double ecart, double exacte, double ampleur, double borne) {
+    return ecart <= ecartTolere * std::fabs(exacte) + ecartTolereTermes * ampleur + borne;
+}
+
 // A recomputed value as a cell: the float nearest, with a bound made of the
 // recomputation's uncertainty and the rounding to float.
 void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double incertitude) {
@@ -167,11 +199,14 @@ void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double incer
     ts.erreurs[i][j] = versBorne(incertitude + std::fabs(static_cast<double>(f) - valeur));
 }
 
-// recalculerTableauSimplexe, also giving the magnitude of the terms of every
-// value (column 2, the objective value at index nbCo): what the value sums,
-// and what the rounding of the data to floats can move it by, relative.
+// The magnitude of the terms of every cell of a recomputed tableau, laid out
+// as its cells: what the cell sums, and what the rounding of the data to
+// floats can move it by, relative.
+using Ampleurs = double[21][43];
+
+// recalculerTableauSimplexe, also giving the magnitude of every cell.
 bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimplexe& recalcule,
-                double (&ampleursValeurs)[21]) {
+                Ampleurs& ampleursCellules) {
     if (!estTableauValide(ts)) {
         return false;
     }
@@ -231,8 +266,10 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     double valeursDoubles[20][41];
     double ampleurs[20][41];
     double ampleursDoubles[20][41];
-    if (!resoudreDansLaBase(mat, a, nbCoTotal, n, valeursLongues, ampleurs) ||
-        !resoudreDansLaBase(mat, a, nbCoTotal, n, valeursDoubles, ampleursDoubles)) {
+    double normes[20][41];
+    double normesDoubles[20][41];
+    if (!resoudreDansLaBase(mat, a, nbCoTotal, n, valeursLongues, ampleurs, normes) ||
+        !resoudreDansLaBase(mat, a, nbCoTotal, n, valeursDoubles, ampleursDoubles, normesDoubles)) {
         return false;
     }
     double valeurs[20][41];
@@ -241,7 +278,7 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
         for (int k = 0; k <= n; k++) {
             valeurs[p][k] = static_cast<double>(valeursLongues[p][k]);
             incertitudes[p][k] =
-                toleranceRecalcul * ampleurs[p][k] +
+                toleranceRecalcul * ampleurs[p][k] + toleranceElimination * normes[p][k] +
                 partDeLaDifference *
                     std::fabs(static_cast<double>(valeursLongues[p][k] - valeursDoubles[p][k]));
         }
@@ -255,11 +292,14 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
             }
         }
     }
-    ampleursValeurs[m] = 0.0;
-    for (int r = 0; r < m; r++) {
-        ampleursValeurs[r] = ampleurs[r][0];
-        ampleursValeurs[m] +=
-            std::fabs(static_cast<double>(ts.coeffsOpt[base[r] - 1])) * ampleursValeurs[r];
+    for (int k = 0; k <= n; k++) {
+        const int j = k == 0 ? 2 : k + 2;
+        ampleursCellules[m][j] = k == 0 ? 0.0 : std::fabs(static_cast<double>(ts.coeffsOpt[k - 1]));
+        for (int r = 0; r < m; r++) {
+            ampleursCellules[r][j] = ampleurs[r][k];
+            ampleursCellules[m][j] +=
+                std::fabs(static_cast<double>(ts.coeffsOpt[base[r] - 1])) * ampleurs[r][k];
+        }
     }
     // Row r of the tableau; the columns of the basic variables are exact.
     for (int r = 0; r < m; r++) {
@@ -302,43 +342,43 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
 
 bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                                TableauSimplexe& recalcule) {
-    double ampleursValeurs[21];
-    return recalculer(ts, monPro, recalcule, ampleursValeurs);
+    Ampleurs ampleurs;
+    return recalculer(ts, monPro, recalcule, ampleurs);
 }
 
-void mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
-    TableauSimplexe recalcule;
-    double ampleursValeurs[21];
-    if (!recalculer(ts, monPro, recalcule, ampleursValeurs)) {
-        return;
+bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
+                            TableauSimplexe& recalcule) {
+    Ampleurs ampleurs;
+    if (!recalculer(ts, monPro, recalcule, ampleurs)) {
+        return false;
     }
     const int n = nbVariables(ts);
+    bool aDerive = false;
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = 2; j <= n + 2; j++) {
-            const double ecart = std::fabs(static_cast<double>(ts.tableau[i][j]) -
-                                           static_cast<double>(recalcule.tableau[i][j]));
+            const double exacte = recalcule.tableau[i][j];
+            const double ecart = std::fabs(static_cast<double>(ts.tableau[i][j]) - exacte);
             ts.erreurs[i][j] = versBorne(ecart + recalcule.erreurs[i][j]);
+            aDerive = aDerive || !estDansLaDerive(ecart, exacte, ampleurs[i][j],
+                                                  recalcule.erreurs[i][j]);
         }
     }
+    return aDerive;
 }
 
 bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                              TableauSimplexe& recalcule) {
-    double ampleursValeurs[21];
-    if (!recalculer(ts, monPro, recalcule, ampleursValeurs)) {
+    Ampleurs ampleurs;
+    if (!recalculer(ts, monPro, recalcule, ampleurs)) {
         recalcule.nbCo = -1;
         return false;
     }
     for (int i = 0; i <= ts.nbCo; i++) {
         const double valeur = ts.tableau[i][2];
         const double exacte = recalcule.tableau[i][2];
-        // The values the report reads must be those of the data: a drift
-        // beyond 1e-4 of the value is contradicted by the data, and so is,
-        // where the value comes out of terms that cancel out, a drift beyond
-        // 1e-6 of their magnitude (a few pivots' worth of float rounding).
-        if (!(std::fabs(valeur - exacte) <= ecartTolere * std::fabs(exacte) +
-                                                ecartTolereTermes * ampleursValeurs[i] +
-                                                recalcule.erreurs[i][2])) {
+        // The values the report reads must be those of the data.
+        if (!estDansLaDerive(std::fabs(valeur - exacte), exacte, ampleurs[i][2],
+                             recalcule.erreurs[i][2])) {
             return false;
         }
         // A basic value the data make negative beyond its bound and beyond
@@ -346,7 +386,7 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
         // what the data's own rounding (0.1 typed is no float) can leave of
         // a tie between two rows of the leaving scan.
         if (i < ts.nbCo &&
-            exacte < -(recalcule.erreurs[i][2] + ecartTolereTermes * ampleursValeurs[i])) {
+            exacte < -(recalcule.erreurs[i][2] + ecartTolereTermes * ampleurs[i][2])) {
             return false;
         }
     }

@@ -104,9 +104,9 @@ const std::vector<CasGeneral>& tableDesCas() {
         {"minimisationNonBornee", 1, 1, 'm', {-1}, {{1, 1}}, "s", 'n', 0, {}, {}, 0},
         // 1e20 x1 with 1e-20 x1 <= 1e20: x1 = 1e40 overflows the floats.
         {"depassement", 1, 1, 'M', {1e20f}, {{1e-20f, 1e20f}}, "i", 'd', 0, {}, {}, 0},
-        // The same goal through the two phases: x1 >= 1e-20 with 1e20 x1 <= ...
-        {"depassementPhase2", 1, 2, 'M', {1e20f}, {{1e-20f, 1e20f}, {1, 1}}, "is", 'd', 0, {},
-         {}, 0},
+        // The same through the two phases: max 1e30 x1, x1 <= 1e10, x1 >= 1.
+        {"depassementPhase2", 1, 2, 'M', {1e30f}, {{1, 1e10f}, {1, 1}}, "is", 'd', 0, {}, {},
+         0},
         // Kinds: any letter but s and e is <=.
         {"lettreQuelconque", 2, 1, 'x', {3, 2}, {{1, 1, 4}}, "?", 'o', 12, {4, 0}, {0}, 0},
         // No constraint, minimising positive costs: 0 at once.
