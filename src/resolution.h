@@ -63,14 +63,30 @@ inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExac
     return verdictTenu;
 }
 
-// After every pivot of a float run, the error bounds are measured against the
-// data. A tableau found drifted is replaced by the recomputed one: the check
+// Some cell's bound is beyond 1e-6 of its value (a 0 with a bound
+// included): the bounds carried from the pivots may take real values for
+// noise, and are worth measuring. While every bound is within that, they
+// cannot: measuring them would change no choice.
+inline bool aDesBornesLarges(const TableauSimplexe& ts) {
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = 2; j <= n + 2; j++) {
+            if (ts.erreurs[i][j] > 0x1p-20f * std::fabs(ts.tableau[i][j])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// After every pivot of a float run whose bounds have grown, the error bounds
+// are measured against the data. A tableau found drifted is replaced by the recomputed one: the check
 // of its verdict would fail anyway, and the pivots chosen meanwhile on
 // drifted cells would lead the run astray. These recomputations follow
 // pivots, which end: they need no bound. An overflowed tableau is left as it
 // is. Returns true when the tableau was replaced. Exact cells have no error.
 inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
-    if (!sontValeursFinies(ts)) {
+    if (!sontValeursFinies(ts) || !aDesBornesLarges(ts)) {
         return false;
     }
     TableauSimplexe recalcule;
