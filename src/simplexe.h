@@ -305,7 +305,9 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro);
 //   recalcule: receives the tableau, with ts's bookkeeping, noVarEntrante =
 //              noVarSortante = -1 and the marks cleared.
 // Returns false, recalcule then unspecified, when the basis matrix is singular
-// in double precision or a basic variable is out of range.
+// in double precision, when a cell's uncertainty exceeds 1e-6 of its
+// magnitude (the basis is too ill-conditioned for the data's own precision),
+// or when a basic variable is out of range.
 bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                                TableauSimplexe& recalcule);
 

@@ -39,6 +39,10 @@ const double toleranceElimination = 1e-18;
 // margin of 2^7 over that.
 const double partDeLaDifference = 1.0 / 16.0;
 
+// Largest uncertainty of a recomputed cell, relative to its magnitude, for
+// the recomputation to judge a float tableau at all.
+const double fiabiliteRequise = 1e-6;
+
 // Largest drift of a value that the report reads, relative to the value and
 // to the magnitude of the terms it sums.
 const double ecartTolere = 1e-4;
@@ -281,6 +285,17 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
                 toleranceRecalcul * ampleurs[p][k] + toleranceElimination * normes[p][k] +
                 partDeLaDifference *
                     std::fabs(static_cast<double>(valeursLongues[p][k] - valeursDoubles[p][k]));
+        }
+    }
+    // The recomputation must itself be trusted: a cell whose uncertainty
+    // exceeds 1e-6 of its magnitude comes from a basis too ill-conditioned
+    // for the two precisions to agree, and could confirm any verdict.
+    for (int p = 0; p < nbCoTotal; p++) {
+        for (int k = 0; k <= n; k++) {
+            const double ampleur = std::fabs(valeurs[p][k]) + ampleurs[p][k] + normes[p][k];
+            if (!(incertitudes[p][k] <= fiabiliteRequise * ampleur)) {
+                return false;
+            }
         }
     }
     // A removed row must still be 0 = 0 in the data: else it was no
