@@ -63,15 +63,17 @@ inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExac
     return verdictTenu;
 }
 
-// Some cell's bound is beyond 1e-6 of its value (a 0 with a bound
-// included): the bounds carried from the pivots may take real values for
-// noise, and are worth measuring. While every bound is within that, they
-// cannot: measuring them would change no choice.
+// Some non-zero cell's bound is beyond 1/64 of its value: the bounds carried
+// from the pivots, pessimistic, may be taking a real value for noise, and are
+// worth measuring. While every bound is well within its cell, no choice made
+// on them can be wrong (a 0 is a 0 whatever its bound), and measuring them
+// would change none.
 inline bool aDesBornesLarges(const TableauSimplexe& ts) {
     const int n = nbVariables(ts);
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = 2; j <= n + 2; j++) {
-            if (ts.erreurs[i][j] > 0x1p-20f * std::fabs(ts.tableau[i][j])) {
+            const float valeur = ts.tableau[i][j];
+            if (valeur != 0.0f && ts.erreurs[i][j] > 0x1p-6f * std::fabs(valeur)) {
                 return true;
             }
         }

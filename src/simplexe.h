@@ -322,7 +322,7 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
 //   monPro: the problem it was built from;
 //   recalcule: receives the recomputed tableau.
 // Returns true when some cell has drifted from its recomputed value beyond
-// 1e-4 of it (or 1e-6 of the magnitude of its terms): the choices made on such
+// 1e-5 of it (or 1e-6 of the magnitude of its terms): the choices made on such
 // a tableau can no longer be trusted, and the check of its verdict would fail.
 bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
                             TableauSimplexe& recalcule);
@@ -335,7 +335,7 @@ bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
 // entering column with no row to leave (unbounded); at the end of phase 1 its
 // objective value is also negative beyond its bound exactly when ts's is. The
 // values the report reads (column 2) must be those of the recomputed tableau
-// to within 1e-4 of themselves or 1e-6 of the magnitude of their terms, and
+// to within 1e-5 of themselves or 1e-6 of the magnitude of their terms, and
 // no recomputed basic value may be negative beyond its bound and 1e-6 of its
 // terms.
 //   ts: the tableau at the end of a run or a phase (read only);

@@ -45,7 +45,7 @@ const double fiabiliteRequise = 1e-6;
 
 // Largest drift of a value that the report reads, relative to the value and
 // to the magnitude of the terms it sums.
-const double ecartTolere = 1e-4;
+const double ecartTolere = 1e-5;
 const double ecartTolereTermes = 1e-6;
 
 // Below this, a pivot of the scaled basis matrix is 0: the matrix is singular.
@@ -186,7 +186,7 @@ bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], 
 }
 
 // Tells whether a float cell is what the data give, to within the drift that
-// the report and the choices can bear: 1e-4 of the exact value, or, where it
+// the report and the choices can bear: 1e-5 of the exact value, or, where it
 // comes out of terms that cancel out, 1e-6 of their magnitude (a few pivots'
 // worth of float rounding), or the recomputed cell's own bound.
 //   ecart: |cell - exact value|; exacte: the recomputed value;
