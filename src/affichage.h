@@ -95,6 +95,21 @@ inline void ecrireLigne(const char* texte) {
 // significant digits, the exponent form below 1e-4 and from 1e6 on); returns
 // its length. The text holds at most 13 characters.
 inline int texteNombre(char* texte, float valeur) {
+    // Zeros and whole numbers below a million, most cells of a tableau, are
+    // written as integers: the same text, without the general conversion.
+    if (valeur == 0.0f) {
+        if (std::signbit(valeur)) {
+            texte[0] = '-';
+            texte[1] = '0';
+            return 2;
+        }
+        texte[0] = '0';
+        return 1;
+    }
+    if (std::fabs(valeur) < 1000000.0f && valeur == static_cast<float>(static_cast<int>(valeur))) {
+        const std::to_chars_result r = std::to_chars(texte, texte + 32, static_cast<int>(valeur));
+        return static_cast<int>(r.ptr - texte);
+    }
     const std::to_chars_result r =
         std::to_chars(texte, texte + 32, valeur, std::chars_format::general, 6);
     return static_cast<int>(r.ptr - texte);

@@ -188,11 +188,19 @@ bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], 
 // Tells whether a float cell is what the data give, to within the drift that
 // the report and the choices can bear: 1e-5 of the exact value, or, where it
 // comes out of terms that cancel out, 1e-6 of their magnitude (a few pivots'
-// worth of float rounding), or the recomputed cell's own bound.
+// worth of float rounding), plus the recomputed cell's own bound. A value the
+// report reads (estValeur) is held to 1e-5 of itself whatever its terms,
+// unless it may be 0 (within its bound): an ill-conditioned basis makes the
+// float value drift by far more, and the recomputed one is then the right one.
 //   ecart: |cell - exact value|; exacte: the recomputed value;
 //   ampleur: the magnitude of its terms; borne: its bound.
-bool estDansLaDerive(double ecart, double exacte, double ampleur, double borne) {
-    return ecart <= ecartTolere * std::fabs(exacte) + ecartTolereTermes * ampleur + borne;
+bool estDansLaDerive(double ecart, double exacte, double ampleur, double borne, bool estValeur) {
+    const double relative = ecartTolere * std::fabs(exacte);
+    const double termes = ecartTolereTermes * ampleur;
+    if (estValeur) {
+        return ecart <= (std::fabs(exacte) > borne ? relative : termes) + borne;
+    }
+    return ecart <= relative + termes + borne;
 }
 
 // A recomputed value as a cell: the float nearest, with a bound made of the
@@ -375,7 +383,7 @@ bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
             const double ecart = std::fabs(static_cast<double>(ts.tableau[i][j]) - exacte);
             ts.erreurs[i][j] = versBorne(ecart + recalcule.erreurs[i][j]);
             aDerive = aDerive || !estDansLaDerive(ecart, exacte, ampleurs[i][j],
-                                                  recalcule.erreurs[i][j]);
+                                                  recalcule.erreurs[i][j], j == 2);
         }
     }
     return aDerive;
@@ -393,7 +401,7 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
         const double exacte = recalcule.tableau[i][2];
         // The values the report reads must be those of the data.
         if (!estDansLaDerive(std::fabs(valeur - exacte), exacte, ampleurs[i][2],
-                             recalcule.erreurs[i][2])) {
+                             recalcule.erreurs[i][2], true)) {
             return false;
         }
         // A basic value the data make negative beyond its bound and beyond

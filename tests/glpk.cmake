@@ -1,18 +1,39 @@
-# The solver against GLPK's simplex on random problems; built only where the
-# GLPK library and its header are found.
+# The solver against GLPK's simplex, in double precision and exact, on random
+# problems; built only where the GLPK library and its header are found.
 
 find_path(TABLOR_GLPK_INCLUDE_DIR glpk.h)
 find_library(TABLOR_GLPK_LIBRARY glpk)
 
 if(NOT TABLOR_GLPK_INCLUDE_DIR OR NOT TABLOR_GLPK_LIBRARY)
-  message(STATUS "GLPK not found (glpk.h, libglpk): the test test_glpk is not built")
+  message(STATUS "GLPK not found (glpk.h, libglpk): the tests test_glpk* are not built")
   return()
 endif()
 
-tablor_ajouter_test(test_glpk ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk.cpp)
-foreach(saveur "" "_san")
-  target_include_directories(test_glpk${saveur} SYSTEM PRIVATE ${TABLOR_GLPK_INCLUDE_DIR})
-  target_link_libraries(test_glpk${saveur} PRIVATE ${TABLOR_GLPK_LIBRARY})
-  # A solve that never ends fails the test instead of holding up the suite.
-  set_tests_properties(test_glpk${saveur} PROPERTIES TIMEOUT 300)
-endforeach()
+# tablor_ajouter_test_glpk(NAME SOURCE...): a GoogleTest program linked with
+# GLPK as well, in both flavours (tablor_ajouter_test).
+function(tablor_ajouter_test_glpk nom)
+  tablor_ajouter_test(${nom} ${ARGN})
+  foreach(saveur "" "_san")
+    target_include_directories(${nom}${saveur} SYSTEM PRIVATE ${TABLOR_GLPK_INCLUDE_DIR})
+    target_link_libraries(${nom}${saveur} PRIVATE ${TABLOR_GLPK_LIBRARY})
+    # A solve that never ends fails the test instead of holding up the suite.
+    set_tests_properties(${nom}${saveur} PROPERTIES TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# Standard problems against glp_simplex, glp_exact deciding where they disagree
+# (test_glpk.cpp).
+tablor_ajouter_test_glpk(test_glpk ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk.cpp)
+
+# Problems as typed (goals, kinds, signs) against glp_simplex, checked with
+# glp_exact where they disagree (test_glpk_general.cpp).
+tablor_ajouter_test_glpk(test_glpk_general ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_general.cpp)
+
+# Standard problems with small coefficients, scaled rows and columns, and
+# every number multiplied by 1e-10 and 1e10, against glp_exact
+# (test_glpk_echelles.cpp).
+tablor_ajouter_test_glpk(test_glpk_echelles ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_echelles.cpp)
+
+# The exact mode against glp_exact, answers checked exactly
+# (test_glpk_exact.cpp).
+tablor_ajouter_test_glpk(test_glpk_exact ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_exact.cpp)

@@ -2,68 +2,28 @@
 // precision on the same data, over thousands of problems drawn from fixed
 // seeds in several families (mixed-sign integer, quarter-step and two-decimal
 // data; degenerate data with most constants 0 and many ties, as is and
-// rescaled by 1e-3 and by 1e3), each with bounded and unbounded problems.
+// rescaled by 1e-3 and by 1e3), each with bounded and unbounded problems, all
+// in standard form (maximisation, constraints <=, constants >= 0) and solved
+// by resoudreSimplexeStandard.
 //
 // For every problem the verdicts must agree (GLPK's GLP_UNBND with etat 'n',
-// GLP_OPT with 'o'); for an optimum, the two optimal values must agree, the
-// reported point must satisfy every constraint and x >= 0, the reported slacks
-// must be what the point leaves of every constant, and the reported optimum
-// must be the objective's value at the reported point, all within the
-// tolerance of estProche below.
+// GLP_OPT with 'o'; where glp_simplex disagrees with the solver, glp_exact's
+// verdict on the same data); for an optimum, the two optimal values must
+// agree, the reported point must satisfy every constraint and x >= 0, the
+// reported slacks must be what the point leaves of every constant, and the
+// reported optimum must be the objective's value at the reported point, all
+// within the tolerance of estProche (glpk_commun.h).
 
-#include <glpk.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <streambuf>
+#include <string>
 
+#include "glpk_commun.h"
 #include "simplexe.h"
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Random numbers: splitmix64, so that a seed gives the same problems with
-// every compiler and standard library.
-// ---------------------------------------------------------------------------
-
-struct Generateur {
-    std::uint64_t etat;
-};
-
-std::uint64_t tirerSuivant(Generateur& gen) {
-    gen.etat += 0x9E3779B97F4A7C15ull;
-    std::uint64_t z = gen.etat;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-// An integer from min to max inclusive (the bias of the modulo, below 1e-17,
-// does not matter here).
-int tirerEntier(Generateur& gen, int min, int max) {
-    const std::uint64_t nbValeurs = static_cast<std::uint64_t>(max - min) + 1;
-    return min + static_cast<int>(tirerSuivant(gen) % nbValeurs);
-}
-
-// ---------------------------------------------------------------------------
-// Families of problems. Every value is drawn as an integer k and stored as the
-// float nearest to k * facteur: what a user typing the decimal number gets.
-// ---------------------------------------------------------------------------
-
-struct Famille {
-    const char* nom;
-    std::uint64_t graine;
-    int coeffMin, coeffMax;  // constraint and objective coefficients
-    int csteMin, csteMax;    // constants
-    int nbSurQuatreNuls;     // out of 4, how many constants are forced to 0
-    double facteur;          // value of one unit of k
-    double unite;            // scale of the data: 1, or the rescaling factor
-};
 
 // The three degenerate families share their seed: they hold the same
 // problems, rescaled, so a failure of one scale alone points at the scale.
@@ -78,317 +38,10 @@ const Famille kFamilles[] = {
 
 const int kNbProblemesParFamille = 2000;
 
-float versValeur(const Famille& fam, int k) {
-    return static_cast<float>(static_cast<double>(k) * fam.facteur);
-}
-
-// A problem as drawn, in units of the family, before conversion to floats.
-struct ProblemeEntier {
-    int nbVD;
-    int nbCo;
-    int coeffsOpt[20];
-    int coeffs[20][20];
-    int cstes[20];
-};
-
-int tirerCste(Generateur& gen, const Famille& fam) {
-    if (tirerEntier(gen, 0, 3) < fam.nbSurQuatreNuls) {
-        return 0;
-    }
-    return tirerEntier(gen, fam.csteMin, fam.csteMax);
-}
-
-// Draws problem number noPro of a family. Every third problem is made bounded
-// (one constraint with every coefficient positive and a positive constant
-// bounds every variable), every third unbounded (a direction along which every
-// constraint's left side does not grow and the objective does: one variable's
-// column made non-positive, or the sum of two columns), and every third is
-// left as drawn.
-ProblemeEntier tirerProbleme(Generateur& gen, const Famille& fam, int noPro) {
-    ProblemeEntier pe{};
-    const int n = tirerEntier(gen, 2, 20);
-    pe.nbVD = tirerEntier(gen, 1, n - 1);
-    pe.nbCo = n - pe.nbVD;
-    for (int k = 0; k < pe.nbVD; k++) {
-        pe.coeffsOpt[k] = tirerEntier(gen, fam.coeffMin, fam.coeffMax);
-    }
-    for (int i = 0; i < pe.nbCo; i++) {
-        for (int k = 0; k < pe.nbVD; k++) {
-            pe.coeffs[i][k] = tirerEntier(gen, fam.coeffMin, fam.coeffMax);
-        }
-        pe.cstes[i] = tirerCste(gen, fam);
-    }
-    const int unUn = (fam.facteur < 1.0) ? static_cast<int>(std::lround(1.0 / fam.facteur)) : 1;
-    switch (noPro % 3) {
-        case 0: {  // bounded
-            const int noLig = tirerEntier(gen, 0, pe.nbCo - 1);
-            for (int k = 0; k < pe.nbVD; k++) {
-                const int a = pe.coeffs[noLig][k];
-                pe.coeffs[noLig][k] = (a == 0) ? 1 : (a < 0 ? -a : a);
-            }
-            if (pe.cstes[noLig] == 0) {
-                pe.cstes[noLig] =
-                    tirerEntier(gen, (fam.csteMin > 0) ? fam.csteMin : 1, fam.csteMax);
-            }
-            break;
-        }
-        case 1: {  // unbounded
-            const int k1 = tirerEntier(gen, 0, pe.nbVD - 1);
-            int k2 = (pe.nbVD > 1 && tirerEntier(gen, 0, 1) == 1) ? tirerEntier(gen, 0, pe.nbVD - 1)
-                                                                  : k1;
-            if (k2 == k1) {
-                for (int i = 0; i < pe.nbCo; i++) {
-                    if (pe.coeffs[i][k1] > 0) {
-                        pe.coeffs[i][k1] = -pe.coeffs[i][k1];
-                    }
-                }
-                if (pe.coeffsOpt[k1] <= 0) {
-                    pe.coeffsOpt[k1] = (pe.coeffsOpt[k1] == 0) ? unUn : -pe.coeffsOpt[k1];
-                }
-            } else {
-                // x(k1+1) and x(k2+1) grown together: column k2 is made at most
-                // the opposite of column k1 wherever their sum is positive.
-                for (int i = 0; i < pe.nbCo; i++) {
-                    if (pe.coeffs[i][k1] + pe.coeffs[i][k2] > 0) {
-                        pe.coeffs[i][k2] = -pe.coeffs[i][k1];
-                    }
-                }
-                if (pe.coeffsOpt[k1] + pe.coeffsOpt[k2] <= 0) {
-                    pe.coeffsOpt[k2] = -pe.coeffsOpt[k1] + unUn;
-                }
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    return pe;
-}
-
-ProOptLin versProbleme(const ProblemeEntier& pe, const Famille& fam) {
-    ProOptLin monPro{};
-    monPro.nbVD = pe.nbVD;
-    monPro.nbCo = pe.nbCo;
-    monPro.typeOpt = 'M';
-    for (int k = 0; k < pe.nbVD; k++) {
-        monPro.coeffsOpt[k] = versValeur(fam, pe.coeffsOpt[k]);
-    }
-    for (int i = 0; i < pe.nbCo; i++) {
-        monPro.contraintes[i].typeCo = 'i';
-        monPro.contraintes[i].cste = versValeur(fam, pe.cstes[i]);
-        for (int k = 0; k < pe.nbVD; k++) {
-            monPro.contraintes[i].coeffs[k] = versValeur(fam, pe.coeffs[i][k]);
-        }
-    }
-    return monPro;
-}
-
-// ---------------------------------------------------------------------------
-// The two solvers
-// ---------------------------------------------------------------------------
-
-// A stream buffer that accepts every character and keeps none: the solver's
-// trace is formatted as usual, then dropped.
-class TamponMuet : public std::streambuf {
-protected:
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize nb) override { return nb; }
-};
-
-ResSimplexe resoudreSansSortie(const ProOptLin& monPro) {
-    TamponMuet muet;
-    std::streambuf* ancien = std::cout.rdbuf(&muet);
-    const ResSimplexe res = resoudreSimplexeStandard(monPro);
-    std::cout.rdbuf(ancien);
-    return res;
-}
-
-struct ReponseGlpk {
-    char etat;       // 'o' optimal, 'n' unbounded, '?' anything else
-    double optimum;  // meaningful for 'o'
-};
-
-// The same problem, its float data widened to double, solved by GLPK's primal
-// simplex from the slack basis (feasible, every constant being >= 0).
-ReponseGlpk resoudreAvecGlpk(const ProOptLin& monPro) {
-    glp_prob* lp = glp_create_prob();
-    glp_set_obj_dir(lp, GLP_MAX);
-    glp_add_rows(lp, monPro.nbCo);
-    glp_add_cols(lp, monPro.nbVD);
-    for (int i = 0; i < monPro.nbCo; i++) {
-        glp_set_row_bnds(lp, i + 1, GLP_UP, 0.0, monPro.contraintes[i].cste);
-    }
-    for (int k = 0; k < monPro.nbVD; k++) {
-        glp_set_col_bnds(lp, k + 1, GLP_LO, 0.0, 0.0);
-        glp_set_obj_coef(lp, k + 1, monPro.coeffsOpt[k]);
-    }
-    // Triplets of the non-zero coefficients, GLPK counting from 1.
-    int noLigs[401];
-    int noCols[401];
-    double valeurs[401];
-    int nb = 0;
-    for (int i = 0; i < monPro.nbCo; i++) {
-        for (int k = 0; k < monPro.nbVD; k++) {
-            if (monPro.contraintes[i].coeffs[k] != 0.0f) {
-                nb++;
-                noLigs[nb] = i + 1;
-                noCols[nb] = k + 1;
-                valeurs[nb] = monPro.contraintes[i].coeffs[k];
-            }
-        }
-    }
-    glp_load_matrix(lp, nb, noLigs, noCols, valeurs);
-    glp_scale_prob(lp, GLP_SF_AUTO);
-
-    glp_smcp parm;
-    glp_init_smcp(&parm);
-    parm.msg_lev = GLP_MSG_OFF;
-    ReponseGlpk rep{'?', 0.0};
-    if (glp_simplex(lp, &parm) == 0) {
-        const int statut = glp_get_status(lp);
-        if (statut == GLP_OPT) {
-            rep.etat = 'o';
-            rep.optimum = glp_get_obj_val(lp);
-        } else if (statut == GLP_UNBND ||
-                   (glp_get_prim_stat(lp) == GLP_FEAS && glp_get_dual_stat(lp) == GLP_NOFEAS)) {
-            // A feasible point and no dual bound: the objective has no primal bound.
-            rep.etat = 'n';
-        }
-    }
-    glp_delete_prob(lp);
-    return rep;
-}
-
-// ---------------------------------------------------------------------------
-// Comparison
-// ---------------------------------------------------------------------------
-
-// a and b agree when |a - b| <= tol * max(ampleur, |a|, |b|), tol being 1e-4.
-// A purely relative test breaks down near 0, where a float residue of 1e-7
-// beside an exact 0 would count as a total disagreement; ampleur sets the
-// magnitude below which the test becomes absolute. For the two optima it is
-// the problem's unit: 1, or the factor its data were rescaled by, so that a
-// problem and its rescaled copy are judged alike. For a sum recomputed at the
-// reported point (objective, left side of a constraint) it is at least the sum
-// of the magnitudes of its terms, which bounds the rounding error that the
-// solver's float computation of the same sum can carry.
-bool estProche(double a, double b, double ampleur, double tol = 1e-4) {
-    const double echelle = std::fmax(ampleur, std::fmax(std::fabs(a), std::fabs(b)));
-    return std::fabs(a - b) <= tol * echelle;
-}
-
-// Compares the solver's answer with GLPK's; returns an empty text when they
-// agree, else the first disagreement found.
-//   tolOptimum: relative tolerance on the optimum, 1e-4 but for the known
-//   cases below.
-const char* comparerReponses(const ProOptLin& monPro, double unite, double tolOptimum,
-                             const ResSimplexe& res, const ReponseGlpk& rep) {
-    if (rep.etat == '?') {
-        return "GLPK n'a pas conclu";
-    }
-    if (res.etat != rep.etat) {
-        return rep.etat == 'n' ? "GLPK: non borne, tablor: optimum"
-                               : "GLPK: optimum, tablor: non borne ou autre";
-    }
-    if (res.etat == 'n') {
-        return "";
-    }
-    if (res.nbVD != monPro.nbVD || res.nbCo != monPro.nbCo) {
-        return "tailles du resultat";
-    }
-    if (!std::isfinite(res.optimum)) {
-        return "optimum non fini";
-    }
-    if (!estProche(res.optimum, rep.optimum, unite, tolOptimum)) {
-        return "optimum different";
-    }
-    double xMax = 0.0;
-    for (int k = 0; k < monPro.nbVD; k++) {
-        if (!std::isfinite(res.vd[k])) {
-            return "variable non finie";
-        }
-        xMax = std::fmax(xMax, std::fabs(res.vd[k]));
-    }
-    // Values of x are not rescaled with the data; a basic value can be left a
-    // few units in the last place below 0 by the pivots that made it.
-    for (int k = 0; k < monPro.nbVD; k++) {
-        if (res.vd[k] < -1e-4 * std::fmax(1.0, xMax)) {
-            return "variable negative";
-        }
-    }
-    double valeurZ = 0.0;
-    double ampleurZ = unite;
-    for (int k = 0; k < monPro.nbVD; k++) {
-        valeurZ += static_cast<double>(monPro.coeffsOpt[k]) * res.vd[k];
-        ampleurZ += std::fabs(static_cast<double>(monPro.coeffsOpt[k]) * res.vd[k]);
-    }
-    if (!estProche(res.optimum, valeurZ, ampleurZ)) {
-        return "optimum different de l'objectif au point";
-    }
-    for (int i = 0; i < monPro.nbCo; i++) {
-        const Contrainte& co = monPro.contraintes[i];
-        double gauche = 0.0;
-        double ampleur = std::fmax(unite, std::fabs(static_cast<double>(co.cste)));
-        for (int k = 0; k < monPro.nbVD; k++) {
-            gauche += static_cast<double>(co.coeffs[k]) * res.vd[k];
-            ampleur += std::fabs(static_cast<double>(co.coeffs[k]) * res.vd[k]);
-        }
-        if (gauche > co.cste + 1e-4 * ampleur) {
-            return "contrainte violee";
-        }
-        if (!std::isfinite(res.co[i]) || !estProche(res.co[i], co.cste - gauche, ampleur)) {
-            return "ecart de contrainte faux";
-        }
-    }
-    return "";
-}
-
-// Writes a float in the shortest decimal form that reads back as the same
-// float, so that a printed problem can be pasted back as it was typed.
-void afficherValeur(float valeur) {
-    char texte[32];
-    for (int nbChiffres = 1; nbChiffres <= 9; nbChiffres++) {
-        std::snprintf(texte, sizeof texte, "%.*g", nbChiffres, static_cast<double>(valeur));
-        if (std::strtof(texte, nullptr) == valeur && std::strchr(texte, 'e') == nullptr) {
-            break;
-        }
-    }
-    std::printf("%s", texte);
-}
-
-// Prints a problem as an initialiser of the tables below.
-void afficherReproducteur(const ProOptLin& monPro) {
-    std::printf("     {%d, %d, 'M', {", monPro.nbVD, monPro.nbCo);
-    for (int k = 0; k < monPro.nbVD; k++) {
-        std::printf("%s", k ? ", " : "");
-        afficherValeur(monPro.coeffsOpt[k]);
-    }
-    std::printf("}, {\n");
-    for (int i = 0; i < monPro.nbCo; i++) {
-        std::printf("         {{");
-        for (int k = 0; k < monPro.nbVD; k++) {
-            std::printf("%s", k ? ", " : "");
-            afficherValeur(monPro.contraintes[i].coeffs[k]);
-        }
-        std::printf("}, 'i', ");
-        afficherValeur(monPro.contraintes[i].cste);
-        std::printf("},\n");
-    }
-    std::printf("     }}},\n");
-}
-
 // ---------------------------------------------------------------------------
 // Problems kept from earlier runs, with the answer of GLPK's exact (rational)
 // simplex on their float data.
 // ---------------------------------------------------------------------------
-
-struct CasReference {
-    const char* nomFamille;  // family and number of the problem in the run
-    int noPro;
-    char etatExact;       // 'o' optimal, 'n' unbounded
-    double optimumExact;  // meaningful for 'o'
-    ProOptLin monPro;
-};
 
 // Known cases: problems on which single precision cannot give the optimum
 // within 1e-4, with the tolerance they are held to instead.
@@ -696,44 +349,35 @@ const CasConnu* chercherCasConnu(const char* nomFamille, int noPro) {
 // Runs
 // ---------------------------------------------------------------------------
 
-struct Bilan {
-    int nbProblemes;
-    int nbBornes;
-    int nbNonBornes;
-    int nbDesaccords;
-};
-
 // Solves every problem of a family both ways; prints every disagreement with
-// its problem, then the family's counts.
+// its problem, then the family's counts. When glp_simplex disagrees with the
+// solver, glp_exact decides: its double-precision tolerances can take an
+// unbounded problem for an optimal one (degeneres_1e-3 728: optimum 0.003 by
+// glp_simplex, unbounded by glp_exact).
 Bilan comparerFamille(const Famille& fam) {
     Bilan bilan{};
+    int nbCorriges = 0;
     Generateur gen{fam.graine};
     for (int noPro = 0; noPro < kNbProblemesParFamille; noPro++) {
-        const ProOptLin monPro = versProbleme(tirerProbleme(gen, fam, noPro), fam);
-        const ReponseGlpk rep = resoudreAvecGlpk(monPro);
-        const ResSimplexe res = resoudreSansSortie(monPro);
-        bilan.nbProblemes++;
-        if (rep.etat == 'o') {
-            bilan.nbBornes++;
-        } else if (rep.etat == 'n') {
-            bilan.nbNonBornes++;
-        }
+        const ProOptLin monPro = versProbleme(tirerProbleme(gen, fam, noPro), fam.facteur);
+        const ProblemeLu pl = lireProbleme(monPro, false);
+        ReponseGlpk rep = resoudreAvecGlpk(pl, glpkDouble);
+        const ResSimplexe res = resoudreSansSortie(monPro, false);
         const CasConnu* connu = chercherCasConnu(fam.nom, noPro);
         const double tolOptimum = connu ? connu->tolOptimum : 1e-4;
-        const char* desaccord = comparerReponses(monPro, fam.unite, tolOptimum, res, rep);
-        if (desaccord[0] != '\0') {
+        std::string desaccord = comparerReponses(pl, fam.unite, tolOptimum, res, rep);
+        if (!desaccord.empty()) {
+            rep = resoudreAvecGlpk(pl, glpkExact);
+            desaccord = comparerReponses(pl, fam.unite, tolOptimum, res, rep);
+            nbCorriges += desaccord.empty() ? 1 : 0;
+        }
+        compterVerdict(bilan, rep.etat);
+        if (!desaccord.empty()) {
             bilan.nbDesaccords++;
-            std::printf("%s, probleme %d: %s (GLPK %c %.9g, tablor %c %.9g)\n", fam.nom, noPro,
-                        desaccord, rep.etat, rep.optimum, res.etat,
-                        static_cast<double>(res.optimum));
-            std::printf("    {\"%s\", %d, '%c', %.10g,\n", fam.nom, noPro, rep.etat,
-                        rep.etat == 'o' ? rep.optimum : 0.0);
-            afficherReproducteur(monPro);
+            signalerDesaccord(fam.nom, noPro, desaccord, rep, res.etat, res.optimum, monPro);
         }
     }
-    std::printf("%-15s %5d problemes, %5d bornes, %5d non bornes, %d desaccords\n", fam.nom,
-                bilan.nbProblemes, bilan.nbBornes, bilan.nbNonBornes, bilan.nbDesaccords);
-    std::fflush(stdout);
+    afficherBilan(fam.nom, bilan, ", " + std::to_string(nbCorriges) + " corriges par glp_exact");
     return bilan;
 }
 
@@ -746,14 +390,15 @@ void verifierCasReference(const CasReference& cas, double tolOptimum) {
             unite = fam.unite;
         }
     }
-    const ReponseGlpk rep = resoudreAvecGlpk(cas.monPro);
+    const ProblemeLu pl = lireProbleme(cas.monPro, false);
+    const ReponseGlpk rep = resoudreAvecGlpk(pl, glpkDouble);
     ASSERT_EQ(rep.etat, cas.etatExact) << "GLPK sur " << cas.nomFamille << " " << cas.noPro;
     if (rep.etat == 'o') {
         EXPECT_TRUE(estProche(rep.optimum, cas.optimumExact, unite, 1e-9))
             << "GLPK sur " << cas.nomFamille << " " << cas.noPro << ": " << rep.optimum;
     }
-    const ResSimplexe res = resoudreSansSortie(cas.monPro);
-    EXPECT_STREQ(comparerReponses(cas.monPro, unite, tolOptimum, res, rep), "")
+    const ResSimplexe res = resoudreSansSortie(cas.monPro, false);
+    EXPECT_EQ(comparerReponses(pl, unite, tolOptimum, res, rep), "")
         << cas.nomFamille << " " << cas.noPro << ": tablor " << res.etat << " " << res.optimum;
 }
 
@@ -770,7 +415,7 @@ TEST_F(Glpk, chaqueFamilleDonneLesReponsesDeGlpk) {
         nbTotal += bilan.nbProblemes;
         EXPECT_EQ(bilan.nbDesaccords, 0) << fam.nom;
         // Both verdicts are well represented in every family.
-        EXPECT_GT(bilan.nbBornes, bilan.nbProblemes / 3) << fam.nom;
+        EXPECT_GT(bilan.nbOptimaux, bilan.nbProblemes / 3) << fam.nom;
         EXPECT_GT(bilan.nbNonBornes, bilan.nbProblemes / 3) << fam.nom;
     }
     EXPECT_GE(nbTotal, 5000);
@@ -806,6 +451,7 @@ TEST(comparerReponses, signaleChaqueSorteDeReponseFausse) {
     monPro.coeffsOpt[1] = 2;
     monPro.contraintes[0] = {{1, 1}, 'i', 4};
     monPro.contraintes[1] = {{1, 3}, 'i', 6};
+    const ProblemeLu pl = lireProbleme(monPro, false);
     const ReponseGlpk rep{'o', 12.0};
     ResSimplexe juste{};
     juste.nbVD = 2;
@@ -814,39 +460,36 @@ TEST(comparerReponses, signaleChaqueSorteDeReponseFausse) {
     juste.co[1] = 2;
     juste.optimum = 12;
     juste.etat = 'o';
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, juste, rep), "");
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, resoudreSansSortie(monPro), rep), "");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, juste, rep), "");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, resoudreSansSortie(monPro, false), rep), "");
 
     ResSimplexe res = juste;
     res.etat = 'n';
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep),
-                 "GLPK: optimum, tablor: non borne ou autre");
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, juste, ReponseGlpk{'n', 0.0}),
-                 "GLPK: non borne, tablor: optimum");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, res, rep), "GLPK: optimum, tablor: non borne");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, juste, ReponseGlpk{'n', 0.0}),
+              "GLPK: non borne, tablor: optimum");
     res = juste;
     res.optimum = 12.002f;  // 1.7e-4 relative
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep), "optimum different");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, res, rep), "optimum different");
     res = juste;
     res.vd[0] = 4.01f;  // first constraint exceeded, optimum then off as well
     res.optimum = 12.03f;
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-3, res, ReponseGlpk{'o', 12.03}),
-                 "contrainte violee");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-3, res, ReponseGlpk{'o', 12.03}), "contrainte violee");
     res = juste;
     res.vd[0] = 2;  // feasible, but 6 is not the reported 12
     res.co[0] = 2;
     res.co[1] = 4;
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, ReponseGlpk{'o', 12.0}),
-                 "optimum different de l'objectif au point");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, res, ReponseGlpk{'o', 12.0}),
+              "optimum different de l'objectif au point");
     res = juste;
     res.co[1] = 0;  // the second constraint is not saturated
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-4, res, rep), "ecart de contrainte faux");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-4, res, rep), "ecart de contrainte faux");
     res = juste;
     res.vd[1] = -0.01f;  // negative variable
     res.co[0] = 0.01f;
     res.co[1] = 2.03f;
     res.optimum = 11.98f;
-    EXPECT_STREQ(comparerReponses(monPro, 1.0, 1e-2, res, ReponseGlpk{'o', 11.98}),
-                 "variable negative");
+    EXPECT_EQ(comparerReponses(pl, 1.0, 1e-2, res, ReponseGlpk{'o', 11.98}), "variable negative");
 }
 
 }  // namespace
