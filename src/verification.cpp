@@ -297,10 +297,14 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     }
     // The recomputation must itself be trusted: a cell whose uncertainty
     // exceeds 1e-6 of its magnitude comes from a basis too ill-conditioned
-    // for the two precisions to agree, and could confirm any verdict.
+    // for the two precisions to agree, and could confirm any verdict. A value
+    // (column 0 here) must be known to 1e-6 of itself, whatever its terms,
+    // unless it is 0 beside them.
     for (int p = 0; p < nbCoTotal; p++) {
         for (int k = 0; k <= n; k++) {
-            const double ampleur = std::fabs(valeurs[p][k]) + ampleurs[p][k] + normes[p][k];
+            const double termes = ampleurs[p][k] + normes[p][k];
+            const double ampleur = k == 0 ? std::fabs(valeurs[p][k]) + fiabiliteRequise * termes
+                                          : std::fabs(valeurs[p][k]) + termes;
             if (!(incertitudes[p][k] <= fiabiliteRequise * ampleur)) {
                 return false;
             }
@@ -350,11 +354,19 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
         const double cout = k == 0 ? 0.0 : ts.coeffsOpt[k - 1];
         long double valeur = 0.0L - cout;
         double incertitude = toleranceRecalcul * std::fabs(cout);
+        double termes = std::fabs(cout);
         for (int r = 0; r < m; r++) {
             // From the recomputed values, not from the float cells.
             const double coutBase = ts.coeffsOpt[base[r] - 1];
             valeur += coutBase * valeursLongues[r][k];
             incertitude += std::fabs(coutBase) * incertitudes[r][k];
+            termes += std::fabs(coutBase) * (ampleurs[r][k] + normes[r][k]);
+        }
+        // The objective row is trusted as the rows are, its value as values.
+        const double ampleur = k == 0 ? std::fabs(static_cast<double>(valeur)) + fiabiliteRequise * termes
+                                      : std::fabs(static_cast<double>(valeur)) + termes;
+        if (!(incertitude <= fiabiliteRequise * ampleur)) {
+            return false;
         }
         poserCellule(recalcule, m, j, static_cast<double>(valeur), incertitude);
     }
