@@ -137,9 +137,9 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 // Widths of a tableau's columns: the row names (their text is padded on the
 // right to largeurNom) and every numbered column j from 1 to n+2.
 struct MiseEnPage {
-    int largeurNom;      // row names padded to this width
-    bool nomsAlignes;    // the variable names right-aligned in their columns
-    int largeurs[43];    // width of column j
+    int largeurNom;    // row names padded to this width
+    bool nomsAlignes;  // the variable names right-aligned in their columns
+    int largeurs[43];  // width of column j
 };
 
 // Float tableaux: every column 10 wide, the names as the floats' layout has

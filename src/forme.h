@@ -126,8 +126,8 @@ void poserObjectifPhase2(Tab& ts, const Pro& monPro) {
     const int n = nbVariables(ts);
     for (int k = 0; k < n; k++) {
         if (k < ts.nbVD) {
-            ts.coeffsOpt[k] =
-                ts.estMinimisation ? opposer(NombreDe<Tab>(monPro.coeffsOpt[k])) : monPro.coeffsOpt[k];
+            ts.coeffsOpt[k] = ts.estMinimisation ? opposer(NombreDe<Tab>(monPro.coeffsOpt[k]))
+                                                 : monPro.coeffsOpt[k];
         } else {
             ts.coeffsOpt[k] = 0;
         }

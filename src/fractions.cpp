@@ -103,7 +103,8 @@ bool lireNombreExact(const char* texte, mpq_class& valeur) {
     }
     exposant -= nbDecimales;
     mpz_class puissance;
-    mpz_ui_pow_ui(puissance.get_mpz_t(), 10, static_cast<unsigned long>(exposant < 0 ? -exposant : exposant));
+    mpz_ui_pow_ui(puissance.get_mpz_t(), 10,
+                  static_cast<unsigned long>(exposant < 0 ? -exposant : exposant));
     mpq_class q;
     q.get_num().set_str(chiffres, 10);
     if (exposant >= 0) {

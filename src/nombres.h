@@ -73,8 +73,9 @@ inline double erreurQuotient(float a, float b, float quotient) {
 // A bound in double stored as a float, never below it by rounding.
 inline float versBorne(double borne) {
     const float f = static_cast<float>(borne);
-    return static_cast<double>(f) < borne ? std::nextafter(f, std::numeric_limits<float>::infinity())
-                                          : f;
+    return static_cast<double>(f) < borne
+               ? std::nextafter(f, std::numeric_limits<float>::infinity())
+               : f;
 }
 
 // Row r divided by its cell in column c, columns 2 .. n+2. The pivot cell
@@ -113,7 +114,8 @@ inline void retrancherLigne(TableauSimplexe& ts, int i, int r, int c, int n) {
         float resultat = avant - produit;
         double borne = erreurs[j] + ampleurCoeff * erreursPivot[j] +
                        std::fabs(static_cast<double>(lignePivot[j])) * erreurCoeff +
-                       erreurCoeff * erreursPivot[j] + erreurProduit(coeff, lignePivot[j], produit) +
+                       erreurCoeff * erreursPivot[j] +
+                       erreurProduit(coeff, lignePivot[j], produit) +
                        erreurDifference(avant, produit, resultat);
         // What is left of an exact zero after rounding: a result within its
         // bound that is also what the cancellation of two nearly equal terms

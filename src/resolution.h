@@ -82,11 +82,11 @@ inline bool aDesBornesLarges(const TableauSimplexe& ts) {
 }
 
 // After every pivot of a float run whose bounds have grown, the error bounds
-// are measured against the data. A tableau found drifted is replaced by the recomputed one: the check
-// of its verdict would fail anyway, and the pivots chosen meanwhile on
-// drifted cells would lead the run astray. These recomputations follow
-// pivots, which end: they need no bound. An overflowed tableau is left as it
-// is. Returns true when the tableau was replaced. Exact cells have no error.
+// are measured against the data. A tableau found drifted is replaced by the recomputed one: the
+// check of its verdict would fail anyway, and the pivots chosen meanwhile on drifted cells would
+// lead the run astray. These recomputations follow pivots, which end: they need no bound. An
+// overflowed tableau is left as it is. Returns true when the tableau was replaced. Exact cells have
+// no error.
 inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
     if (!sontValeursFinies(ts) || !aDesBornesLarges(ts)) {
         return false;
@@ -134,7 +134,8 @@ void annoncerFormeGenerale(const Tab& ts) {
     }
     for (int c = 0; c < ts.nbCo; c++) {
         if (ts.estInversee[c]) {
-            ecrireLigneNumero("Contrainte ", c + 1, " multipliée par -1 : sa constante était négative");
+            ecrireLigneNumero("Contrainte ", c + 1,
+                              " multipliée par -1 : sa constante était négative");
         }
     }
     const int n = nbVariables(ts);

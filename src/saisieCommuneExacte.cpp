@@ -6,6 +6,4 @@
 
 bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro); }
 
-bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) {
-    return saisirCoeffs(monPro, noCo);
-}
+bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) { return saisirCoeffs(monPro, noCo); }

@@ -59,9 +59,7 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro);
 }
 
-ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) {
-    return stocker<ResSimplexe>(ts);
-}
+ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) { return stocker<ResSimplexe>(ts); }
 
 void afficherTableauSimplexe(const TableauSimplexe& ts) { afficherTableau(ts); }
 

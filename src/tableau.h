@@ -115,7 +115,8 @@ int chercherLigSortante(const Tab& ts, int noColVarEntrante) {
         if (noLig < 0 || quotient < valeurMin) {
             noLig = i;
             valeurMin = quotient;
-        } else if (indiceMin && quotient == valeurMin && noVarLigne(ts, i) < noVarLigne(ts, noLig)) {
+        } else if (indiceMin && quotient == valeurMin &&
+                   noVarLigne(ts, i) < noVarLigne(ts, noLig)) {
             noLig = i;
         }
     }

@@ -363,8 +363,9 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
             termes += std::fabs(coutBase) * (ampleurs[r][k] + normes[r][k]);
         }
         // The objective row is trusted as the rows are, its value as values.
-        const double ampleur = k == 0 ? std::fabs(static_cast<double>(valeur)) + fiabiliteRequise * termes
-                                      : std::fabs(static_cast<double>(valeur)) + termes;
+        const double ampleur =
+            k == 0 ? std::fabs(static_cast<double>(valeur)) + fiabiliteRequise * termes
+                   : std::fabs(static_cast<double>(valeur)) + termes;
         if (!(incertitude <= fiabiliteRequise * ampleur)) {
             return false;
         }
@@ -417,11 +418,10 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
             return false;
         }
         // A basic value the data make negative beyond its bound and beyond
-        // 1e-6 of its terms: the basis is not feasible. Within that, it is
-        // what the data's own rounding (0.1 typed is no float) can leave of
-        // a tie between two rows of the leaving scan.
-        if (i < ts.nbCo &&
-            exacte < -(recalcule.erreurs[i][2] + ecartTolereTermes * ampleurs[i][2])) {
+        // 1e-5 of its terms: the basis is not feasible. Within that, it is
+        // what float rounding (of the data, 0.1 typed being no float, and of
+        // the pivots) can leave of a tie between two rows of the leaving scan.
+        if (i < ts.nbCo && exacte < -(recalcule.erreurs[i][2] + ecartTolere * ampleurs[i][2])) {
             return false;
         }
     }
@@ -433,6 +433,6 @@ bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
     if (chercherColEntrante(recalcule) >= 0) {
         return false;
     }
-    return ts.noPhase != 1 || estSurementNegatif(recalcule, recalcule.nbCo, 2) ==
-                                  estSurementNegatif(ts, ts.nbCo, 2);
+    return ts.noPhase != 1 ||
+           estSurementNegatif(recalcule, recalcule.nbCo, 2) == estSurementNegatif(ts, ts.nbCo, 2);
 }

@@ -1,12 +1,6 @@
 // test_affichage.cpp: the result report, in its three forms, and the tableau
 // printout. Every expected text is written by hand.
 
-#include "simplexe.h"
-
-#include "affichage.h"
-
-#include "problemes_integres.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +11,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "affichage.h"
+#include "problemes_integres.h"
+#include "simplexe.h"
 
 namespace {
 
@@ -94,7 +92,6 @@ ResSimplexe resultat(int nbVD, int nbCo, std::initializer_list<float> vd,
     res.etat = etat;
     return res;
 }
-
 
 // ---------------------------------------------------------------------------
 // Result report
@@ -176,7 +173,8 @@ TEST(Rapport, ComptesBornesDe0A20) {
 
     res.nbVD = -1;
     res.nbCo = 21;
-    attendu = "Variables de décision \nla fonction objectif vaut 1\n\nSaturation des contraintes \n";
+    attendu =
+        "Variables de décision \nla fonction objectif vaut 1\n\nSaturation des contraintes \n";
     for (int c = 1; c <= 20; c++) {
         attendu += "La contrainte " + std::to_string(c) + " est saturée\n";
     }
@@ -265,8 +263,7 @@ TEST(Tableau, TableauFinalSansLigneDesVariables) {
     // The same cells before the mark carry the line naming the variables.
     TableauSimplexe nonMarque = ts;
     nonMarque.estTableauFinal = false;
-    EXPECT_EQ(impression(nonMarque),
-              "Variable entrante x1   Variable sortante x4\n" + attendu);
+    EXPECT_EQ(impression(nonMarque), "Variable entrante x1   Variable sortante x4\n" + attendu);
 }
 
 TEST(Tableau, NumerosADeuxChiffres) {

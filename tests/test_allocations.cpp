@@ -71,9 +71,8 @@ TEST(Allocations, LesRunsReelsNAllouentRien) {
                   afficherResultatSimplexe(resoudreProgOptLin(regime));
               }),
               0);
-    EXPECT_EQ(compterAllocations([] {
-                  afficherResultatSimplexe(resoudreSimplexeStandard(problemeTablor()));
-              }),
+    EXPECT_EQ(compterAllocations(
+                  [] { afficherResultatSimplexe(resoudreSimplexeStandard(problemeTablor())); }),
               0);
     // The count itself works: one array, one allocation.
     EXPECT_EQ(compterAllocations([] {

@@ -62,19 +62,37 @@ int compter(const std::string& texte, const std::string& motif) {
 
 // Transport: supplies 30 and 20, demands 25 and 25, costs 8 6 / 4 9; the four
 // equations have one too many (supplies and demands both sum to 50).
-const CasGeneral kTransport = {"transportEquilibre", 4, 4, 'm', {8, 6, 4, 9},
-                               {{1, 1, 0, 0, 30}, {0, 0, 1, 1, 20}, {1, 0, 1, 0, 25},
-                                {0, 1, 0, 1, 25}},
-                               "eeee", 'o', 270, {5, 25, 20, 0}, {0, 0, 0, 0}, 1};
+const CasGeneral kTransport = {
+    "transportEquilibre",
+    4,
+    4,
+    'm',
+    {8, 6, 4, 9},
+    {{1, 1, 0, 0, 30}, {0, 0, 1, 1, 20}, {1, 0, 1, 0, 25}, {0, 1, 0, 1, 25}},
+    "eeee",
+    'o',
+    270,
+    {5, 25, 20, 0},
+    {0, 0, 0, 0},
+    1};
 
 const std::vector<CasGeneral>& tableDesCas() {
     static const std::vector<CasGeneral> cas = {
         // min 0.6 x1 + 0.35 x2, 5 x1 + 7 x2 >= 8, 4 x1 + 2 x2 >= 15, 2 x1 + x2 >= 3.
-        {"regime", 2, 3, 'm', {0.6f, 0.35f}, {{5, 7, 8}, {4, 2, 15}, {2, 1, 3}}, "sss", 'o',
-         2.25f, {3.75f, 0}, {10.75f, 0, 4.5f}, 0},
-        // max 3 x1 + 2 x2, x1 + x2 <= 4, x1 + 3 x2 = 6: 11 at (3, 1).
-        {"egalite", 2, 2, 'M', {3, 2}, {{1, 1, 4}, {1, 3, 6}}, "ie", 'o', 11, {3, 1}, {0, 0},
+        {"regime",
+         2,
+         3,
+         'm',
+         {0.6f, 0.35f},
+         {{5, 7, 8}, {4, 2, 15}, {2, 1, 3}},
+         "sss",
+         'o',
+         2.25f,
+         {3.75f, 0},
+         {10.75f, 0, 4.5f},
          0},
+        // max 3 x1 + 2 x2, x1 + x2 <= 4, x1 + 3 x2 = 6: 11 at (3, 1).
+        {"egalite", 2, 2, 'M', {3, 2}, {{1, 1, 4}, {1, 3, 6}}, "ie", 'o', 11, {3, 1}, {0, 0}, 0},
         // x1 <= 1 and x1 >= 2.
         {"incompatibles", 1, 2, 'M', {1}, {{1, 1}, {1, 2}}, "is", 'i', 0, {}, {}, 0},
         // max -x1, -x1 <= -2: the row multiplied by -1 is x1 >= 2.
@@ -82,18 +100,37 @@ const std::vector<CasGeneral>& tableDesCas() {
         // A negative constant on a >= row makes it <=: -x1 - x2 >= -4.
         {"superieureInversee", 2, 1, 'M', {1, 2}, {{-1, -1, -4}}, "s", 'o', 8, {0, 4}, {0}, 0},
         // min x1 - x2, x1 + x2 <= 4: no artificial variable, no phase 1.
-        {"minimisationSansPhase1", 2, 1, 'm', {1, -1}, {{1, 1, 4}}, "i", 'o', -4, {0, 4}, {0},
-         0},
+        {"minimisationSansPhase1", 2, 1, 'm', {1, -1}, {{1, 1, 4}}, "i", 'o', -4, {0, 4}, {0}, 0},
         // A minimum of 0 is written 0, not -0.
         {"minimumNul", 2, 1, 'm', {1, 1}, {{1, 1, 4}}, "i", 'o', 0, {0, 0}, {4}, 0},
         kTransport,
         // Phase 1 is optimal at once with x4 basic at 0 in -x1 - x2 = 0:
         // x1 drives it out.
-        {"artificielleChassee", 2, 2, 'M', {1, 1}, {{1, 0, 3}, {-1, -1, 0}}, "ie", 'o', 0,
-         {0, 0}, {3, 0}, 0},
+        {"artificielleChassee",
+         2,
+         2,
+         'M',
+         {1, 1},
+         {{1, 0, 3}, {-1, -1, 0}},
+         "ie",
+         'o',
+         0,
+         {0, 0},
+         {3, 0},
+         0},
         // Two copies of one equation: the second is redundant.
-        {"equationRepetee", 2, 2, 'M', {1, 2}, {{1, 1, 2}, {2, 2, 4}}, "ee", 'o', 4, {0, 2},
-         {0, 0}, 1},
+        {"equationRepetee",
+         2,
+         2,
+         'M',
+         {1, 2},
+         {{1, 1, 2}, {2, 2, 4}},
+         "ee",
+         'o',
+         4,
+         {0, 2},
+         {0, 0},
+         1},
         // 0 = 0 alone: the only row is removed; then x1 can grow.
         {"ligneNulle", 1, 1, 'M', {1}, {{0, 0}}, "e", 'n', 0, {}, {}, 1},
         // 0 = 5: no feasible point.
@@ -105,8 +142,7 @@ const std::vector<CasGeneral>& tableDesCas() {
         // 1e20 x1 with 1e-20 x1 <= 1e20: x1 = 1e40 overflows the floats.
         {"depassement", 1, 1, 'M', {1e20f}, {{1e-20f, 1e20f}}, "i", 'd', 0, {}, {}, 0},
         // The same through the two phases: max 1e30 x1, x1 <= 1e10, x1 >= 1.
-        {"depassementPhase2", 1, 2, 'M', {1e30f}, {{1, 1e10f}, {1, 1}}, "is", 'd', 0, {}, {},
-         0},
+        {"depassementPhase2", 1, 2, 'M', {1e30f}, {{1, 1e10f}, {1, 1}}, "is", 'd', 0, {}, {}, 0},
         // Kinds: any letter but s and e is <=.
         {"lettreQuelconque", 2, 1, 'x', {3, 2}, {{1, 1, 4}}, "?", 'o', 12, {4, 0}, {0}, 0},
         // No constraint, minimising positive costs: 0 at once.
@@ -146,11 +182,13 @@ TEST_P(FormeGenerale, ReponseConnue) {
         for (size_t k = 0; k < c.co.size(); k++) {
             EXPECT_NEAR(res.co[k], c.co[k], 1e-5f) << "constraint " << k + 1;
         }
-        EXPECT_EQ(compter(trace, "Tableau final "), trace.find("Phase 1") == std::string::npos ? 1 : 2);
+        EXPECT_EQ(compter(trace, "Tableau final "),
+                  trace.find("Phase 1") == std::string::npos ? 1 : 2);
     }
     if (c.etat == 'i') {
-        EXPECT_EQ(compter(trace, "Problème non réalisable : la somme des variables "
-                                 "artificielles vaut "),
+        EXPECT_EQ(compter(trace,
+                          "Problème non réalisable : la somme des variables "
+                          "artificielles vaut "),
                   1);
         EXPECT_EQ(trace.find("Phase 2"), std::string::npos);
     }
@@ -260,8 +298,7 @@ TEST(TracesGenerales, ConstanteNegativeDansLesDeuxRuns) {
     ResSimplexe general{};
     ResSimplexe standard{};
     EXPECT_EQ(capturer([&] { general = resoudreProgOptLin(pro); }), kTraceConstanteNegative);
-    EXPECT_EQ(capturer([&] { standard = resoudreSimplexeStandard(pro); }),
-              kTraceConstanteNegative);
+    EXPECT_EQ(capturer([&] { standard = resoudreSimplexeStandard(pro); }), kTraceConstanteNegative);
     for (const ResSimplexe& res : {general, standard}) {
         EXPECT_EQ(res.etat, 'o');
         EXPECT_EQ(res.vd[0], 2.0f);

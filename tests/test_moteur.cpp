@@ -13,9 +13,8 @@
 #include <limits>
 #include <vector>
 
-#include "simplexe.h"
-
 #include "problemes_integres.h"
+#include "simplexe.h"
 
 namespace {
 
@@ -116,7 +115,6 @@ void marquerToutesLesCellules(TableauSimplexe& ts) {
         ts.coeffsOpt[k] = static_cast<float>(k) + 0.25f;
     }
 }
-
 
 // ---------------------------------------------------------------------------
 // Records: field order of the bookkeeping fields
@@ -840,9 +838,9 @@ TEST(Bruit, ResidusMisAZeroValeursVraiesGardees) {
     ligne(ts, 1, {4, 0, 1, 41, 41, 0, 1});
     normaliserLigneSimplexe(ts, 0, 3);
     EXPECT_EQ(ts.tableau[0][3], 1.0f);
-    EXPECT_EQ(ts.erreurs[0][3], 0.0f);  // the pivot is exactly 1
-    EXPECT_EQ(ts.erreurs[0][4], 0.0f);  // 41 / 41 is exact
-    EXPECT_GT(ts.erreurs[0][2], 0.0f);  // 1 / 41 is rounded,
+    EXPECT_EQ(ts.erreurs[0][3], 0.0f);   // the pivot is exactly 1
+    EXPECT_EQ(ts.erreurs[0][4], 0.0f);   // 41 / 41 is exact
+    EXPECT_GT(ts.erreurs[0][2], 0.0f);   // 1 / 41 is rounded,
     EXPECT_LT(ts.erreurs[0][2], 1e-9f);  // by less than half a unit in the last place
     EXPECT_NE(1.0f - 41.0f * ts.tableau[0][2], 0.0f);
     mazLignesSimplexe(ts, 0, 3);
@@ -851,7 +849,7 @@ TEST(Bruit, ResidusMisAZeroValeursVraiesGardees) {
     EXPECT_EQ(ts.tableau[1][4], 0.0f);              // 41 - 41: exact
     EXPECT_EQ(ts.erreurs[1][4], 0.0f);
     EXPECT_EQ(ts.tableau[1][5], -41.0f * ts.tableau[0][5]);  // a genuine value
-    EXPECT_EQ(ts.tableau[1][6], 1.0f);              // 1 - 41 * 0: exact
+    EXPECT_EQ(ts.tableau[1][6], 1.0f);                       // 1 - 41 * 0: exact
     EXPECT_EQ(ts.erreurs[1][6], 0.0f);
     EXPECT_EQ(ts.tableau[1][3], 0.0f);  // the pivot column is cleared exactly
     EXPECT_EQ(ts.erreurs[1][3], 0.0f);

@@ -2,10 +2,6 @@
 // resoudreSimplexeStandard: cycling, unbounded, empty, refused and built-in
 // problems.
 
-#include "simplexe.h"
-
-#include "capture.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +13,9 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "capture.h"
+#include "simplexe.h"
 
 namespace {
 
@@ -45,9 +44,9 @@ struct Cas {
     float optimum;
     std::vector<float> vd;
     std::vector<float> co;
-    float tolerance;      // 0: EXPECT_FLOAT_EQ, and zeros exact; otherwise absolute
-    int noVarNonBornee;   // for etat 'n': the variable named by the last line
-    int nbPivots;         // number of "Tableau no" headings; -1: not checked
+    float tolerance;     // 0: EXPECT_FLOAT_EQ, and zeros exact; otherwise absolute
+    int noVarNonBornee;  // for etat 'n': the variable named by the last line
+    int nbPivots;        // number of "Tableau no" headings; -1: not checked
 };
 
 ProOptLin probleme(const Cas& c) {
@@ -104,25 +103,81 @@ bool finitPar(const std::string& texte, const std::string& fin) {
 const std::vector<Cas>& tableDesCas() {
     static const std::vector<Cas> cas = {
         // tablor's and tablor-canon's built-in problems.
-        {"tablor", 2, 3, {39, 69}, {{3, 7, 240}, {0.125f, 0.125f, 5}, {17.5f, 10, 595}},
-         'o', 2460, {10, 30}, {0, 0, 120}, 0, 0, 2},
-        {"tablorCanon", 2, 3, {39, 69},
+        {"tablor",
+         2,
+         3,
+         {39, 69},
+         {{3, 7, 240}, {0.125f, 0.125f, 5}, {17.5f, 10, 595}},
+         'o',
+         2460,
+         {10, 30},
+         {0, 0, 120},
+         0,
+         0,
+         2},
+        {"tablorCanon",
+         2,
+         3,
+         {39, 69},
          {{2.5f, 7.5f, 240}, {0.125f, 0.125f, 5}, {17.5f, 10, 595}},
-         'o', 2400, {12, 28}, {0, 0, 105}, 0, 0, 2},
+         'o',
+         2400,
+         {12, 28},
+         {0, 0, 105},
+         0,
+         0,
+         2},
         // The classic cycling examples: the smallest-index rule ends them.
-        {"Beale", 4, 3, {0.75f, -20, 0.5f, -6},
+        {"Beale",
+         4,
+         3,
+         {0.75f, -20, 0.5f, -6},
          {{0.25f, -8, -1, 9, 0}, {0.5f, -12, -0.5f, 3, 0}, {0, 0, 1, 0, 1}},
-         'o', 1.25f, {1, 0, 1, 0}, {0.75f, 0, 0}, 1e-5f, 0, -1},
-        {"Chvatal", 4, 3, {10, -57, -9, -24},
+         'o',
+         1.25f,
+         {1, 0, 1, 0},
+         {0.75f, 0, 0},
+         1e-5f,
+         0,
+         -1},
+        {"Chvatal",
+         4,
+         3,
+         {10, -57, -9, -24},
          {{0.5f, -5.5f, -2.5f, 9, 0}, {0.5f, -1.5f, -0.5f, 1, 0}, {1, 0, 0, 0, 1}},
-         'o', 1, {1, 0, 1, 0}, {2, 0, 0}, 1e-5f, 0, -1},
-        {"Kuhn", 4, 3, {2, 3, -1, -12},
+         'o',
+         1,
+         {1, 0, 1, 0},
+         {2, 0, 0},
+         1e-5f,
+         0,
+         -1},
+        {"Kuhn",
+         4,
+         3,
+         {2, 3, -1, -12},
          {{-2, -9, 1, 9, 0}, {1.0f / 3, 1, -1.0f / 3, -2, 0}, {2, 3, -1, -12, 2}},
-         'o', 2, {}, {}, 1e-5f, 0, -1},
+         'o',
+         2,
+         {},
+         {},
+         1e-5f,
+         0,
+         -1},
         // Unbounded: x1 enters, then x2's column has no positive entry.
         {"nonBorne", 2, 1, {1, 1}, {{1, -1, 1}}, 'n', 1, {1, 0}, {0}, 0, 2, 1},
-        {"nonBorneDeuxContraintes", 2, 2, {1, 1}, {{1, -1, 1}, {-1, 1, 1}},
-         'n', 1, {1, 0}, {0, 2}, 0, 2, 1},
+        {"nonBorneDeuxContraintes",
+         2,
+         2,
+         {1, 1},
+         {{1, -1, 1}, {-1, 1, 1}},
+         'n',
+         1,
+         {1, 0},
+         {0, 2},
+         0,
+         2,
+         1},
         // Empty problems: no constraint and a positive objective coefficient is
         // unbounded; no variable is optimal at once.
         {"sansContrainte", 3, 0, {0, -1, 2}, {}, 'n', 0, {0, 0, 0}, {}, 0, 3, 0},
@@ -130,27 +185,65 @@ const std::vector<Cas>& tableDesCas() {
         {"sansVariableAvecContraintes", 0, 2, {}, {{5}, {0}}, 'o', 0, {}, {5, 0}, 0, 0, 0},
         {"sansContrainteNiCoutPositif", 2, 0, {0, -3}, {}, 'o', 0, {0, 0}, {}, 0, 0, 0},
         // Objective coefficients all 0 or negative: optimal at once.
-        {"optimalDEmblee", 2, 2, {-1, 0}, {{1, 1, 4}, {2, 0, 3}}, 'o', 0, {0, 0}, {4, 3}, 0, 0,
-         0},
+        {"optimalDEmblee", 2, 2, {-1, 0}, {{1, 1, 4}, {2, 0, 3}}, 'o', 0, {0, 0}, {4, 3}, 0, 0, 0},
         // A degenerate start: a constant of 0.
         {"degenere", 2, 2, {1, 1}, {{1, 0, 0}, {0, 1, 3}}, 'o', 3, {0, 3}, {0, 0}, 0, 0, 2},
         // Data of very different sizes in one column: 0.0625 is 3e-5 of 2048,
         // yet it is the pivot (x1 <= 16), not rounding noise; its row's own
         // scale says so.
-        {"echellesMelangees", 1, 2, {1}, {{2048, 1e9f}, {0.0625f, 1}}, 'o', 16, {16},
-         {999967232.0f, 0}, 0, 0, 1},
+        {"echellesMelangees",
+         1,
+         2,
+         {1},
+         {{2048, 1e9f}, {0.0625f, 1}},
+         'o',
+         16,
+         {16},
+         {999967232.0f, 0},
+         0,
+         0,
+         1},
         // The same problem in other units: every value of the first constraint
         // divided by 1e6.
-        {"echellesMelangeesPetites", 1, 2, {1}, {{0.002048f, 1000}, {0.0625f, 1}}, 'o', 16,
-         {16}, {}, 1e-4f, 0, 1},
+        {"echellesMelangeesPetites",
+         1,
+         2,
+         {1},
+         {{0.002048f, 1000}, {0.0625f, 1}},
+         'o',
+         16,
+         {16},
+         {},
+         1e-4f,
+         0,
+         1},
         // Refused, whatever the rest of the record holds.
         {"refuseNbVDNegatif", -1, 2, {1}, {{1, 1}, {1, 1}}, 'r', 0, {}, {}, 0, 0, 0},
         {"refuseNbCoNegatif", 2, -1, {1, 1}, {}, 'r', 0, {}, {}, 0, 0, 0},
         {"refuseNbVD21", 21, 0, std::vector<float>(20, 1), {}, 'r', 0, {}, {}, 0, 0, 0},
-        {"refuseNbCo21", 0, 21, {}, std::vector<std::vector<float>>(20, {1}), 'r', 0, {}, {},
-         0, 0, 0},
-        {"refuseSomme21", 11, 10, std::vector<float>(11, 1),
-         std::vector<std::vector<float>>(10, std::vector<float>(12, 1)), 'r', 0, {}, {}, 0, 0,
+        {"refuseNbCo21",
+         0,
+         21,
+         {},
+         std::vector<std::vector<float>>(20, {1}),
+         'r',
+         0,
+         {},
+         {},
+         0,
+         0,
+         0},
+        {"refuseSomme21",
+         11,
+         10,
+         std::vector<float>(11, 1),
+         std::vector<std::vector<float>>(10, std::vector<float>(12, 1)),
+         'r',
+         0,
+         {},
+         {},
+         0,
+         0,
          0},
         {"refuseIntMax", INT_MAX, INT_MAX, {1}, {{1, 1}}, 'r', 0, {}, {}, 0, 0, 0},
         {"refuseIntMin", INT_MIN, 1, {1}, {{1, 1}}, 'r', 0, {}, {}, 0, 0, 0},

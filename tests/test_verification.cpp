@@ -249,8 +249,8 @@ TEST(Runs, PetitsCoefficientsEtDonneesMalEchelonnees) {
          'o', 6},
         // Everything scaled by 1e-10: a column of zeros in the constraints
         // with a cost of 1.3e-10 is unbounded.
-        {"donneesMinuscules",
-         problemeStandard(2, {1e-10f, 1.3e-10f}, {{1e-10f, 0, 2e-10f}}), 'n', 0},
+        {"donneesMinuscules", problemeStandard(2, {1e-10f, 1.3e-10f}, {{1e-10f, 0, 2e-10f}}), 'n',
+         0},
         // And by 1e10.
         {"donneesEnormes", problemeStandard(2, {3e10f, 2e10f}, {{1e10f, 1e10f, 4e10f}}), 'o',
          1.2e11},
