@@ -8,6 +8,7 @@
 // entry).
 
 #include <cctype>
+#include <charconv>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -15,6 +16,7 @@
 #include "affichage.h"
 #include "forme.h"
 #include "resolution.h"
+#include "saisie.h"
 #include "simplexe.h"
 #include "tableau.h"
 
@@ -26,123 +28,68 @@ namespace {
 
 // Largest exponent accepted: 10^999 is far beyond any datum, and bounds the
 // size of what a few characters can make the arithmetic handle.
-const int exposantMax = 999;
+const long exposantMax = 999;
 
-bool estChiffre(char c) { return c >= '0' && c <= '9'; }
-
-// Digits from *p on, appended to chiffres; returns how many.
-int lireChiffres(const char*& p, std::string& chiffres) {
-    int nb = 0;
-    while (estChiffre(*p)) {
-        chiffres.push_back(*p);
-        p++;
-        nb++;
-    }
-    return nb;
-}
-
-}  // namespace
-
-bool lireNombreExact(const char* texte, mpq_class& valeur) {
+// An integer fraction p/q with q not 0, an optional sign in front.
+bool lireFraction(const char* texte, mpq_class& valeur) {
     const char* p = texte;
-    bool negatif = false;
+    const bool negatif = *p == '-';
     if (*p == '+' || *p == '-') {
-        negatif = *p == '-';
         p++;
     }
-    std::string chiffres;
-    const int nbEntiers = lireChiffres(p, chiffres);
-    if (*p == '/') {
+    const char* numerateur = p;
+    while (*p >= '0' && *p <= '9') {
         p++;
-        std::string denominateur;
-        if (nbEntiers == 0 || lireChiffres(p, denominateur) == 0 || *p != '\0') {
-            return false;
-        }
-        mpq_class q;
-        q.get_num().set_str(chiffres, 10);
-        q.get_den().set_str(denominateur, 10);
-        if (q.get_den() == 0) {
-            return false;
-        }
-        q.canonicalize();
-        valeur = negatif ? mpq_class(-q) : q;
-        return true;
     }
-    int nbDecimales = 0;
-    if (*p == '.') {
-        p++;
-        nbDecimales = lireChiffres(p, chiffres);
-    }
-    if (nbEntiers + nbDecimales == 0) {
+    if (p == numerateur || *p != '/') {
         return false;
     }
-    long exposant = 0;
-    if (*p == 'e' || *p == 'E') {
+    const std::string num(numerateur, p);
+    const char* denominateur = ++p;
+    while (*p >= '0' && *p <= '9') {
         p++;
-        bool exposantNegatif = false;
-        if (*p == '+' || *p == '-') {
-            exposantNegatif = *p == '-';
-            p++;
-        }
-        if (!estChiffre(*p)) {
-            return false;
-        }
-        while (estChiffre(*p)) {
-            exposant = exposant * 10 + (*p - '0');
-            if (exposant > exposantMax) {
-                return false;
-            }
-            p++;
-        }
-        if (exposantNegatif) {
-            exposant = -exposant;
-        }
     }
-    if (*p != '\0') {
+    if (p == denominateur || *p != '\0') {
         return false;
     }
-    exposant -= nbDecimales;
-    mpz_class puissance;
-    mpz_ui_pow_ui(puissance.get_mpz_t(), 10,
-                  static_cast<unsigned long>(exposant < 0 ? -exposant : exposant));
     mpq_class q;
-    q.get_num().set_str(chiffres, 10);
-    if (exposant >= 0) {
-        q.get_num() *= puissance;
-    } else {
-        q.get_den() = puissance;
+    q.get_num().set_str(num, 10);
+    q.get_den().set_str(denominateur, 10);
+    if (q.get_den() == 0) {
+        return false;
     }
     q.canonicalize();
     valeur = negatif ? mpq_class(-q) : q;
     return true;
 }
 
-bool lireReel(mpq_class& valeur) {
-    for (;;) {
-        if (!(std::cin >> std::ws) || std::cin.peek() == std::char_traits<char>::eof()) {
-            std::cin.setstate(std::ios::failbit);
-            return false;
-        }
-        std::string mot;
-        while (std::cin.peek() != std::char_traits<char>::eof() &&
-               std::isspace(std::cin.peek()) == 0) {
-            mot.push_back(static_cast<char>(std::cin.get()));
-        }
-        // The end of input reached by peek leaves eofbit set, as after a
-        // number read to the very end of the input; the stream is not failed.
-        if (lireNombreExact(mot.c_str(), valeur)) {
-            if (std::cin.eof()) {
-                std::cin.clear(std::ios::eofbit);
-            }
-            return true;
-        }
-        if (std::cin.eof()) {
-            std::cin.setstate(std::ios::failbit);
-            return false;
-        }
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}  // namespace
+
+bool lireNombreExact(const char* texte, mpq_class& valeur) {
+    if (lireFraction(texte, valeur)) {
+        return true;
     }
+    NombreDecimal nombre;
+    if (!analyserNombreDecimal(texte, exposantMax, nombre)) {
+        return false;
+    }
+    const long exposant = nombre.exposant - nombre.nbDecimales;
+    mpz_class puissance;
+    mpz_ui_pow_ui(puissance.get_mpz_t(), 10,
+                  static_cast<unsigned long>(exposant < 0 ? -exposant : exposant));
+    mpq_class q;
+    q.get_num().set_str(nombre.chiffres, 10);
+    if (exposant >= 0) {
+        q.get_num() *= puissance;
+    } else {
+        q.get_den() = puissance;
+    }
+    q.canonicalize();
+    valeur = nombre.estNegatif ? mpq_class(-q) : q;
+    return true;
 }
+
+bool lireReel(mpq_class& valeur) { return lireMotNombre(valeur, lireNombreExact); }
 
 ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
     ProOptLinExact exact{};
@@ -167,19 +114,57 @@ ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
 // Printing fractions
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The text of an exact number, p or p/q, written into a buffer of the
+// caller's when it fits (numerator and denominator within a long: no
+// allocation), else into texteLong.
+struct TexteExact {
+    char court[48];
+    std::string texteLong;
+    const char* texte;
+    int longueur;
+};
+
+void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
+    const mpz_class& num = valeur.get_num();
+    const mpz_class& den = valeur.get_den();
+    if (num.fits_slong_p() && den.fits_slong_p()) {
+        char* fin = std::to_chars(t.court, t.court + 21, num.get_si()).ptr;
+        if (den != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, t.court + sizeof t.court, den.get_si()).ptr;
+        }
+        t.texte = t.court;
+        t.longueur = static_cast<int>(fin - t.court);
+        return;
+    }
+    t.texteLong = valeur.get_str();
+    t.texte = t.texteLong.data();
+    t.longueur = static_cast<int>(t.texteLong.size());
+}
+
+}  // namespace
+
 void ajouterNombre(Ligne& l, const mpq_class& valeur) {
-    const std::string texte = valeur.get_str();
-    ajouterCaracteres(l, texte.data(), texte.size());
+    TexteExact t;
+    ecrireTexteExact(valeur, t);
+    ajouterCaracteres(l, t.texte, static_cast<std::size_t>(t.longueur));
 }
 
 void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur) {
-    const std::string texte = valeur.get_str();
-    ajouterDansChamp(l, texte.data(), static_cast<int>(texte.size()), largeur);
+    TexteExact t;
+    ecrireTexteExact(valeur, t);
+    ajouterDansChamp(l, t.texte, t.longueur, largeur);
 }
 
 namespace {
 
-int longueurTexte(const mpq_class& valeur) { return static_cast<int>(valeur.get_str().size()); }
+int longueurTexte(const mpq_class& valeur) {
+    TexteExact t;
+    ecrireTexteExact(valeur, t);
+    return t.longueur;
+}
 
 int longueurEntier(int valeur) { return static_cast<int>(std::to_string(valeur).size()); }
 

@@ -207,8 +207,14 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     if (sgn(coeff) == 0) {
         return;
     }
+    // One product kept from cell to cell, so that its limbs are reused.
+    mpq_class produit;
     for (int j = 2; j <= n + 2; j++) {
-        ts.tableau[i][j] -= coeff * ts.tableau[r][j];
+        if (sgn(ts.tableau[r][j]) == 0) {
+            continue;
+        }
+        mpq_mul(produit.get_mpq_t(), coeff.get_mpq_t(), ts.tableau[r][j].get_mpq_t());
+        mpq_sub(ts.tableau[i][j].get_mpq_t(), ts.tableau[i][j].get_mpq_t(), produit.get_mpq_t());
     }
 }
 

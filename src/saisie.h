@@ -5,10 +5,111 @@
 #ifndef SAISIE_H
 #define SAISIE_H
 
+#include <cctype>
 #include <iostream>
+#include <limits>
+#include <string>
 #include <type_traits>
 
 #include "simplexe.h"
+
+// A number written in decimal: an optional sign, digits with an optional
+// decimal point (at least one digit in all), an optional exponent (e or E, an
+// optional sign, digits).
+struct NombreDecimal {
+    bool estNegatif;      // a minus sign leads
+    std::string chiffres;  // every digit, the integer part then the decimals
+    int nbDecimales;      // how many of them follow the point
+    long exposant;        // the exponent, 0 when there is none
+};
+
+// Reads texte, whole, as such a number.
+//   texte: the text, nothing before or after the number;
+//   exposantMax: the largest magnitude of the exponent accepted;
+//   nombre: receives its parts.
+// Returns true when the whole text is such a number.
+inline bool analyserNombreDecimal(const char* texte, long exposantMax, NombreDecimal& nombre) {
+    const char* p = texte;
+    nombre.estNegatif = *p == '-';
+    if (*p == '+' || *p == '-') {
+        p++;
+    }
+    nombre.chiffres.clear();
+    int nbEntiers = 0;
+    for (; *p >= '0' && *p <= '9'; p++, nbEntiers++) {
+        nombre.chiffres.push_back(*p);
+    }
+    nombre.nbDecimales = 0;
+    if (*p == '.') {
+        for (p++; *p >= '0' && *p <= '9'; p++, nombre.nbDecimales++) {
+            nombre.chiffres.push_back(*p);
+        }
+    }
+    if (nbEntiers + nombre.nbDecimales == 0) {
+        return false;
+    }
+    nombre.exposant = 0;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        const bool exposantNegatif = *p == '-';
+        if (*p == '+' || *p == '-') {
+            p++;
+        }
+        if (!(*p >= '0' && *p <= '9')) {
+            return false;
+        }
+        for (; *p >= '0' && *p <= '9'; p++) {
+            nombre.exposant = nombre.exposant * 10 + (*p - '0');
+            if (nombre.exposant > exposantMax) {
+                return false;
+            }
+        }
+        if (exposantNegatif) {
+            nombre.exposant = -nombre.exposant;
+        }
+    }
+    return *p == '\0';
+}
+
+// Reads a number typed at the console as a word (the characters up to the
+// next space or line end), converted by convertir(const char*, T&), which
+// tells whether the word is a number. A word that is not is unreadable: the
+// rest of its line is discarded and the next word read, without writing
+// anything.
+//   valeur: where the number goes; written only when one was read.
+// Returns true when a number was read (std::cin then has eofbit set when the
+// number ended the input, but is not failed); false when standard input
+// ended first, std::cin being left failed.
+template <class T, class Convertir>
+bool lireMotNombre(T& valeur, Convertir convertir) {
+    std::streambuf* tampon = std::cin.rdbuf();
+    const int fin = std::char_traits<char>::eof();
+    std::string mot;
+    for (;;) {
+        // The extraction of the spaces flushes std::cout: the prompt shows.
+        if (!(std::cin >> std::ws) || tampon->sgetc() == fin) {
+            std::cin.setstate(std::ios::eofbit | std::ios::failbit);
+            return false;
+        }
+        mot.clear();
+        int c = tampon->sgetc();
+        while (c != fin && std::isspace(c) == 0) {
+            mot.push_back(static_cast<char>(c));
+            c = tampon->snextc();
+        }
+        if (c == fin) {
+            std::cin.setstate(std::ios::eofbit);
+        }
+        if (convertir(mot.c_str(), valeur)) {
+            return true;
+        }
+        if (c == fin) {
+            std::cin.setstate(std::ios::failbit);
+            return false;
+        }
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+}
 
 template <class Pro>
 bool saisirEnTete(Pro& monPro) {

@@ -3,6 +3,8 @@
 // part of the dialogue that does not depend on the variant.
 
 #include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 
@@ -53,7 +55,26 @@ bool estLettreAdmise(char lettre, const char* lettresAdmises) {
 
 bool lireEntier(int& valeur) { return lireNombre(valeur); }
 
-bool lireReel(float& valeur) { return lireNombre(valeur); }
+namespace {
+
+// A word written as a decimal number within the float range (1e99 is not;
+// 1e-50, below it, is read as 0, as strtof reads it).
+bool convertirReel(const char* mot, float& valeur) {
+    NombreDecimal nombre;
+    if (!analyserNombreDecimal(mot, 1000000000L, nombre)) {
+        return false;
+    }
+    const float lu = std::strtof(mot, nullptr);
+    if (!std::isfinite(lu)) {
+        return false;
+    }
+    valeur = lu;
+    return true;
+}
+
+}  // namespace
+
+bool lireReel(float& valeur) { return lireMotNombre(valeur, convertirReel); }
 
 bool lireLettre(char& lettre, const char* lettresAdmises) {
     char lu = '\0';
