@@ -73,16 +73,27 @@ void initialiserTableau(Tab& ts) {
     ts.estImprecis = false;
 }
 
+// The beginning of every first tableau: nothing entered or marked, and the
+// problem's counts. Returns false, the tableau left empty, when the problem
+// is out of capacity.
 template <class Pro, class Tab>
-Tab creerPremierStandard(const Pro& monPro) {
-    Tab ts{};
+bool commencerTableau(Tab& ts, const Pro& monPro) {
     initialiserTableau(ts);
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
-        return ts;
+        return false;
     }
     ts.nbCo = monPro.nbCo;
     ts.nbVD = monPro.nbVD;
     ts.nbCoSaisies = ts.nbCo;
+    return true;
+}
+
+template <class Pro, class Tab>
+Tab creerPremierStandard(const Pro& monPro) {
+    Tab ts{};
+    if (!commencerTableau(ts, monPro)) {
+        return ts;
+    }
     ts.nbVar = ts.nbVD + ts.nbCo;
     const int n = ts.nbVar;
     for (int k = 0; k < ts.nbVD; k++) {
@@ -137,13 +148,9 @@ void poserObjectifPhase2(Tab& ts, const Pro& monPro) {
 template <class Pro, class Tab>
 Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
     Tab ts{};
-    initialiserTableau(ts);
-    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+    if (!commencerTableau(ts, monPro)) {
         return ts;
     }
-    ts.nbCo = monPro.nbCo;
-    ts.nbVD = monPro.nbVD;
-    ts.nbCoSaisies = ts.nbCo;
     ts.estMinimisation = sensEtSortesLus && monPro.typeOpt == 'm';
 
     SorteContrainte sortes[20];

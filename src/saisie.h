@@ -171,44 +171,46 @@ bool saisirCoeffs(Pro& monPro, int noCo) {
     return true;
 }
 
-// The general variant: the kind of every constraint is asked.
-template <class Pro>
-Pro saisirVarianteGenerale() {
+// The dialogue of a variant: the common beginning, then for each constraint
+// its coefficients and what the variant asks after them.
+//   saisirFin: reads the end of a constraint (its kind, its constant) and
+//              tells whether it was read.
+template <class Pro, class SaisirFin>
+Pro saisirProbleme(SaisirFin saisirFin) {
     Pro monPro{};
     if (!saisirEnTeteProgOptLin(monPro)) {
         return monPro;
     }
     for (int c = 1; c <= monPro.nbCo; c++) {
-        if (!saisirCoeffsContrainte(monPro, c)) {
+        if (!saisirCoeffsContrainte(monPro, c) || !saisirFin(monPro.contraintes[c - 1])) {
             return monPro;
         }
-        auto& co = monPro.contraintes[c - 1];
+    }
+    return monPro;
+}
+
+// The general variant: the kind of every constraint is asked.
+template <class Pro>
+Pro saisirVarianteGenerale() {
+    return saisirProbleme<Pro>([](auto& co) {
         std::cout << "<= (i) ou >= (s) ou = (e) ";
         if (!lireLettre(co.typeCo, "ise")) {
-            return monPro;
+            return false;
         }
         std::cout << "constante ";
         if (!lireReel(co.cste)) {
-            return monPro;
+            return false;
         }
         std::cout << std::endl;
-    }
-    return monPro;
+        return true;
+    });
 }
 
 // The standard-form variant: every constraint is of the kind <=, and its
 // constant may not be negative.
 template <class Pro>
 Pro saisirVarianteStandard() {
-    Pro monPro{};
-    if (!saisirEnTeteProgOptLin(monPro)) {
-        return monPro;
-    }
-    for (int c = 1; c <= monPro.nbCo; c++) {
-        if (!saisirCoeffsContrainte(monPro, c)) {
-            return monPro;
-        }
-        auto& co = monPro.contraintes[c - 1];
+    return saisirProbleme<Pro>([](auto& co) {
         co.typeCo = 'i';
         // A negative constant is read again, the prompt not repeated; every
         // value read, refused or not, is followed by a line end.
@@ -216,13 +218,13 @@ Pro saisirVarianteStandard() {
         std::decay_t<decltype(co.cste)> cste = 0;
         do {
             if (!lireReel(cste)) {
-                return monPro;
+                return false;
             }
             std::cout << std::endl;
         } while (cste < 0);
         co.cste = cste;
-    }
-    return monPro;
+        return true;
+    });
 }
 
 #endif
