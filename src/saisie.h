@@ -17,10 +17,10 @@
 // decimal point (at least one digit in all), an optional exponent (e or E, an
 // optional sign, digits).
 struct NombreDecimal {
-    bool estNegatif;      // a minus sign leads
+    bool estNegatif;       // a minus sign leads
     std::string chiffres;  // every digit, the integer part then the decimals
-    int nbDecimales;      // how many of them follow the point
-    long exposant;        // the exponent, 0 when there is none
+    int nbDecimales;       // how many of them follow the point
+    long exposant;         // the exponent, 0 when there is none
 };
 
 // Reads texte, whole, as such a number.
