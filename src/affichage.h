@@ -7,6 +7,7 @@
 #define AFFICHAGE_H
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -91,6 +92,121 @@ inline void ecrireLigne(const char* texte) {
     terminerLigne(l);
 }
 
+// The six significant digits of a float in the stream's default notation,
+// rounded as printf rounds them (to nearest, ties to even), worked out in
+// integers from the float's binary form: its magnitude is m 2^e exactly, with
+// m below 2^24. Leaves in chiffres the digits as an integer from 100000 to
+// 999999 and in exposant the decimal exponent of the first one. Returns false,
+// leaving them undefined, outside the magnitudes it handles exactly in 64
+// bits, 2^-17 (7.6e-6) to 2^63: subnormals, infinities and NaN included.
+inline bool sixChiffres(float valeur, std::uint32_t& chiffres, int& exposant) {
+    static const std::uint64_t puissances[] = {
+        1ULL,           10ULL,           100ULL,           1000ULL,           10000ULL,
+        100000ULL,      1000000ULL,      10000000ULL,      100000000ULL,      1000000000ULL,
+        10000000000ULL, 100000000000ULL, 1000000000000ULL, 10000000000000ULL, 100000000000000ULL};
+    std::uint32_t bits;
+    std::memcpy(&bits, &valeur, sizeof bits);
+    const int champExposant = static_cast<int>((bits >> 23) & 0xffu);
+    const int e = champExposant - 150;
+    if (champExposant == 0 || e < -40 || e > 39) {
+        return false;
+    }
+    const std::uint64_t m = (bits & 0x7fffffu) | 0x800000u;
+    // floor(log10 |valeur|) is floor(b log10 2) or one more, b = e + 23 the
+    // binary exponent; 78913 / 2^18 is log10 2 to 6 digits, and its floor is
+    // that of b log10 2 over this range.
+    const int t = (e + 23) * 78913;
+    exposant = t >= 0 ? t >> 18 : -((-t + (1 << 18) - 1) >> 18);
+    for (int essai = 0; essai < 2; essai++) {
+        // q, reste / diviseur: |valeur| 10^(5 - exposant), its quotient and
+        // remainder.
+        const int p = 5 - exposant;
+        std::uint64_t q;
+        std::uint64_t reste;
+        std::uint64_t diviseur;
+        if (p >= 0) {
+            if (e >= 0) {
+                return false;
+            }
+            const std::uint64_t produit = m * puissances[p];
+            q = produit >> -e;
+            reste = produit & ((1ULL << -e) - 1);
+            diviseur = 1ULL << -e;
+        } else {
+            const std::uint64_t numerateur = e >= 0 ? m << e : m;
+            diviseur = e >= 0 ? puissances[-p] : puissances[-p] << -e;
+            q = numerateur / diviseur;
+            reste = numerateur % diviseur;
+        }
+        if (q >= 1000000) {
+            exposant++;
+            continue;
+        }
+        if (q < 100000) {
+            return false;
+        }
+        if (2 * reste > diviseur || (2 * reste == diviseur && (q & 1) != 0)) {
+            q++;
+        }
+        if (q == 1000000) {
+            q = 100000;
+            exposant++;
+        }
+        chiffres = static_cast<std::uint32_t>(q);
+        return true;
+    }
+    return false;
+}
+
+// Lays out six significant digits as printf's "%g" does: the exponent form
+// below 1e-4 and from 1e6 on, trailing zeros dropped; returns the length.
+inline int ecrireSixChiffres(char* texte, bool negatif, std::uint32_t chiffres, int exposant) {
+    char c[6];
+    for (int k = 5; k >= 0; k--) {
+        c[k] = static_cast<char>('0' + chiffres % 10);
+        chiffres /= 10;
+    }
+    int nb = 6;
+    while (nb > 1 && c[nb - 1] == '0') {
+        nb--;
+    }
+    char* p = texte;
+    if (negatif) {
+        *p++ = '-';
+    }
+    if (exposant < -4 || exposant >= 6) {
+        *p++ = c[0];
+        if (nb > 1) {
+            *p++ = '.';
+            std::memcpy(p, c + 1, static_cast<std::size_t>(nb - 1));
+            p += nb - 1;
+        }
+        *p++ = 'e';
+        *p++ = exposant < 0 ? '-' : '+';
+        const int x = exposant < 0 ? -exposant : exposant;
+        *p++ = static_cast<char>('0' + x / 10);
+        *p++ = static_cast<char>('0' + x % 10);
+    } else if (exposant >= 0) {
+        const int entiers = exposant + 1;
+        std::memcpy(p, c, static_cast<std::size_t>(entiers));
+        p += entiers;
+        if (nb > entiers) {
+            *p++ = '.';
+            std::memcpy(p, c + entiers, static_cast<std::size_t>(nb - entiers));
+            p += nb - entiers;
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int k = 0; k < -exposant - 1; k++) {
+            *p++ = '0';
+        }
+        std::memcpy(p, c, static_cast<std::size_t>(nb));
+        p += nb;
+    }
+    return static_cast<int>(p - texte);
+}
+
 // Text of a float in the stream's default notation (printf's "%g": 6
 // significant digits, the exponent form below 1e-4 and from 1e6 on); returns
 // its length. The text holds at most 13 characters.
@@ -110,6 +226,11 @@ inline int texteNombre(char* texte, float valeur) {
         const std::to_chars_result r = std::to_chars(texte, texte + 32, static_cast<int>(valeur));
         return static_cast<int>(r.ptr - texte);
     }
+    std::uint32_t chiffres;
+    int exposant;
+    if (sixChiffres(valeur, chiffres, exposant)) {
+        return ecrireSixChiffres(texte, std::signbit(valeur), chiffres, exposant);
+    }
     const std::to_chars_result r =
         std::to_chars(texte, texte + 32, valeur, std::chars_format::general, 6);
     return static_cast<int>(r.ptr - texte);
@@ -122,7 +243,19 @@ inline void ajouterNombre(Ligne& l, float valeur) {
 
 inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
     char texte[32];
-    ajouterDansChamp(l, texte, texteNombre(texte, valeur), largeur);
+    const int longueur = texteNombre(texte, valeur);
+    // Nearly every field of a float tableau: one block of spaces and one of
+    // characters, both of a fixed size, written where the line has room for
+    // them.
+    if (largeur <= 16 && l.longueur <= static_cast<int>(sizeof l.texte) - 32) {
+        char* champ = l.texte + l.longueur;
+        const int blancs = longueur < largeur ? largeur - longueur : 0;
+        std::memset(champ, ' ', 16);
+        std::memcpy(champ + blancs, texte, 16);
+        l.longueur += blancs + longueur;
+        return;
+    }
+    ajouterDansChamp(l, texte, longueur, largeur);
 }
 
 // Exact numbers: an integer as an integer, anything else as an irreducible

@@ -65,6 +65,8 @@ double echelleBinaire(double valeur) {
 // The columns of the tableau in a basis, in precision R.
 //   mat: the basis matrix B, constraint c and position p (m x m);
 //   a: the data, constraint c and column k (k = 0: constants; 0 .. n);
+//   position: for the column of a basic variable, its position in the
+//             basis, -1 for any other column;
 //   valeurs: receives y = B^-1 a for every column, refined once by the
 //            residual; ampleurs: the magnitude of the terms of each cell,
 //            |B^-1| (|a| + |B| |y|); normes: the magnitude that the
@@ -72,12 +74,13 @@ double echelleBinaire(double valeur) {
 //            the row's sum in the scaled inverse times the column's largest
 //            scaled datum.
 // B is inverted by Gauss-Jordan elimination with partial pivoting, scaled to
-// 1 in every row and then every column by powers of two. Returns false when
-// it is singular.
+// 1 in every row and then every column by powers of two. The column of a
+// basic variable is not computed: it is the unit vector of its position,
+// exactly, its magnitudes 0. Returns false when B is singular.
 template <class R>
-bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], int m, int n,
-                        R (&valeurs)[20][41], double (&ampleurs)[20][41],
-                        double (&normes)[20][41]) {
+bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41],
+                        const int (&position)[41], int m, int n, R (&valeurs)[20][41],
+                        double (&ampleurs)[20][41], double (&normes)[20][41]) {
     R b[20][20];
     R inv[20][20];
     R echLig[20];
@@ -154,6 +157,13 @@ bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41], 
         }
     }
     for (int k = 0; k <= n; k++) {
+        if (position[k] >= 0) {
+            for (int p = 0; p < m; p++) {
+                valeurs[p][k] = p == position[k] ? 1 : 0;
+                ampleurs[p][k] = 0.0;
+            }
+            continue;
+        }
         R y[20];
         for (int p = 0; p < m; p++) {
             y[p] = 0;
@@ -242,12 +252,17 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     }
     int base[20];  // p < m: a variable number; p >= m: minus a constraint number
     bool estDansLaBase[41] = {};
+    int position[41];  // position in the basis of column k, -1 if not basic
+    for (int k = 0; k <= n; k++) {
+        position[k] = -1;
+    }
     for (int r = 0; r < m; r++) {
         base[r] = noVarLigne(ts, r);
         if (base[r] < 1 || base[r] > n || estDansLaBase[base[r]]) {
             return false;
         }
         estDansLaBase[base[r]] = true;
+        position[base[r]] = r;
     }
     int nbBase = m;
     for (int c = 1; c <= nbCoTotal; c++) {
@@ -280,8 +295,9 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     double ampleursDoubles[20][41];
     double normes[20][41];
     double normesDoubles[20][41];
-    if (!resoudreDansLaBase(mat, a, nbCoTotal, n, valeursLongues, ampleurs, normes) ||
-        !resoudreDansLaBase(mat, a, nbCoTotal, n, valeursDoubles, ampleursDoubles, normesDoubles)) {
+    if (!resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursLongues, ampleurs, normes) ||
+        !resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursDoubles, ampleursDoubles,
+                            normesDoubles)) {
         return false;
     }
     double valeurs[20][41];

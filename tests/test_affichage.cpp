@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <iomanip>
 #include <iostream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "affichage.h"
@@ -452,6 +456,68 @@ TEST(Nombres, MemeTexteQueLeFlotDeSortie) {
         ajouterNombreDansChamp(l, v, 10);
         EXPECT_EQ(std::string(l.texte, static_cast<size_t>(l.longueur)), champ.str());
     }
+}
+
+// The stream's text of a float, as the tableaux compare it.
+std::string texteDuFlot(float v) {
+    std::ostringstream flot;
+    flot << v;
+    return flot.str();
+}
+
+std::string texteEcrit(float v) {
+    char texte[32];
+    return std::string(texte, static_cast<size_t>(texteNombre(texte, v)));
+}
+
+TEST(Nombres, LesArrondisAMiCheminVontAuPair) {
+    // Dyadic values whose seventh significant digit is a final 5: exact
+    // ties, rounded to the even sixth digit as printf does.
+    const std::pair<float, const char*> cas[] = {
+        {1.953125f, "1.95312"},       // 125/64
+        {-1.953125f, "-1.95312"},     //
+        {0.1953125f, "0.195312"},     // 25/128
+        {1234565.0f, "1.23456e+06"},  //
+        {1234575.0f, "1.23458e+06"},  //
+        {9999995.0f, "1e+07"},        // carried into the next power of ten
+        {99999.9375f, "99999.9"},     // below the half-way 99999.95
+        {99999.953125f, "100000"},    // above it: the float nearest 99999.95
+        {0.000123456789f, "0.000123457"},
+        {1.5e-5f, "1.5e-05"},  // below the integer arithmetic's range
+        {3.0e19f, "3e+19"},    // above it
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(texteEcrit(c.first), c.second) << c.second;
+        EXPECT_EQ(texteEcrit(c.first), texteDuFlot(c.first)) << c.second;
+    }
+}
+
+TEST(Nombres, MemeTexteQueLeFlotSurUnBalayageDesFlottants) {
+    // Bit patterns spread over every exponent and sign, with the floats on
+    // either side of every power of ten: the boundaries of the notations and
+    // of the decimal exponent.
+    std::vector<float> valeurs;
+    for (std::uint64_t bits = 0; bits <= 0xffffffffu; bits += 16411) {
+        const std::uint32_t motif = static_cast<std::uint32_t>(bits);
+        float v;
+        std::memcpy(&v, &motif, sizeof v);
+        valeurs.push_back(v);
+    }
+    for (int x = -45; x <= 38; x++) {
+        const float p = std::strtof(("1e" + std::to_string(x)).c_str(), nullptr);
+        for (float v : {std::nextafter(p, 0.0f), p,
+                        std::nextafter(p, std::numeric_limits<float>::infinity())}) {
+            valeurs.push_back(v);
+            valeurs.push_back(-v);
+        }
+    }
+    int differences = 0;
+    for (float v : valeurs) {
+        if (texteEcrit(v) != texteDuFlot(v) && ++differences <= 10) {
+            ADD_FAILURE() << texteEcrit(v) << " au lieu de " << texteDuFlot(v);
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(Nombres, UneLigneTresLongueEstEcriteEntiere) {
