@@ -64,15 +64,32 @@ struct TamponSortie : std::streambuf {
     int sync() override { return vider() ? 0 : -1; }
 };
 
-// A buffer that takes every byte and keeps none.
-struct TamponMuet : std::streambuf {
-    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
-    std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+// std::cin's buffer: a block of what file descriptor 0 gives per read (a
+// line, at a terminal), where the C library's stream, kept in step with C's
+// stdin, is read one character at a time. A failed read is the end of input.
+struct TamponEntree : std::streambuf {
+    char octets[4096];
+
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        ssize_t lus = 0;
+        do {
+            lus = read(0, octets, sizeof octets);
+        } while (lus < 0 && errno == EINTR);
+        if (lus <= 0) {
+            return traits_type::eof();
+        }
+        setg(octets, octets, octets + lus);
+        return traits_type::to_int_type(*gptr());
+    }
 };
 
 TamponSortie tamponSortie;
-TamponMuet tamponMuet;
 std::streambuf* tamponOrigine = nullptr;  // std::cout's own buffer, while tamponSortie replaces it
+TamponEntree tamponEntree;
+std::streambuf* tamponEntreeOrigine = nullptr;  // std::cin's own buffer, while tamponEntree replaces it
 
 // Each long option has a value of its own, apart from the characters of the
 // short options: when one is given an argument, getopt_long puts that value in
@@ -139,12 +156,18 @@ void signalerOptionRefusee(const char* nomProgramme, char* argv[]) {
 
 void surveillerSortieStandard() { tamponOrigine = std::cout.rdbuf(&tamponSortie); }
 
+void lireEntreeParBlocs() { tamponEntreeOrigine = std::cin.rdbuf(&tamponEntree); }
+
 int terminerProgramme(const char* nomProgramme, int statut) {
     std::cout.flush();
     const bool estEchec = std::cout.fail() || tamponSortie.errnoEcriture != 0;
     if (tamponOrigine != nullptr) {
         std::cout.rdbuf(tamponOrigine);
         tamponOrigine = nullptr;
+    }
+    if (tamponEntreeOrigine != nullptr) {
+        std::cin.rdbuf(tamponEntreeOrigine);
+        tamponEntreeOrigine = nullptr;
     }
     if (!estEchec) {
         return statut;
@@ -233,12 +256,9 @@ bool ouvrirFichierReponses(const char* nomProgramme, const char* nomFichier) {
 }
 
 SortieSuspendue taireSortieStandard() {
-    SortieSuspendue sortie{std::cout.rdbuf(), std::cout.rdstate()};
-    std::cout.rdbuf(&tamponMuet);
+    const SortieSuspendue sortie{std::cout.rdstate()};
+    std::cout.setstate(std::ios::badbit);
     return sortie;
 }
 
-void retablirSortieStandard(const SortieSuspendue& sortie) {
-    std::cout.rdbuf(sortie.tampon);
-    std::cout.setstate(sortie.etat);
-}
+void retablirSortieStandard(const SortieSuspendue& sortie) { std::cout.clear(sortie.etat); }

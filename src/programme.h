@@ -20,7 +20,13 @@ constexpr int statutUsage = 2;   // a wrong command line, or an answer file that
 // before anyone reads it). To be called first in main, before any output.
 void surveillerSortieStandard();
 
-// Ends the program: flushes std::cout and puts its own buffer back. When a
+// Makes std::cin read file descriptor 0 a block at a time, through a buffer
+// of its own. To be called before the first read; what it holds unread is
+// lost at the end of the program.
+void lireEntreeParBlocs();
+
+// Ends the program: flushes std::cout and puts back the own buffers of
+// std::cout and std::cin. When a
 // write failed, writes "NOM: erreur d'écriture : RAISON" on standard error.
 //   nomProgramme: the program's name; statut: the status the work ended with.
 // Returns statut when every byte was written, statutEchec otherwise.
@@ -60,17 +66,17 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
 // or is a directory.
 bool ouvrirFichierReponses(const char* nomProgramme, const char* nomFichier);
 
-// std::cout's buffer and state, as they were before a change of buffer.
+// std::cout's state, as it was before it was silenced.
 struct SortieSuspendue {
-    std::streambuf* tampon;
-    std::ios::iostate etat;
+    std::ios::iostate etat;  // the state flags to put back
 };
 
-// Swaps std::cout's buffer for one that discards everything.
+// Silences std::cout: marked bad, it formats and writes nothing, and its
+// buffer keeps what it held.
 // Returns what to give retablirSortieStandard.
 SortieSuspendue taireSortieStandard();
 
-// Puts back the buffer and the state that taireSortieStandard replaced.
+// Puts back the state that taireSortieStandard replaced.
 void retablirSortieStandard(const SortieSuspendue& sortie);
 
 // Runs the dialogue, then prints the problem as read, solves it with its trace
@@ -116,6 +122,7 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
         !ouvrirFichierReponses(description.nom, options.nomFichier)) {
         return terminerProgramme(description.nom, statutUsage);
     }
+    lireEntreeParBlocs();
     if (options.estExacte) {
         statut = saisirEtResoudre(saisirProgOptLinExact, options.sansQuestions);
     } else {
