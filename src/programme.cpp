@@ -89,7 +89,8 @@ struct TamponEntree : std::streambuf {
 TamponSortie tamponSortie;
 std::streambuf* tamponOrigine = nullptr;  // std::cout's own buffer, while tamponSortie replaces it
 TamponEntree tamponEntree;
-std::streambuf* tamponEntreeOrigine = nullptr;  // std::cin's own buffer, while tamponEntree replaces it
+std::streambuf* tamponEntreeOrigine =
+    nullptr;  // std::cin's own buffer, while tamponEntree replaces it
 
 // Each long option has a value of its own, apart from the characters of the
 // short options: when one is given an argument, getopt_long puts that value in
