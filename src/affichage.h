@@ -258,6 +258,13 @@ inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
     ajouterDansChamp(l, texte, longueur, largeur);
 }
 
+// Name of the variable noVar, "x" and its number, written into nom (16
+// characters); returns its length.
+inline int texteNomVariable(char* nom, int noVar) {
+    nom[0] = 'x';
+    return static_cast<int>(std::to_chars(nom + 1, nom + 16, noVar).ptr - nom);
+}
+
 // Exact numbers: an integer as an integer, anything else as an irreducible
 // fraction p/q with its sign in front.
 void ajouterNombre(Ligne& l, const mpq_class& valeur);
@@ -317,9 +324,7 @@ void afficherTableau(const Tab& ts) {
     ajouterEspaces(l, marge);
     for (int k = 1; k <= n; k++) {
         char nom[16];
-        nom[0] = 'x';
-        const int longueur =
-            static_cast<int>(std::to_chars(nom + 1, nom + sizeof nom, k).ptr - nom);
+        const int longueur = texteNomVariable(nom, k);
         if (mp.nomsAlignes) {
             ajouterDansChamp(l, nom, longueur, mp.largeurs[k + 2]);
         } else {
@@ -331,9 +336,7 @@ void afficherTableau(const Tab& ts) {
 
     for (int i = 0; i < ts.nbCo; i++) {
         char nom[16];
-        nom[0] = 'x';
-        const int longueur =
-            static_cast<int>(std::to_chars(nom + 1, nom + sizeof nom, noVarLigne(ts, i)).ptr - nom);
+        const int longueur = texteNomVariable(nom, noVarLigne(ts, i));
         ajouterCaracteres(l, nom, static_cast<std::size_t>(longueur));
         ajouterEspaces(l, mp.largeurNom - longueur);
         for (int j = 1; j <= n + 2; j++) {

@@ -166,7 +166,10 @@ int longueurTexte(const mpq_class& valeur) {
     return t.longueur;
 }
 
-int longueurEntier(int valeur) { return static_cast<int>(std::to_string(valeur).size()); }
+int longueurNom(int noVar) {
+    char nom[16];
+    return texteNomVariable(nom, noVar);
+}
 
 }  // namespace
 
@@ -176,8 +179,8 @@ void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp) {
     mp.largeurNom = 2;
     int plusLongs[43] = {};
     for (int i = 0; i < ts.nbCo; i++) {
-        const int longueurNom = 1 + longueurEntier(noVarLigne(ts, i));
-        mp.largeurNom = longueurNom > mp.largeurNom ? longueurNom : mp.largeurNom;
+        const int nom = longueurNom(noVarLigne(ts, i));
+        mp.largeurNom = nom > mp.largeurNom ? nom : mp.largeurNom;
         for (int j = 1; j <= n + 2; j++) {
             const int longueur = longueurTexte(ts.tableau[i][j]);
             plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
@@ -187,7 +190,7 @@ void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp) {
         int longueur = longueurTexte(ts.tableau[ts.nbCo][j]);
         if (j >= 3) {
             const int cout = longueurTexte(ts.coeffsOpt[j - 3]);
-            const int nom = 1 + longueurEntier(j - 2);
+            const int nom = longueurNom(j - 2);
             longueur = cout > longueur ? cout : longueur;
             longueur = nom > longueur ? nom : longueur;
         }

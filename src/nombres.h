@@ -159,7 +159,8 @@ inline void exprimerColonneObjectif(TableauSimplexe& ts, int j) {
     ts.erreurs[ts.nbCo][j] = versBorne(borne + erreurDifference(somme, coutVar, valeur));
 }
 
-// Row i takes the cells of row i + 1, bounds included.
+// Row i takes the error bounds of row source (its cells are moved by the
+// caller).
 inline void copierErreursLigne(TableauSimplexe& ts, int i, int source) {
     for (int j = 0; j < 43; j++) {
         ts.erreurs[i][j] = ts.erreurs[source][j];

@@ -100,13 +100,19 @@ inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
 }
 inline bool mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&) { return false; }
 
+// A tableau that has just replaced a drifted one, under its heading.
+template <class Tab>
+void afficherTableauRecalcule(const Tab& ts) {
+    ecrireLigne("Tableau recalculé à partir des données ");
+    afficherTableau(ts);
+}
+
 // Measures the errors of a tableau just printed; prints it again, recomputed,
 // when it had drifted.
 template <class Tab, class Pro>
 void suivreDerive(Tab& ts, const Pro& monPro) {
     if (mesurerErreurs(ts, monPro)) {
-        ecrireLigne("Tableau recalculé à partir des données ");
-        afficherTableau(ts);
+        afficherTableauRecalcule(ts);
     }
 }
 
@@ -185,8 +191,7 @@ bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
             case controleImpossible:
                 return false;
             case tableauRecalcule:
-                ecrireLigne("Tableau recalculé à partir des données ");
-                afficherTableau(ts);
+                afficherTableauRecalcule(ts);
                 break;
         }
     }

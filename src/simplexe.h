@@ -251,7 +251,8 @@ void normaliserLigneSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt);
 //   ts: the tableau, pivot row already normalised; noLigSor: pivot row;
 //   noColEnt: pivot column.
 // Columns 2 .. n+2 are updated, each with the bound of its rounding error; a
-// finite non-zero result no larger than its bound is rounding noise and is
+// finite non-zero result no larger than its bound, and no larger than 4e-6
+// times the sum of the magnitudes of its two terms, is rounding noise and is
 // stored as 0. Does nothing when an index is out of range.
 void mazLignesSimplexe(TableauSimplexe& ts, int noLigSor, int noColEnt);
 
@@ -297,10 +298,13 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro);
 // ---------------------------------------------------------------------------
 
 // Recomputes a tableau from the problem's data for the same basis: the basis
-// matrix (the data columns of the basic variables, rows as in ts) is factored
-// by Gaussian elimination with partial pivoting, after scaling its rows and
-// columns by powers of two; every cell is then the double value rounded to
-// float, with an error bound of 1e-9 of the magnitude of the terms it sums.
+// matrix (the data columns of the basic variables, rows as in ts) is inverted
+// by Gauss-Jordan elimination with partial pivoting, after scaling its rows
+// and columns by powers of two, once in double and once in long double, each
+// solution refined once by its residual. Every cell is the long double value
+// rounded to float; its error bound is made of the difference of the two
+// precisions, of 1e-12 of the magnitude of the terms it sums, and of the
+// rounding to float. The columns of the basic variables are exact.
 //   ts: the tableau (read only); monPro: the problem it was built from;
 //   recalcule: receives the tableau, with ts's bookkeeping, noVarEntrante =
 //              noVarSortante = -1 and the marks cleared.
@@ -336,7 +340,7 @@ bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
 // objective value is also negative beyond its bound exactly when ts's is. The
 // values the report reads (column 2) must be those of the recomputed tableau
 // to within 1e-5 of themselves or 1e-6 of the magnitude of their terms, and
-// no recomputed basic value may be negative beyond its bound and 1e-6 of its
+// no recomputed basic value may be negative beyond its bound and 1e-5 of its
 // terms.
 //   ts: the tableau at the end of a run or a phase (read only);
 //   monPro: the problem; recalcule: receives the recomputed tableau.
@@ -469,7 +473,7 @@ struct TableauSimplexeExact {
 
 // Reads a number from its text, exactly: an optional sign, then digits with
 // an optional decimal point and an optional exponent (e or E, an optional
-// sign, at most 4 digits), or an integer fraction p/q with q not 0.
+// sign, digits worth at most 999), or an integer fraction p/q with q not 0.
 //   texte: the whole text, nothing before or after the number;
 //   valeur: receives the value, canonical; written only when it was read.
 // Returns true when the whole text is such a number.
