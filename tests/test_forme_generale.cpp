@@ -135,6 +135,9 @@ const std::vector<CasGeneral>& tableDesCas() {
         {"ligneNulle", 1, 1, 'M', {1}, {{0, 0}}, "e", 'n', 0, {}, {}, 1},
         // 0 = 5: no feasible point.
         {"equationImpossible", 1, 1, 'M', {1}, {{0, 5}}, "e", 'i', 0, {}, {}, 0},
+        // No decision variable: 0 <= -1 has no feasible point, 0 >= -3 holds.
+        {"sansVariableImpossible", 0, 1, 'M', {}, {{-1}}, "i", 'i', 0, {}, {}, 0},
+        {"sansVariableRealisable", 0, 1, 'm', {}, {{-3}}, "s", 'o', 0, {}, {3}, 0},
         // max x1, x1 - x2 >= 1: feasible, then x1 grows with x2.
         {"nonBornePhase2", 2, 1, 'M', {1, 0}, {{1, -1, 1}}, "s", 'n', 0, {}, {}, 0},
         // min -x1, x1 >= 1: unbounded below.
