@@ -279,7 +279,7 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 struct MiseEnPage {
     int largeurNom;    // row names padded to this width
     bool nomsAlignes;  // the variable names right-aligned in their columns
-    int largeurs[43];  // width of column j
+    int largeurs[nbColMax];  // width of column j
 };
 
 // Float tableaux: every column 10 wide, the names as the floats' layout has

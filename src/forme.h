@@ -75,11 +75,12 @@ void initialiserTableau(Tab& ts) {
 
 // The beginning of every first tableau: nothing entered or marked, and the
 // problem's counts. Returns false, the tableau left empty, when the problem
-// is out of capacity.
+// is out of the capacity of its form (estGenerale: the general form's).
 template <class Pro, class Tab>
-bool commencerTableau(Tab& ts, const Pro& monPro) {
+bool commencerTableau(Tab& ts, const Pro& monPro, bool estGenerale) {
     initialiserTableau(ts);
-    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+    if (estGenerale ? !verifierTailleGenerale(monPro.nbVD, monPro.nbCo)
+                    : !verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         return false;
     }
     ts.nbCo = monPro.nbCo;
@@ -91,7 +92,7 @@ bool commencerTableau(Tab& ts, const Pro& monPro) {
 template <class Pro, class Tab>
 Tab creerPremierStandard(const Pro& monPro) {
     Tab ts{};
-    if (!commencerTableau(ts, monPro)) {
+    if (!commencerTableau(ts, monPro, false)) {
         return ts;
     }
     ts.nbVar = ts.nbVD + ts.nbCo;
@@ -148,7 +149,7 @@ void poserObjectifPhase2(Tab& ts, const Pro& monPro) {
 template <class Pro, class Tab>
 Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
     Tab ts{};
-    if (!commencerTableau(ts, monPro)) {
+    if (!commencerTableau(ts, monPro, true)) {
         return ts;
     }
     ts.estMinimisation = sensEtSortesLus && monPro.typeOpt == 'm';
@@ -235,7 +236,7 @@ void retirerLigne(Tab& ts, int noLig) {
         ts.estRetiree[noCo - 1] = true;
     }
     for (int i = noLig; i < ts.nbCo; i++) {
-        for (int j = 0; j < 43; j++) {
+        for (int j = 0; j < nbColMax; j++) {
             ts.tableau[i][j] = ts.tableau[i + 1][j];
         }
         copierErreursLigne(ts, i, i + 1);

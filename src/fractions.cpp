@@ -177,7 +177,7 @@ void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp) {
     const int n = nbVariables(ts);
     mp.nomsAlignes = true;
     mp.largeurNom = 2;
-    int plusLongs[43] = {};
+    int plusLongs[nbColMax] = {};
     for (int i = 0; i < ts.nbCo; i++) {
         const int nom = longueurNom(noVarLigne(ts, i));
         mp.largeurNom = nom > mp.largeurNom ? nom : mp.largeurNom;
@@ -196,7 +196,7 @@ void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp) {
         }
         plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
     }
-    for (int j = 0; j < 43; j++) {
+    for (int j = 0; j < nbColMax; j++) {
         mp.largeurs[j] = plusLongs[j] + 1 > 10 ? plusLongs[j] + 1 : 10;
     }
 }

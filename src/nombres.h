@@ -162,7 +162,7 @@ inline void exprimerColonneObjectif(TableauSimplexe& ts, int j) {
 // Row i takes the error bounds of row source (its cells are moved by the
 // caller).
 inline void copierErreursLigne(TableauSimplexe& ts, int i, int source) {
-    for (int j = 0; j < 43; j++) {
+    for (int j = 0; j < nbColMax; j++) {
         ts.erreurs[i][j] = ts.erreurs[source][j];
     }
 }

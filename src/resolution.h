@@ -343,7 +343,7 @@ Res stocker(const Tab& ts) {
 
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus) {
-    if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
+    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
         return res;
@@ -377,7 +377,9 @@ Res resoudreStandard(const Pro& monPro) {
 
 template <class Pro, class Res, class Tab>
 Res resoudreTelQuel(const Pro& monPro) {
-    if (estFormeStandard(monPro, true)) {
+    // A problem in standard form too large for the standard tableau is solved
+    // in the general form, by the same rules.
+    if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
         return resoudreStandard<Pro, Res, Tab>(monPro);
     }
     return resoudreGeneral<Pro, Res, Tab>(monPro, true);

@@ -10,7 +10,11 @@
 #include "tableau.h"
 
 bool verifierTailleProbleme(int nbVD, int nbCo) {
-    return nbVD >= 0 && nbCo >= 0 && nbVD <= 20 && nbCo <= 20 && nbVD + nbCo <= 20;
+    return verifierTailleGenerale(nbVD, nbCo) && nbVD + nbCo <= 20;
+}
+
+bool verifierTailleGenerale(int nbVD, int nbCo) {
+    return nbVD >= 0 && nbCo >= 0 && nbVD <= 20 && nbCo <= 20;
 }
 
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro) {

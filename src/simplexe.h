@@ -19,14 +19,23 @@
 // of the rounding error that the arithmetic can have left in it; it checks
 // every verdict against the problem's data in double precision.
 //
-// Capacity: at most 20 decision variables, 20 constraints, and 20 of the two
-// together. No operation reads or writes outside its arrays, whatever counts
-// or indices a caller passes.
+// Capacity: the standard run takes at most 20 decision variables, 20
+// constraints, and 20 of the two together; the general run (resoudreProgOptLin)
+// takes 20 decision variables and 20 constraints whatever their sum. No
+// operation reads or writes outside its arrays, whatever counts or indices a
+// caller passes.
 
 #ifndef SIMPLEXE_H
 #define SIMPLEXE_H
 
 #include <gmpxx.h>
+
+// Most variable columns of a tableau: 20 decision variables, then an écart
+// and an artificial variable for each of 20 constraints.
+constexpr int nbVarMax = 60;
+// Most columns of a tableau: the basic variable, its cost, its value, then
+// one column per variable.
+constexpr int nbColMax = nbVarMax + 3;
 
 // ---------------------------------------------------------------------------
 // Problem and result records
@@ -76,17 +85,17 @@ struct ResSimplexe {
 struct TableauSimplexe {
     int nbVD;               // number of decision variables
     int nbCo;               // number of constraint rows
-    float tableau[21][43];  // the table; cells beyond row nbCo or column n+2 are never read
-    float coeffsOpt[40];    // objective coefficient of x(k+1) at index k, in the current phase
+    float tableau[21][nbColMax];  // the table; cells beyond row nbCo or column n+2 are never read
+    float coeffsOpt[nbVarMax];  // objective coefficient of x(k+1) at index k, in the current phase
     int noVarEntrante;      // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;   // true once nothing can enter (or the objective value overflowed)
     bool estNonBorne;       // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
     int nbVar;              // number of variable columns; 0: nbVD + nbCo (standard form)
-    char sorteVar[40];      // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
+    char sorteVar[nbVarMax];  // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
                             // artificial; 0: the standard form's ('d', then 'e')
-    int noCoVar[40];        // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
+    int noCoVar[nbVarMax];   // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
     int nbCoSaisies;        // constraints of the problem, rows removed or not; 0: nbCo
     bool estInversee[20];   // constraint k+1 was multiplied by -1 (its constant was negative)
     bool estRetiree[20];    // constraint k+1 is redundant: the row where its artificial
@@ -95,17 +104,22 @@ struct TableauSimplexe {
     bool estMinimisation;   // the problem minimises: the tableaux maximise the opposite
     bool estNonRealisable;  // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;       // a verdict still failed its check after every recomputation
-    float erreurs[21][43];  // bound of the rounding error of each cell; 0 for data
+    float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
 };
 
 // ---------------------------------------------------------------------------
 // Capacity
 // ---------------------------------------------------------------------------
 
-// Tells whether a problem of this size fits the records and the tableau.
+// Tells whether a problem of this size fits the standard form's tableau.
 //   nbVD: number of decision variables; nbCo: number of constraints.
 // Returns true when both are between 0 and 20 and their sum is at most 20.
 bool verifierTailleProbleme(int nbVD, int nbCo);
+
+// Tells whether a problem of this size fits the general form's tableau.
+//   nbVD: number of decision variables; nbCo: number of constraints.
+// Returns true when both are between 0 and 20.
+bool verifierTailleGenerale(int nbVD, int nbCo);
 
 // ---------------------------------------------------------------------------
 // Interactive entry (one variant linked into each program)
@@ -452,16 +466,16 @@ struct ResSimplexeExact {
 struct TableauSimplexeExact {
     int nbVD;                   // number of decision variables
     int nbCo;                   // number of constraint rows
-    mpq_class tableau[21][43];  // the table, laid out as in TableauSimplexe
-    mpq_class coeffsOpt[40];    // objective coefficient of x(k+1), in the current phase
+    mpq_class tableau[21][nbColMax];  // the table, laid out as in TableauSimplexe
+    mpq_class coeffsOpt[nbVarMax];  // objective coefficient of x(k+1), in the current phase
     int noVarEntrante;          // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;          // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;       // true once nothing can enter
     bool estNonBorne;           // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;      // pivots in a row that left the objective value unchanged
     int nbVar;                  // number of variable columns; 0: nbVD + nbCo
-    char sorteVar[40];          // kind of each variable, as in TableauSimplexe
-    int noCoVar[40];            // constraint of an écart or artificial variable
+    char sorteVar[nbVarMax];    // kind of each variable, as in TableauSimplexe
+    int noCoVar[nbVarMax];      // constraint of an écart or artificial variable
     int nbCoSaisies;            // constraints of the problem, rows removed or not; 0: nbCo
     bool estInversee[20];       // constraint k+1 was multiplied by -1
     bool estRetiree[20];        // constraint k+1 is redundant, its row removed

@@ -17,13 +17,14 @@ int nbVariables(const Tab& ts) {
 }
 
 // A tableau within capacity: the standard form's (20 variables and
-// constraints together), or the general form's (20 rows, 40 variables).
+// constraints together), or the general form's (20 rows, nbVarMax
+// variables).
 template <class Tab>
 bool estTableauValide(const Tab& ts) {
     if (ts.nbVar <= 0) {
         return verifierTailleProbleme(ts.nbVD, ts.nbCo);
     }
-    return ts.nbVD >= 0 && ts.nbVD <= 20 && ts.nbCo >= 0 && ts.nbCo <= 20 && ts.nbVar <= 40 &&
+    return ts.nbVD >= 0 && ts.nbVD <= 20 && ts.nbCo >= 0 && ts.nbCo <= 20 && ts.nbVar <= nbVarMax &&
            ts.nbVar >= ts.nbVD;
 }
 
@@ -43,7 +44,7 @@ bool estPivotValide(const Tab& ts, int noLig, int noCol) {
 // Kind of the variable noVar (1 .. n): 'd', 'e', 's' or 'a'.
 template <class Tab>
 char sorteVariable(const Tab& ts, int noVar) {
-    if (noVar < 1 || noVar > 40) {
+    if (noVar < 1 || noVar > nbVarMax) {
         return '\0';
     }
     if (ts.sorteVar[noVar - 1] != '\0') {
@@ -56,7 +57,7 @@ char sorteVariable(const Tab& ts, int noVar) {
 // 0 for a decision variable.
 template <class Tab>
 int noCoVariable(const Tab& ts, int noVar) {
-    if (noVar < 1 || noVar > 40 || noVar <= ts.nbVD) {
+    if (noVar < 1 || noVar > nbVarMax || noVar <= ts.nbVD) {
         return 0;
     }
     return ts.noCoVar[noVar - 1] != 0 ? ts.noCoVar[noVar - 1] : noVar - ts.nbVD;

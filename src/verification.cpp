@@ -78,9 +78,9 @@ double echelleBinaire(double valeur) {
 // basic variable is not computed: it is the unit vector of its position,
 // exactly, its magnitudes 0. Returns false when B is singular.
 template <class R>
-bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][41],
-                        const int (&position)[41], int m, int n, R (&valeurs)[20][41],
-                        double (&ampleurs)[20][41], double (&normes)[20][41]) {
+bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][nbVarMax + 1],
+                        const int (&position)[nbVarMax + 1], int m, int n, R (&valeurs)[20][nbVarMax + 1],
+                        double (&ampleurs)[20][nbVarMax + 1], double (&normes)[20][nbVarMax + 1]) {
     R b[20][20];
     R inv[20][20];
     R echLig[20];
@@ -224,7 +224,7 @@ void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double incer
 // The magnitude of the terms of every cell of a recomputed tableau, laid out
 // as its cells: what the cell sums, and what the rounding of the data to
 // floats can move it by, relative.
-using Ampleurs = double[21][43];
+using Ampleurs = double[21][nbColMax];
 
 // recalculerTableauSimplexe, also giving the magnitude of every cell.
 bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimplexe& recalcule,
@@ -251,8 +251,8 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
         return false;
     }
     int base[20];  // p < m: a variable number; p >= m: minus a constraint number
-    bool estDansLaBase[41] = {};
-    int position[41];  // position in the basis of column k, -1 if not basic
+    bool estDansLaBase[nbVarMax + 1] = {};
+    int position[nbVarMax + 1];  // position in the basis of column k, -1 if not basic
     for (int k = 0; k <= n; k++) {
         position[k] = -1;
     }
@@ -279,7 +279,7 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
 
     // The data: a[c][k] for the variable k (1 .. n) in constraint c + 1,
     // a[c][0] its constant; the basis matrix, constraint c and position p.
-    double a[20][41];
+    double a[20][nbVarMax + 1];
     double mat[20][20];
     for (int c = 0; c < nbCoTotal; c++) {
         for (int k = 0; k <= n; k++) {
@@ -289,19 +289,19 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
             mat[c][p] = base[p] > 0 ? a[c][base[p]] : (c == -base[p] - 1 ? 1.0 : 0.0);
         }
     }
-    long double valeursLongues[20][41];
-    double valeursDoubles[20][41];
-    double ampleurs[20][41];
-    double ampleursDoubles[20][41];
-    double normes[20][41];
-    double normesDoubles[20][41];
+    long double valeursLongues[20][nbVarMax + 1];
+    double valeursDoubles[20][nbVarMax + 1];
+    double ampleurs[20][nbVarMax + 1];
+    double ampleursDoubles[20][nbVarMax + 1];
+    double normes[20][nbVarMax + 1];
+    double normesDoubles[20][nbVarMax + 1];
     if (!resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursLongues, ampleurs, normes) ||
         !resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursDoubles, ampleursDoubles,
                             normesDoubles)) {
         return false;
     }
-    double valeurs[20][41];
-    double incertitudes[20][41];
+    double valeurs[20][nbVarMax + 1];
+    double incertitudes[20][nbVarMax + 1];
     for (int p = 0; p < nbCoTotal; p++) {
         for (int k = 0; k <= n; k++) {
             valeurs[p][k] = static_cast<double>(valeursLongues[p][k]);

@@ -379,13 +379,28 @@ TEST(TracesGenerales, DepassementDansLeRapport) {
 }
 
 TEST(TracesGenerales, RefuseHorsCapacite) {
+    // The general run takes 20 variables and 20 constraints whatever their
+    // sum; the standard run, 20 of the two together.
+    const int tailles[][2] = {{21, 1}, {1, 21}, {-1, 0}, {0, -1}};
+    for (const auto& taille : tailles) {
+        ProOptLin pro{};
+        pro.nbVD = taille[0];
+        pro.nbCo = taille[1];
+        ResSimplexe res{};
+        EXPECT_EQ(capturer([&] { res = resoudreProgOptLin(pro); }), "");
+        EXPECT_EQ(res.etat, 'r');
+        EXPECT_EQ(res.nbVD, 0);
+    }
     ProOptLin pro{};
     pro.nbVD = 15;
     pro.nbCo = 6;
     ResSimplexe res{};
-    EXPECT_EQ(capturer([&] { res = resoudreProgOptLin(pro); }), "");
+    EXPECT_EQ(capturer([&] { res = resoudreSimplexeStandard(pro); }), "");
     EXPECT_EQ(res.etat, 'r');
-    EXPECT_EQ(res.nbVD, 0);
+    capturer([&] { res = resoudreProgOptLin(pro); });
+    EXPECT_EQ(res.etat, 'o');
+    EXPECT_EQ(res.nbVD, 15);
+    EXPECT_EQ(res.nbCo, 6);
 }
 
 // ---------------------------------------------------------------------------
