@@ -63,6 +63,10 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro);
 }
 
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact&) {
+    return resoudreProgOptLin(monPro);
+}
+
 ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) { return stocker<ResSimplexe>(ts); }
 
 void afficherTableauSimplexe(const TableauSimplexe& ts) { afficherTableau(ts); }

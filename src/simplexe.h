@@ -70,6 +70,19 @@ struct ResSimplexe {
     char etat;      // verdict, see above
 };
 
+// Names of a problem's variables and constraints, as a problem file gives
+// them. A problem typed through the prompts has none: its variables are x1 ..
+// xn, its constraints known by their number.
+struct NomsProbleme {
+    bool estNomme;           // the names below are used; false: x1 .. xn
+    char vd[20][9];          // name of decision variable x(k+1): letters, digits, _; 8 at most
+    char co[20][9];          // name of constraint k+1; empty: known by its number
+    bool sontPrefixesLongs;  // a decision variable is named like eK or aK: the écart of
+                             // constraint K is then ecK and its artificial variable arK
+};
+
+struct ProOptLinExact;
+
 // ---------------------------------------------------------------------------
 // Simplex tableau
 // ---------------------------------------------------------------------------
@@ -395,6 +408,14 @@ ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro);
 // is no feasible point, 'r' when the problem is out of capacity (nothing
 // printed).
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro);
+
+// Solves a typed problem as resoudreProgOptLin above, its conclusions
+// certified against the numbers as typed.
+//   monPro: the problem in floats, each number the float nearest to the one
+//           typed; donnees: the same problem, every number exactly as typed
+//           (same counts, goal and kinds).
+// Returns the result, as resoudreProgOptLin.
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees);
 
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
