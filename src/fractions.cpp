@@ -223,11 +223,18 @@ int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrant
 }
 
 ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro) {
-    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro);
+    TableauSimplexeExact ts;
+    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, ts);
+}
+
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier) {
+    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro,
+                                                                                   dernier);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro) {
-    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro);
+    TableauSimplexeExact ts;
+    return resoudreProgOptLin(monPro, ts);
 }
 
 ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts) {

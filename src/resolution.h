@@ -341,14 +341,16 @@ Res stocker(const Tab& ts) {
 // Runs
 // ---------------------------------------------------------------------------
 
+// The runs leave their last tableau in ts (a tableau out of capacity: left
+// as it was given).
 template <class Pro, class Res, class Tab>
-Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus) {
+Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus, Tab& ts) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
-    Tab ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
+    ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
     annoncerFormeGenerale(ts);
     int nbRecalculs = 0;
     if (ts.noPhase == 1 && !resoudrePhase1(ts, monPro, nbRecalculs)) {
@@ -359,7 +361,7 @@ Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus) {
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreStandard(const Pro& monPro) {
+Res resoudreStandard(const Pro& monPro, Tab& ts) {
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -367,22 +369,22 @@ Res resoudreStandard(const Pro& monPro) {
     }
     // A negative constant makes the slack basis infeasible: two phases.
     if (!estFormeStandard(monPro, false)) {
-        return resoudreGeneral<Pro, Res, Tab>(monPro, false);
+        return resoudreGeneral<Pro, Res, Tab>(monPro, false, ts);
     }
-    Tab ts = creerPremierStandard<Pro, Tab>(monPro);
+    ts = creerPremierStandard<Pro, Tab>(monPro);
     int nbRecalculs = 0;
     resoudreDernierePhase(ts, monPro, nbRecalculs);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreTelQuel(const Pro& monPro) {
+Res resoudreTelQuel(const Pro& monPro, Tab& ts) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
     if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
-        return resoudreStandard<Pro, Res, Tab>(monPro);
+        return resoudreStandard<Pro, Res, Tab>(monPro, ts);
     }
-    return resoudreGeneral<Pro, Res, Tab>(monPro, true);
+    return resoudreGeneral<Pro, Res, Tab>(monPro, true, ts);
 }
 
 #endif

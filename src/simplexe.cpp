@@ -56,15 +56,23 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
 }
 
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
-    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro);
+    TableauSimplexe ts;
+    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, ts);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro);
+    TableauSimplexe ts;
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, ts);
 }
 
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact&) {
-    return resoudreProgOptLin(monPro);
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact&,
+                               TableauSimplexe& dernier) {
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, dernier);
+}
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
+    TableauSimplexe ts;
+    return resoudreProgOptLin(monPro, donnees, ts);
 }
 
 ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) { return stocker<ResSimplexe>(ts); }

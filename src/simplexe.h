@@ -417,6 +417,11 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro);
 // Returns the result, as resoudreProgOptLin.
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees);
 
+// The same, leaving the last tableau of the run (the final one when an
+// optimum was reached) in dernier.
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -540,6 +545,8 @@ int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrant
 // The runs, as for ProOptLin; no recomputation is ever needed.
 ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro);
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro);
+// The same, leaving the last tableau of the run in dernier.
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier);
 ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 
 // The printouts. Numbers are written as integers ("12", "-3") or irreducible
