@@ -41,10 +41,11 @@ bool estFormeStandard(const Pro& monPro, bool sensEtSortesLus) {
 // The tableau's copy of the data: the coefficient of the variable noVar
 // (1-based) in the row of constraint noCo (1-based), or its constant for
 // noVar 0, in the form the tableau holds the problem (multiplied by -1 where
-// estInversee says so; the écart and artificial variables' own columns).
+// estInversee says so; the écart and artificial variables' own columns), in
+// the problem's kind of number.
 template <class Pro, class Tab>
-NombreDe<Tab> coefficientDonnee(const Pro& monPro, const Tab& ts, int noCo, int noVar) {
-    using Nombre = NombreDe<Tab>;
+NombreDe<Pro> coefficientDonnee(const Pro& monPro, const Tab& ts, int noCo, int noVar) {
+    using Nombre = NombreDe<Pro>;
     const bool inversee = ts.estInversee[noCo - 1];
     if (noVar == 0) {
         const Nombre cste = monPro.contraintes[noCo - 1].cste;

@@ -91,25 +91,6 @@ bool lireNombreExact(const char* texte, mpq_class& valeur) {
 
 bool lireReel(mpq_class& valeur) { return lireMotNombre(valeur, lireNombreExact); }
 
-ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
-    ProOptLinExact exact{};
-    exact.nbVD = monPro.nbVD;
-    exact.nbCo = monPro.nbCo;
-    exact.typeOpt = monPro.typeOpt;
-    for (int k = 0; k < 20; k++) {
-        exact.coeffsOpt[k] = static_cast<double>(monPro.coeffsOpt[k]);
-    }
-    for (int c = 0; c < 20; c++) {
-        const Contrainte& co = monPro.contraintes[c];
-        for (int k = 0; k < 20; k++) {
-            exact.contraintes[c].coeffs[k] = static_cast<double>(co.coeffs[k]);
-        }
-        exact.contraintes[c].typeCo = co.typeCo;
-        exact.contraintes[c].cste = static_cast<double>(co.cste);
-    }
-    return exact;
-}
-
 // ---------------------------------------------------------------------------
 // Printing fractions
 // ---------------------------------------------------------------------------
@@ -224,12 +205,12 @@ int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrant
 
 ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro) {
     TableauSimplexeExact ts;
-    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, ts);
+    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr, ts);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier) {
-    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro,
-                                                                                   dernier);
+    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, dernier);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro) {

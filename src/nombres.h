@@ -37,6 +37,9 @@ inline float opposer(float valeur) { return 0.0f - valeur; }
 
 inline float valeurAbsolue(float valeur) { return std::fabs(valeur); }
 
+// A value as the report gives it: -0 is 0.
+inline float sansZeroNegatif(float valeur) { return valeur + 0.0f; }
+
 // Cell (i, j) is negative, positive, non-zero beyond its error bound.
 inline bool estSurementNegatif(const TableauSimplexe& ts, int i, int j) {
     return ts.tableau[i][j] < -ts.erreurs[i][j];
@@ -185,6 +188,8 @@ inline bool estFini(const mpq_class&) { return true; }
 inline mpq_class opposer(const mpq_class& valeur) { return -valeur; }
 
 inline mpq_class valeurAbsolue(const mpq_class& valeur) { return abs(valeur); }
+
+inline const mpq_class& sansZeroNegatif(const mpq_class& valeur) { return valeur; }
 
 inline bool estSurementNegatif(const TableauSimplexeExact& ts, int i, int j) {
     return sgn(ts.tableau[i][j]) < 0;

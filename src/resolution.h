@@ -36,30 +36,61 @@ inline bool sontValeursFinies(const TableauSimplexe& ts) {
     return true;
 }
 
+// A tableau that has just replaced a drifted one, under its heading.
+template <class Tab>
+void afficherTableauRecalcule(const Tab& ts) {
+    ecrireLigne("Tableau recalculé à partir des données ");
+    afficherTableau(ts);
+}
+
+// A recomputed tableau takes the run up again: nothing entered, nothing
+// concluded.
+template <class Tab>
+void reprendreTableau(Tab& ts) {
+    ts.noVarEntrante = -1;
+    ts.noVarSortante = -1;
+    ts.estTableauFinal = false;
+    ts.estNonBorne = false;
+}
+
 // Float runs: a verdict reached on a tableau whose values are all finite is
-// checked against the data; when it fails, the tableau is recomputed for the
-// same basis, at most nbRecalculsMax times. An overflowed tableau is reported
-// as such, unchecked.
+// certified against the data (certifierVerdictSimplexe); when it does not
+// hold, the tableau is replaced by the exact tableau of its basis, rounded,
+// at most nbRecalculsMax times. An overflowed tableau is reported as such,
+// unchecked.
+//   donnees: the numbers as typed, or nullptr for the floats themselves.
 inline IssueControle controlerVerdict(TableauSimplexe& ts, const ProOptLin& monPro,
-                                      int& nbRecalculs) {
+                                      const ProOptLinExact* donnees, int& nbRecalculs) {
     if (!sontValeursFinies(ts)) {
         return verdictTenu;
     }
-    TableauSimplexe recalcule;
-    if (verifierVerdictSimplexe(ts, monPro, recalcule)) {
+    TableauSimplexe remplacant;
+    const IssueCertificat issue = certifierVerdictSimplexe(ts, monPro, donnees, remplacant);
+    if (issue == certificatTenu) {
         return verdictTenu;
     }
-    if (nbRecalculs >= nbRecalculsMax || recalcule.nbCo < 0) {
+    if (issue == certificatCorrige) {
+        // The same basis and verdict, with the exact values: shown, then the
+        // run ends on it.
+        ts = remplacant;
+        ts.noVarEntrante = -1;
+        ts.noVarSortante = -1;
+        afficherTableauRecalcule(ts);
+        return verdictTenu;
+    }
+    if (issue == certificatImpossible || nbRecalculs >= nbRecalculsMax) {
         ts.estImprecis = true;
         return controleImpossible;
     }
     nbRecalculs++;
-    ts = recalcule;
+    ts = remplacant;
+    reprendreTableau(ts);
     return tableauRecalcule;
 }
 
 // Exact runs: every verdict holds.
-inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExact&, int&) {
+inline IssueControle controlerVerdict(TableauSimplexeExact&, const ProOptLinExact&,
+                                      const ProOptLinExact*, int&) {
     return verdictTenu;
 }
 
@@ -82,36 +113,64 @@ inline bool aDesBornesLarges(const TableauSimplexe& ts) {
 }
 
 // After every pivot of a float run whose bounds have grown, the error bounds
-// are measured against the data. A tableau found drifted is replaced by the recomputed one: the
-// check of its verdict would fail anyway, and the pivots chosen meanwhile on drifted cells would
-// lead the run astray. These recomputations follow pivots, which end: they need no bound. An
-// overflowed tableau is left as it is. Returns true when the tableau was replaced. Exact cells have
-// no error.
-inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro) {
+// are measured against the data. A tableau found drifted is replaced by the
+// exact tableau of its basis, rounded (the one recomputed in double when the
+// basis cannot be solved exactly): the check of its verdict would fail
+// anyway, and the pivots chosen meanwhile on drifted cells would lead the
+// run astray. These recomputations follow pivots, which end: they need no
+// bound. An overflowed tableau is left as it is. Returns true when the
+// tableau was replaced. Exact cells have no error.
+inline bool mesurerErreurs(TableauSimplexe& ts, const ProOptLin& monPro,
+                           const ProOptLinExact* donnees) {
     if (!sontValeursFinies(ts) || !aDesBornesLarges(ts)) {
         return false;
     }
     TableauSimplexe recalcule;
-    if (!mesurerErreursSimplexe(ts, monPro, recalcule) || !sontValeursFinies(recalcule)) {
+    if (!mesurerErreursSimplexe(ts, monPro, donnees, recalcule) || !sontValeursFinies(recalcule)) {
         return false;
     }
-    ts = recalcule;
+    if (!remplacerParTableauExact(ts, monPro, donnees)) {
+        ts = recalcule;
+    }
+    reprendreTableau(ts);
     return true;
 }
-inline bool mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&) { return false; }
+inline bool mesurerErreurs(TableauSimplexeExact&, const ProOptLinExact&, const ProOptLinExact*) {
+    return false;
+}
 
-// A tableau that has just replaced a drifted one, under its heading.
-template <class Tab>
-void afficherTableauRecalcule(const Tab& ts) {
-    ecrireLigne("Tableau recalculé à partir des données ");
-    afficherTableau(ts);
+// Float runs: the tableau replaced by the exact tableau of its basis,
+// rounded; true when it was. Exact tableaux are already exact.
+inline bool remplacerTableauExact(TableauSimplexe& ts, const ProOptLin& monPro,
+                                  const ProOptLinExact* donnees) {
+    return remplacerParTableauExact(ts, monPro, donnees);
+}
+inline bool remplacerTableauExact(TableauSimplexeExact&, const ProOptLinExact&,
+                                  const ProOptLinExact*) {
+    return false;
+}
+
+// The column by which the artificial variable of row noLig is driven out at
+// the end of phase 1, as the exact data give it: for a float tableau, the
+// choice made on the exact tableau of its basis; when the float cells would
+// choose otherwise (a residue taken for a value, or the reverse), the tableau
+// is replaced by that exact tableau, rounded, and estRemplace set.
+inline int choisirColChasse(TableauSimplexe& ts, int noLig, const ProOptLin& monPro,
+                            const ProOptLinExact* donnees, bool& estRemplace) {
+    estRemplace = false;
+    return choisirColChasseCertifiee(ts, noLig, monPro, donnees, estRemplace);
+}
+inline int choisirColChasse(TableauSimplexeExact& ts, int noLig, const ProOptLinExact&,
+                            const ProOptLinExact*, bool& estRemplace) {
+    estRemplace = false;
+    return chercherColChasse(ts, noLig);
 }
 
 // Measures the errors of a tableau just printed; prints it again, recomputed,
 // when it had drifted.
 template <class Tab, class Pro>
-void suivreDerive(Tab& ts, const Pro& monPro) {
-    if (mesurerErreurs(ts, monPro)) {
+void suivreDerive(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees) {
+    if (mesurerErreurs(ts, monPro, donnees)) {
         afficherTableauRecalcule(ts);
     }
 }
@@ -170,28 +229,103 @@ void annoncerFormeGenerale(const Tab& ts) {
     ecrireLigne("");
 }
 
+// The row of the most negative basic value, the lowest row on ties; -1 when
+// every basic value is >= 0 (beyond its bound).
+template <class Tab>
+int chercherLigNegative(const Tab& ts) {
+    int noLig = -1;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (estSurementNegatif(ts, i, 2) &&
+            (noLig < 0 || ts.tableau[i][2] < ts.tableau[noLig][2])) {
+            noLig = i;
+        }
+    }
+    return noLig;
+}
+
+// The entering column of a dual pivot on row noLig: among the columns whose
+// entry in that row is negative, the one with the smallest ratio of its
+// reduced cost (0 when below 0) to the entry's magnitude, the lowest column
+// on ties; -1 when there is none.
+template <class Tab>
+int chercherColDuale(const Tab& ts, int noLig) {
+    using Nombre = NombreDe<Tab>;
+    const int n = nbVariables(ts);
+    int noCol = -1;
+    Nombre rapportMin = 0;
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estSurementNegatif(ts, noLig, j)) {
+            continue;
+        }
+        const Nombre cout = ts.tableau[ts.nbCo][j] < 0 ? Nombre(0) : Nombre(ts.tableau[ts.nbCo][j]);
+        const Nombre rapport = cout / valeurAbsolue(Nombre(ts.tableau[noLig][j]));
+        if (noCol < 0 || rapport < rapportMin) {
+            noCol = j;
+            rapportMin = rapport;
+        }
+    }
+    return noCol;
+}
+
+// A tableau recomputed from the data whose basis the exact data make
+// infeasible (a basic value below 0: float rounding chose the wrong row of a
+// near tie) is made feasible again by pivots of the dual simplex method, each
+// announced and printed like any pivot, each followed by the tableau of its
+// basis computed from the data. Returns false when no pivot can restore it
+// (no negative entry in the row), or after as many pivots as there are rows
+// twice.
+template <class Tab, class Pro>
+bool retablirRealisabilite(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& noIter) {
+    for (int nbPivots = 0;; nbPivots++) {
+        const int noLig = chercherLigNegative(ts);
+        if (noLig < 0) {
+            return true;
+        }
+        const int noCol = chercherColDuale(ts, noLig);
+        if (noCol < 0 || nbPivots >= 2 * ts.nbCo) {
+            return false;
+        }
+        ecrireLigneNumero("Base non réalisable pour les données : x", noVarLigne(ts, noLig),
+                          " est négative, pivot du simplexe dual");
+        pivoter(ts, noLig, noCol);
+        noIter++;
+        ecrireLigneNumero("Tableau no ", noIter);
+        afficherTableau(ts);
+        if (remplacerTableauExact(ts, monPro, donnees)) {
+            reprendreTableau(ts);
+            afficherTableauRecalcule(ts);
+        }
+    }
+}
+
 // Pivots until the run or the phase reaches a verdict that holds, printing
 // "Tableau no " and every tableau, and "Tableau recalculé à partir des
 // données " and the tableau after every recomputation.
+//   donnees: the numbers as typed (nullptr: the problem's own);
 //   noIter: number of the last tableau printed, updated;
 //   nbRecalculs: recomputations made so far in the run, updated.
 // Returns false when the verdict could not be made to hold (estImprecis).
 template <class Tab, class Pro>
-bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
+bool derouler(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& noIter,
+              int& nbRecalculs) {
     for (;;) {
         while (calculerSuivant(ts)) {
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
-            suivreDerive(ts, monPro);
+            suivreDerive(ts, monPro, donnees);
         }
-        switch (controlerVerdict(ts, monPro, nbRecalculs)) {
+        switch (controlerVerdict(ts, monPro, donnees, nbRecalculs)) {
             case verdictTenu:
                 return true;
             case controleImpossible:
                 return false;
             case tableauRecalcule:
                 afficherTableauRecalcule(ts);
+                if (!retablirRealisabilite(ts, monPro, donnees, noIter)) {
+                    ts.estImprecis = true;
+                    return false;
+                }
                 break;
         }
     }
@@ -200,15 +334,16 @@ bool derouler(Tab& ts, const Pro& monPro, int& noIter, int& nbRecalculs) {
 // The single run, or phase 2: its first tableau, its pivots, then its final
 // tableau or the variable that can grow without limit.
 template <class Tab, class Pro>
-void resoudreDernierePhase(Tab& ts, const Pro& monPro, int& nbRecalculs) {
+void resoudreDernierePhase(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees,
+                           int& nbRecalculs) {
     ecrireLigne("Premier tableau ");
     afficherTableau(ts);
     // Phase 2's objective row is computed: its errors are measured too.
     if (ts.noPhase == 2) {
-        suivreDerive(ts, monPro);
+        suivreDerive(ts, monPro, donnees);
     }
     int noIter = 1;
-    if (!derouler(ts, monPro, noIter, nbRecalculs)) {
+    if (!derouler(ts, monPro, donnees, noIter, nbRecalculs)) {
         return;
     }
     if (ts.estNonBorne) {
@@ -226,12 +361,12 @@ void resoudreDernierePhase(Tab& ts, const Pro& monPro, int& nbRecalculs) {
 // Returns false when the run ends here: no feasible point (estNonRealisable),
 // an overflow, or a verdict that could not be made to hold.
 template <class Tab, class Pro>
-bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
+bool resoudrePhase1(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& nbRecalculs) {
     ecrireLigne("Phase 1 : minimiser la somme des variables artificielles");
     ecrireLigne("Premier tableau ");
     afficherTableau(ts);
     int noIter = 1;
-    if (!derouler(ts, monPro, noIter, nbRecalculs)) {
+    if (!derouler(ts, monPro, donnees, noIter, nbRecalculs)) {
         return false;
     }
     if (ts.estNonBorne) {
@@ -258,14 +393,18 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, int& nbRecalculs) {
             i++;
             continue;
         }
-        const int noCol = chercherColChasse(ts, i);
+        bool estRemplace = false;
+        const int noCol = choisirColChasse(ts, i, monPro, donnees, estRemplace);
+        if (estRemplace) {
+            afficherTableauRecalcule(ts);
+        }
         if (noCol >= 0) {
             pivoter(ts, i, noCol);
             ts.estTableauFinal = false;
             noIter++;
             ecrireLigneNumero("Tableau no ", noIter);
             afficherTableau(ts);
-            suivreDerive(ts, monPro);
+            suivreDerive(ts, monPro, donnees);
             i++;
         } else {
             // The constraint whose artificial variable is stuck in the row:
@@ -304,16 +443,16 @@ Res stocker(const Tab& ts) {
         }
         const char sorte = sorteVariable(ts, v);
         if (sorte == 'd') {
-            res.vd[v - 1] = ts.tableau[i][2];
+            res.vd[v - 1] = sansZeroNegatif(ts.tableau[i][2]);
         } else if (sorte == 'e' || sorte == 's') {
             const int noCo = noCoVariable(ts, v);
             if (noCo >= 1 && noCo <= 20) {
-                res.co[noCo - 1] = ts.tableau[i][2];
+                res.co[noCo - 1] = sansZeroNegatif(ts.tableau[i][2]);
             }
         }
     }
     const NombreDe<Tab>& valeur = ts.tableau[ts.nbCo][2];
-    res.optimum = ts.estMinimisation ? opposer(valeur) : valeur;
+    res.optimum = sansZeroNegatif(ts.estMinimisation ? opposer(valeur) : valeur);
     bool estToutFini = estFini(res.optimum);
     if (!ts.estNonBorne && !ts.estNonRealisable && !ts.estImprecis) {
         for (int k = 0; k < res.nbVD; k++) {
@@ -342,9 +481,11 @@ Res stocker(const Tab& ts) {
 // ---------------------------------------------------------------------------
 
 // The runs leave their last tableau in ts (a tableau out of capacity: left
-// as it was given).
+// as it was given). donnees: the numbers as typed, that the float runs'
+// verdicts are certified against; nullptr: the problem's own numbers.
 template <class Pro, class Res, class Tab>
-Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus, Tab& ts) {
+Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus,
+                    Tab& ts) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -353,15 +494,15 @@ Res resoudreGeneral(const Pro& monPro, bool sensEtSortesLus, Tab& ts) {
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
     annoncerFormeGenerale(ts);
     int nbRecalculs = 0;
-    if (ts.noPhase == 1 && !resoudrePhase1(ts, monPro, nbRecalculs)) {
+    if (ts.noPhase == 1 && !resoudrePhase1(ts, monPro, donnees, nbRecalculs)) {
         return stocker<Res>(ts);
     }
-    resoudreDernierePhase(ts, monPro, nbRecalculs);
+    resoudreDernierePhase(ts, monPro, donnees, nbRecalculs);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreStandard(const Pro& monPro, Tab& ts) {
+Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -369,22 +510,22 @@ Res resoudreStandard(const Pro& monPro, Tab& ts) {
     }
     // A negative constant makes the slack basis infeasible: two phases.
     if (!estFormeStandard(monPro, false)) {
-        return resoudreGeneral<Pro, Res, Tab>(monPro, false, ts);
+        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts);
     }
     ts = creerPremierStandard<Pro, Tab>(monPro);
     int nbRecalculs = 0;
-    resoudreDernierePhase(ts, monPro, nbRecalculs);
+    resoudreDernierePhase(ts, monPro, donnees, nbRecalculs);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreTelQuel(const Pro& monPro, Tab& ts) {
+Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
     if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
-        return resoudreStandard<Pro, Res, Tab>(monPro, ts);
+        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts);
     }
-    return resoudreGeneral<Pro, Res, Tab>(monPro, true, ts);
+    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts);
 }
 
 #endif

@@ -57,17 +57,17 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
 
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, ts);
+    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, ts);
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts);
 }
 
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact&,
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                TableauSimplexe& dernier) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, dernier);
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {

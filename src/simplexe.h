@@ -82,6 +82,7 @@ struct NomsProbleme {
 };
 
 struct ProOptLinExact;
+struct TableauSimplexeExact;
 
 // ---------------------------------------------------------------------------
 // Simplex tableau
@@ -358,6 +359,11 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
 bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
                             TableauSimplexe& recalcule);
 
+// The same, the data being the numbers as typed.
+//   donnees: the numbers as typed, or nullptr for monPro's floats.
+bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
+                            const ProOptLinExact* donnees, TableauSimplexe& recalcule);
+
 // Checks the verdict that ends a run or a phase: optimal (estTableauFinal),
 // unbounded (estNonBorne, along the column the entering scan still gives), or
 // the end of phase 1. The tableau is recomputed (recalculerTableauSimplexe)
@@ -375,6 +381,87 @@ bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
 // the tableau cannot be recomputed (recalcule then has nbCo = -1).
 bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                              TableauSimplexe& recalcule);
+
+// ---------------------------------------------------------------------------
+// Exact certificate of a verdict against the numbers as typed
+// ---------------------------------------------------------------------------
+
+// What the certificate of a verdict leaves.
+enum IssueCertificat {
+    certificatTenu,        // the verdict holds for the exact data, and the values read are theirs
+    certificatCorrige,     // it holds, but a value the report reads is not the exact one's sign
+                           // or 0: the exact tableau of the basis, rounded, replaces the tableau
+    certificatRemplace,    // it does not hold: the exact tableau, rounded, replaces the tableau
+    certificatImpossible,  // the basis cannot be solved exactly (singular for the exact data)
+};
+
+// Certifies the verdict that ends a run or a phase, from the basis alone
+// (which variable is basic in which row): optimal (estTableauFinal: every
+// basic value >= 0, every reduced cost >= 0), unbounded (estNonBorne: the
+// entering column the scan gives has a negative reduced cost and no positive
+// entry), the end of phase 1 (a sum of the artificial variables of 0, or
+// positive when ts says so). The values the report reads must also have the
+// signs of the exact ones, and be +0 exactly where they are 0. The tableau is
+// first recomputed in double from the data (recalculerTableauSimplexe); when
+// every sign is proven there with a margin that covers the data's own
+// rounding and the elimination's, the verdict holds. A sign that may be 0
+// (a degenerate value, a reduced cost of 0, a phase-1 sum of 0) or a basis
+// too ill-conditioned for double takes the exact certificate: the tableau of
+// the same basis computed in rationals (calculerTableauExactDeBase).
+//   ts: the tableau (read only); monPro: the problem in floats;
+//   donnees: the numbers as typed, or nullptr for the floats themselves;
+//   remplacant: receives, when the outcome is certificatCorrige or
+//               certificatRemplace, the exact tableau rounded to floats
+//               (arrondirTableauExact), with ts's marks.
+// Returns the outcome. Allocates (GMP) only when the exact certificate runs.
+IssueCertificat certifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
+                                         const ProOptLinExact* donnees,
+                                         TableauSimplexe& remplacant);
+
+// Computes exactly the tableau of a basis: the basis matrix of the data
+// columns of the basic variables (rows as in ts; a removed redundant
+// constraint keeps its artificial variable), inverted by Gauss-Jordan
+// elimination in rationals; every cell, the costs of the current phase and
+// the objective row computed from the data.
+//   ts: a tableau of either kind, read for its basis and bookkeeping only;
+//   donnees: the problem's numbers as typed;
+//   exact: receives the tableau, with ts's bookkeeping.
+// Returns false, exact then unspecified, when the basis is malformed, when
+// the basis matrix is singular, or when a removed row is not 0 = 0 outside
+// the artificial columns.
+bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                                TableauSimplexeExact& exact);
+bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                                TableauSimplexeExact& exact);
+
+// Rounds an exact tableau to floats: every cell the nearest float (0 where
+// it is 0), its error bound that rounding, the bookkeeping copied.
+//   exact: the tableau (read only); ts: receives the float tableau.
+void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts);
+
+// Replaces a float tableau by the exact tableau of its basis, rounded.
+//   ts: the tableau; monPro: the problem in floats; donnees: the numbers as
+//   typed, or nullptr for the floats themselves.
+// Returns false, ts unchanged, when the basis cannot be solved exactly.
+bool remplacerParTableauExact(TableauSimplexe& ts, const ProOptLin& monPro,
+                              const ProOptLinExact* donnees);
+
+// Chooses the column by which the artificial variable basic in row noLig is
+// driven out at the end of phase 1 (chercherNoColChasse), on the exact
+// tableau of the basis: a drive-out pivot on a cell that is 0 for the exact
+// data, or a row taken for redundant that is not, is never made.
+//   ts: the tableau; replaced, when its own choice differs, by the exact
+//       tableau of its basis rounded (arrondirTableauExact);
+//   noLig: the row; monPro: the problem in floats; donnees: the numbers as
+//   typed, or nullptr for the floats themselves;
+//   estRemplace: set when ts was replaced.
+// Returns the column, or -1 when the row is redundant (ts's own choice when
+// the basis cannot be solved exactly).
+int choisirColChasseCertifiee(TableauSimplexe& ts, int noLig, const ProOptLin& monPro,
+                              const ProOptLinExact* donnees, bool& estRemplace);
+
+// A problem typed as floats, every value taken exactly as the float it is.
+ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro);
 
 // ---------------------------------------------------------------------------
 // Solving runs and result
@@ -555,8 +642,5 @@ ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 void afficherTableauSimplexe(const TableauSimplexeExact& ts);
 void afficherResultatSimplexe(const ResSimplexeExact& res);
 void afficherProgOptLin(const ProOptLinExact& monPro);
-
-// A problem typed as floats, every value taken exactly as the float it is.
-ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro);
 
 #endif

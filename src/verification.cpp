@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include "base.h"
 #include "forme.h"
 #include "nombres.h"
 #include "simplexe.h"
@@ -226,159 +227,127 @@ void poserCellule(TableauSimplexe& ts, int i, int j, double valeur, double incer
 // floats can move it by, relative.
 using Ampleurs = double[21][nbColMax];
 
-// recalculerTableauSimplexe, also giving the magnitude of every cell.
-bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimplexe& recalcule,
-                Ampleurs& ampleursCellules) {
-    if (!estTableauValide(ts)) {
+// The recomputed values of a basis in both precisions, with their bounds.
+struct ValeursBase {
+    long double longues[20][nbVarMax + 1];  // B^-1 a in long double: the values kept
+    double incertitudes[20][nbVarMax + 1];  // bound of the error of each
+    double ampleurs[20][nbVarMax + 1];      // magnitude of its terms, |B^-1| (|a| + |B| |y|)
+    double normes[20][nbVarMax + 1];        // magnitude the elimination's error is relative to
+};
+
+// Solves the basis in double and in long double, and bounds each value by
+// what the two leave apart. Returns false when the matrix is singular, or
+// when a value's uncertainty exceeds 1e-6 of its magnitude: the basis is too
+// ill-conditioned for the two precisions to agree, and could confirm any
+// verdict. A value (column 0) must be known to 1e-6 of itself, whatever its
+// terms, unless it is 0 beside them.
+bool resoudreEnDeuxPrecisions(const double (&mat)[20][20], const double (&a)[20][nbVarMax + 1],
+                              const BaseTableau& b, ValeursBase& v) {
+    double valeursDoubles[20][nbVarMax + 1];
+    double ampleursDoubles[20][nbVarMax + 1];
+    double normesDoubles[20][nbVarMax + 1];
+    const int m = b.nbPositions;
+    const int n = b.nbVar;
+    if (!resoudreDansLaBase(mat, a, b.position, m, n, v.longues, v.ampleurs, v.normes) ||
+        !resoudreDansLaBase(mat, a, b.position, m, n, valeursDoubles, ampleursDoubles,
+                            normesDoubles)) {
         return false;
     }
-    const int m = ts.nbCo;
-    const int n = nbVariables(ts);
+    for (int p = 0; p < m; p++) {
+        for (int k = 0; k <= n; k++) {
+            v.incertitudes[p][k] =
+                toleranceRecalcul * v.ampleurs[p][k] + toleranceElimination * v.normes[p][k] +
+                partDeLaDifference *
+                    std::fabs(static_cast<double>(v.longues[p][k] - valeursDoubles[p][k]));
+            const double valeur = std::fabs(static_cast<double>(v.longues[p][k]));
+            const double termes = v.ampleurs[p][k] + v.normes[p][k];
+            const double ampleur = k == 0 ? valeur + fiabiliteRequise * termes : valeur + termes;
+            if (!(v.incertitudes[p][k] <= fiabiliteRequise * ampleur)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// recalculerTableauSimplexe, the data taken from donnees (floats, or the
+// numbers as typed), also giving the magnitude of every cell.
+template <class Pro>
+bool recalculer(const TableauSimplexe& ts, const Pro& donnees, TableauSimplexe& recalcule,
+                Ampleurs& ampleursCellules) {
+    BaseTableau b;
+    if (!lireBase(ts, donnees.nbCo, b)) {
+        return false;
+    }
+    const int m = b.nbLig;
+    const int n = b.nbVar;
     recalcule = ts;
     recalcule.noVarEntrante = -1;
     recalcule.noVarSortante = -1;
     recalcule.estTableauFinal = false;
     recalcule.estNonBorne = false;
 
-    // Every constraint of the problem takes part, the redundant ones
-    // included: the rows left are combinations of all of them, and the
-    // artificial variable of a redundant constraint, basic at 0 in its row
-    // when the row went, would have stayed so (the row was 0 in every other
-    // column). Position p of the basis is row p's basic variable for p < m,
-    // then the artificial variable of each redundant constraint, in order.
-    const int nbCoTotal = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : m;
-    if (nbCoTotal < m || nbCoTotal > monPro.nbCo || nbCoTotal > 20) {
-        return false;
-    }
-    int base[20];  // p < m: a variable number; p >= m: minus a constraint number
-    bool estDansLaBase[nbVarMax + 1] = {};
-    int position[nbVarMax + 1];  // position in the basis of column k, -1 if not basic
-    for (int k = 0; k <= n; k++) {
-        position[k] = -1;
-    }
-    for (int r = 0; r < m; r++) {
-        base[r] = noVarLigne(ts, r);
-        if (base[r] < 1 || base[r] > n || estDansLaBase[base[r]]) {
-            return false;
-        }
-        estDansLaBase[base[r]] = true;
-        position[base[r]] = r;
-    }
-    int nbBase = m;
-    for (int c = 1; c <= nbCoTotal; c++) {
-        if (ts.estRetiree[c - 1]) {
-            if (nbBase == nbCoTotal) {
-                return false;
-            }
-            base[nbBase++] = -c;
-        }
-    }
-    if (nbBase != nbCoTotal) {
-        return false;
-    }
-
-    // The data: a[c][k] for the variable k (1 .. n) in constraint c + 1,
-    // a[c][0] its constant; the basis matrix, constraint c and position p.
     double a[20][nbVarMax + 1];
     double mat[20][20];
-    for (int c = 0; c < nbCoTotal; c++) {
-        for (int k = 0; k <= n; k++) {
-            a[c][k] = coefficientDonnee(monPro, ts, c + 1, k);
-        }
-        for (int p = 0; p < nbCoTotal; p++) {
-            mat[c][p] = base[p] > 0 ? a[c][base[p]] : (c == -base[p] - 1 ? 1.0 : 0.0);
-        }
-    }
-    long double valeursLongues[20][nbVarMax + 1];
-    double valeursDoubles[20][nbVarMax + 1];
-    double ampleurs[20][nbVarMax + 1];
-    double ampleursDoubles[20][nbVarMax + 1];
-    double normes[20][nbVarMax + 1];
-    double normesDoubles[20][nbVarMax + 1];
-    if (!resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursLongues, ampleurs, normes) ||
-        !resoudreDansLaBase(mat, a, position, nbCoTotal, n, valeursDoubles, ampleursDoubles,
-                            normesDoubles)) {
+    lireDonneesBase(donnees, ts, b, a, mat);
+    double couts[nbVarMax];
+    lireCoutsPhase(donnees, ts, n, couts);
+    ValeursBase v;
+    if (!resoudreEnDeuxPrecisions(mat, a, b, v)) {
         return false;
-    }
-    double valeurs[20][nbVarMax + 1];
-    double incertitudes[20][nbVarMax + 1];
-    for (int p = 0; p < nbCoTotal; p++) {
-        for (int k = 0; k <= n; k++) {
-            valeurs[p][k] = static_cast<double>(valeursLongues[p][k]);
-            incertitudes[p][k] =
-                toleranceRecalcul * ampleurs[p][k] + toleranceElimination * normes[p][k] +
-                partDeLaDifference *
-                    std::fabs(static_cast<double>(valeursLongues[p][k] - valeursDoubles[p][k]));
-        }
-    }
-    // The recomputation must itself be trusted: a cell whose uncertainty
-    // exceeds 1e-6 of its magnitude comes from a basis too ill-conditioned
-    // for the two precisions to agree, and could confirm any verdict. A value
-    // (column 0 here) must be known to 1e-6 of itself, whatever its terms,
-    // unless it is 0 beside them.
-    for (int p = 0; p < nbCoTotal; p++) {
-        for (int k = 0; k <= n; k++) {
-            const double termes = ampleurs[p][k] + normes[p][k];
-            const double ampleur = k == 0 ? std::fabs(valeurs[p][k]) + fiabiliteRequise * termes
-                                          : std::fabs(valeurs[p][k]) + termes;
-            if (!(incertitudes[p][k] <= fiabiliteRequise * ampleur)) {
-                return false;
-            }
-        }
     }
     // A removed row must still be 0 = 0 in the data: else it was no
     // redundant constraint, and no tableau of these rows can say so.
-    for (int p = m; p < nbCoTotal; p++) {
+    for (int p = m; p < b.nbPositions; p++) {
         for (int k = 0; k <= n; k++) {
-            if (std::fabs(valeurs[p][k]) > incertitudes[p][k] + 1e-9 * ampleurs[p][k]) {
+            if (std::fabs(static_cast<double>(v.longues[p][k])) >
+                v.incertitudes[p][k] + 1e-9 * v.ampleurs[p][k]) {
                 return false;
             }
         }
     }
     for (int k = 0; k <= n; k++) {
         const int j = k == 0 ? 2 : k + 2;
-        ampleursCellules[m][j] = k == 0 ? 0.0 : std::fabs(static_cast<double>(ts.coeffsOpt[k - 1]));
+        ampleursCellules[m][j] = k == 0 ? 0.0 : std::fabs(couts[k - 1]);
         for (int r = 0; r < m; r++) {
-            ampleursCellules[r][j] = ampleurs[r][k];
-            ampleursCellules[m][j] +=
-                std::fabs(static_cast<double>(ts.coeffsOpt[base[r] - 1])) * ampleurs[r][k];
+            ampleursCellules[r][j] = v.ampleurs[r][k];
+            ampleursCellules[m][j] += std::fabs(couts[b.base[r] - 1]) * v.ampleurs[r][k];
         }
     }
     // Row r of the tableau; the columns of the basic variables are exact.
     for (int r = 0; r < m; r++) {
         for (int k = 0; k <= n; k++) {
             const int j = k == 0 ? 2 : k + 2;
-            if (k > 0 && estDansLaBase[k]) {
-                valeurs[r][k] = base[r] == k ? 1.0 : 0.0;
-                incertitudes[r][k] = 0.0;
-                recalcule.tableau[r][j] = static_cast<float>(valeurs[r][k]);
+            if (k > 0 && b.estDansLaBase[k]) {
+                recalcule.tableau[r][j] = b.base[r] == k ? 1.0f : 0.0f;
                 recalcule.erreurs[r][j] = 0.0f;
             } else {
-                poserCellule(recalcule, r, j, valeurs[r][k], incertitudes[r][k]);
+                poserCellule(recalcule, r, j, static_cast<double>(v.longues[r][k]),
+                             v.incertitudes[r][k]);
             }
         }
-        recalcule.tableau[r][1] = ts.coeffsOpt[base[r] - 1];
+        recalcule.tableau[r][1] = static_cast<float>(couts[b.base[r] - 1]);
     }
-    // The objective row: sum(cost of the basic variable * cell) - cost.
+    // The objective row: sum(cost of the basic variable * cell) - cost, from
+    // the recomputed values, not from the float cells; trusted as the rows
+    // are, its value as values.
     for (int k = 0; k <= n; k++) {
         const int j = k == 0 ? 2 : k + 2;
-        if (k > 0 && estDansLaBase[k]) {
+        if (k > 0 && b.estDansLaBase[k]) {
             recalcule.tableau[m][j] = 0.0f;
             recalcule.erreurs[m][j] = 0.0f;
             continue;
         }
-        const double cout = k == 0 ? 0.0 : ts.coeffsOpt[k - 1];
+        const double cout = k == 0 ? 0.0 : couts[k - 1];
         long double valeur = 0.0L - cout;
         double incertitude = toleranceRecalcul * std::fabs(cout);
         double termes = std::fabs(cout);
         for (int r = 0; r < m; r++) {
-            // From the recomputed values, not from the float cells.
-            const double coutBase = ts.coeffsOpt[base[r] - 1];
-            valeur += coutBase * valeursLongues[r][k];
-            incertitude += std::fabs(coutBase) * incertitudes[r][k];
-            termes += std::fabs(coutBase) * (ampleurs[r][k] + normes[r][k]);
+            const double coutBase = couts[b.base[r] - 1];
+            valeur += coutBase * v.longues[r][k];
+            incertitude += std::fabs(coutBase) * v.incertitudes[r][k];
+            termes += std::fabs(coutBase) * (v.ampleurs[r][k] + v.normes[r][k]);
         }
-        // The objective row is trusted as the rows are, its value as values.
         const double ampleur =
             k == 0 ? std::fabs(static_cast<double>(valeur)) + fiabiliteRequise * termes
                    : std::fabs(static_cast<double>(valeur)) + termes;
@@ -390,8 +359,349 @@ bool recalculer(const TableauSimplexe& ts, const ProOptLin& monPro, TableauSimpl
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// Exact arithmetic
+// ---------------------------------------------------------------------------
+
+// Solves the basis exactly: [mat | a] reduced by Gauss-Jordan elimination in
+// rationals; valeurs[p][k] is B^-1 a for every column k that is not basic
+// (the basic ones are unit columns, not computed). Returns false when the
+// matrix is singular.
+bool resoudreBaseExacte(mpq_class (&mat)[20][20], mpq_class (&a)[20][nbVarMax + 1],
+                        const BaseTableau& b) {
+    const int m = b.nbPositions;
+    const int n = b.nbVar;
+    mpq_class f;
+    for (int k = 0; k < m; k++) {
+        int noPivot = -1;
+        for (int i = k; i < m; i++) {
+            if (sgn(mat[i][k]) != 0) {
+                noPivot = i;
+                break;
+            }
+        }
+        if (noPivot < 0) {
+            return false;
+        }
+        if (noPivot != k) {
+            for (int j = 0; j < m; j++) {
+                mpq_swap(mat[k][j].get_mpq_t(), mat[noPivot][j].get_mpq_t());
+            }
+            for (int j = 0; j <= n; j++) {
+                mpq_swap(a[k][j].get_mpq_t(), a[noPivot][j].get_mpq_t());
+            }
+        }
+        const mpq_class pivot = mat[k][k];
+        for (int j = k; j < m; j++) {
+            mat[k][j] /= pivot;
+        }
+        for (int j = 0; j <= n; j++) {
+            if ((j == 0 || !b.estDansLaBase[j]) && sgn(a[k][j]) != 0) {
+                a[k][j] /= pivot;
+            }
+        }
+        for (int i = 0; i < m; i++) {
+            if (i == k || sgn(mat[i][k]) == 0) {
+                continue;
+            }
+            const mpq_class facteur = mat[i][k];
+            for (int j = k; j < m; j++) {
+                if (sgn(mat[k][j]) != 0) {
+                    f = facteur * mat[k][j];
+                    mat[i][j] -= f;
+                }
+            }
+            for (int j = 0; j <= n; j++) {
+                if ((j == 0 || !b.estDansLaBase[j]) && sgn(a[k][j]) != 0) {
+                    f = facteur * a[k][j];
+                    a[i][j] -= f;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// calculerTableauExactDeBase for either kind of tableau.
+template <class Tab>
+bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact) {
+    BaseTableau b;
+    if (!lireBase(ts, donnees.nbCo, b)) {
+        return false;
+    }
+    const int m = b.nbLig;
+    const int n = b.nbVar;
+    mpq_class a[20][nbVarMax + 1];
+    mpq_class mat[20][20];
+    lireDonneesBase(donnees, ts, b, a, mat);
+    if (!resoudreBaseExacte(mat, a, b)) {
+        return false;
+    }
+    // A removed row must be 0 = 0 in the data outside the artificial columns.
+    for (int p = m; p < b.nbPositions; p++) {
+        for (int k = 0; k <= n; k++) {
+            if ((k == 0 || (!b.estDansLaBase[k] && sorteVariable(ts, k) != 'a')) &&
+                sgn(a[p][k]) != 0) {
+                return false;
+            }
+        }
+    }
+    copierSuivi(ts, exact);
+    lireCoutsPhase(donnees, ts, n, exact.coeffsOpt);
+    for (int r = 0; r < m; r++) {
+        auto& ligne = exact.tableau[r];
+        ligne[0] = b.base[r];
+        ligne[1] = exact.coeffsOpt[b.base[r] - 1];
+        for (int k = 0; k <= n; k++) {
+            const int j = k == 0 ? 2 : k + 2;
+            if (k > 0 && b.estDansLaBase[k]) {
+                ligne[j] = b.base[r] == k ? 1 : 0;
+            } else {
+                ligne[j] = a[r][k];
+            }
+        }
+    }
+    exprimerObjectif(exact);
+    return true;
+}
+
+// The sign of a float: -1, 0 (for 0 and -0) or 1.
+int signeFloat(float valeur) { return valeur > 0.0f ? 1 : (valeur < 0.0f ? -1 : 0); }
+
+// The float nearest to a rational (by way of the double next to it).
+float versFloat(const mpq_class& q) { return static_cast<float>(q.get_d()); }
+
+// The verdict of a float tableau holds for the exact tableau of the same
+// basis: every basic value >= 0; for an optimum or the end of phase 1, every
+// reduced cost >= 0 and a phase-1 sum of the sign ts gives it (0, or
+// positive); for an unbounded objective, the entering column the scan gives
+// on ts with a negative reduced cost and no positive entry.
+bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exact) {
+    const int m = ts.nbCo;
+    const int n = nbVariables(ts);
+    for (int i = 0; i < m; i++) {
+        if (sgn(exact.tableau[i][2]) < 0) {
+            return false;
+        }
+    }
+    if (ts.estNonBorne) {
+        const int noCol = chercherColEntrante(ts);
+        if (noCol < 0 || sgn(exact.tableau[m][noCol]) >= 0) {
+            return false;
+        }
+        for (int i = 0; i < m; i++) {
+            if (sgn(exact.tableau[i][noCol]) > 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        if (sgn(exact.tableau[m][j]) < 0) {
+            return false;
+        }
+    }
+    return ts.noPhase != 1 || (sgn(exact.tableau[m][2]) < 0) == estSurementNegatif(ts, m, 2);
+}
+
+// The values the report reads on a float tableau have the signs of the exact
+// ones, and are 0 exactly where they are 0 (the report writes -0 as 0).
+bool sontValeursExactes(const TableauSimplexe& ts, const TableauSimplexeExact& exact) {
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (sgn(exact.tableau[i][2]) != signeFloat(ts.tableau[i][2])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// What the check in double concludes of a verdict.
+enum DecisionDouble {
+    decisionTenue,     // every sign the verdict reads is proven, with a margin
+    decisionContredite,  // one of them is proven wrong, or a value the report reads has drifted
+    decisionIndecise,  // one of them could be 0: only exact arithmetic can tell
+};
+
+// The sign of a recomputed cell as its bound lets double precision prove it:
+// -1, 1, or 0 when the cell could be 0.
+int signeProuve(const TableauSimplexe& recalcule, int i, int j) {
+    const float valeur = recalcule.tableau[i][j];
+    const float borne = recalcule.erreurs[i][j];
+    return valeur > borne ? 1 : (valeur < -borne ? -1 : 0);
+}
+
+// The verdict of ts, read on the tableau recomputed in double from the data
+// (recalcule, with the magnitudes of its cells).
+DecisionDouble deciderEnDouble(const TableauSimplexe& ts, const TableauSimplexe& recalcule,
+                               const Ampleurs& ampleurs) {
+    const int m = ts.nbCo;
+    const int n = nbVariables(ts);
+    bool estIndecise = false;
+    for (int i = 0; i <= m; i++) {
+        const double valeur = ts.tableau[i][2];
+        const double exacte = recalcule.tableau[i][2];
+        if (!estDansLaDerive(std::fabs(valeur - exacte), exacte, ampleurs[i][2],
+                             recalcule.erreurs[i][2], true)) {
+            return decisionContredite;
+        }
+        const int signe = signeProuve(recalcule, i, 2);
+        if (signe == 0) {
+            estIndecise = true;
+        } else if ((i < m && signe < 0) || signe != signeFloat(ts.tableau[i][2])) {
+            return decisionContredite;
+        }
+    }
+    if (ts.estNonBorne) {
+        const int noCol = chercherColEntrante(ts);
+        if (noCol < 0) {
+            return decisionContredite;
+        }
+        const int signeCout = signeProuve(recalcule, m, noCol);
+        if (signeCout > 0) {
+            return decisionContredite;
+        }
+        estIndecise = estIndecise || signeCout == 0;
+        for (int i = 0; i < m; i++) {
+            const int signe = signeProuve(recalcule, i, noCol);
+            if (signe > 0) {
+                return decisionContredite;
+            }
+            estIndecise = estIndecise || signe == 0;
+        }
+    } else {
+        BaseTableau b;
+        if (!lireBase(ts, 20, b)) {
+            return decisionContredite;
+        }
+        for (int j = 3; j <= n + 2; j++) {
+            if (b.estDansLaBase[j - 2]) {
+                continue;
+            }
+            const int signe = signeProuve(recalcule, m, j);
+            if (signe < 0) {
+                return decisionContredite;
+            }
+            estIndecise = estIndecise || signe == 0;
+        }
+    }
+    return estIndecise ? decisionIndecise : decisionTenue;
+}
+
+// The exact part of certifierVerdictSimplexe: the tableau of the basis in
+// rationals, the verdict read on it, and the replacement when the float
+// tableau does not say what it says.
+//   estDerive: the double check found a value drifted, or a sign wrong: the
+//   float tableau cannot stand, whatever the verdict.
+IssueCertificat certifierExactement(const TableauSimplexe& ts, const ProOptLin& monPro,
+                                    const ProOptLinExact* donnees, bool estDerive,
+                                    TableauSimplexe& remplacant) {
+    ProOptLinExact converti;
+    if (donnees == nullptr) {
+        converti = convertirProgOptLinExact(monPro);
+        donnees = &converti;
+    }
+    TableauSimplexeExact exact;
+    if (!calculerExact(ts, *donnees, exact)) {
+        return certificatImpossible;
+    }
+    const bool estTenu = estVerdictExact(ts, exact);
+    if (estTenu && !estDerive && sontValeursExactes(ts, exact)) {
+        return certificatTenu;
+    }
+    arrondirTableauExact(exact, remplacant);
+    return estTenu ? certificatCorrige : certificatRemplace;
+}
+
 }  // namespace
 
+bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                                TableauSimplexeExact& exact) {
+    return calculerExact(ts, donnees, exact);
+}
+
+bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                                TableauSimplexeExact& exact) {
+    return calculerExact(ts, donnees, exact);
+}
+
+void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts) {
+    copierSuivi(exact, ts);
+    const int n = nbVariables(exact);
+    for (int k = 0; k < nbVarMax; k++) {
+        ts.coeffsOpt[k] = k < n ? versFloat(exact.coeffsOpt[k]) : 0.0f;
+    }
+    for (int i = 0; i <= exact.nbCo && i <= 20; i++) {
+        for (int j = 0; j < nbColMax; j++) {
+            ts.tableau[i][j] = 0.0f;
+            ts.erreurs[i][j] = 0.0f;
+        }
+        for (int j = i < exact.nbCo ? 0 : 2; j <= n + 2; j++) {
+            const double d = exact.tableau[i][j].get_d();
+            const float f = static_cast<float>(d);
+            ts.tableau[i][j] = f;
+            // The rounding to float, and that of the rational to the double
+            // it went through.
+            ts.erreurs[i][j] =
+                j < 2 ? 0.0f : versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
+        }
+    }
+}
+
+ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
+    ProOptLinExact exact{};
+    exact.nbVD = monPro.nbVD;
+    exact.nbCo = monPro.nbCo;
+    exact.typeOpt = monPro.typeOpt;
+    for (int k = 0; k < 20; k++) {
+        exact.coeffsOpt[k] = static_cast<double>(monPro.coeffsOpt[k]);
+    }
+    for (int c = 0; c < 20; c++) {
+        const Contrainte& co = monPro.contraintes[c];
+        for (int k = 0; k < 20; k++) {
+            exact.contraintes[c].coeffs[k] = static_cast<double>(co.coeffs[k]);
+        }
+        exact.contraintes[c].typeCo = co.typeCo;
+        exact.contraintes[c].cste = static_cast<double>(co.cste);
+    }
+    return exact;
+}
+
+IssueCertificat certifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
+                                         const ProOptLinExact* donnees,
+                                         TableauSimplexe& remplacant) {
+    Ampleurs ampleurs;
+    TableauSimplexe recalcule;
+    const bool estRecalcule = donnees != nullptr ? recalculer(ts, *donnees, recalcule, ampleurs)
+                                                 : recalculer(ts, monPro, recalcule, ampleurs);
+    DecisionDouble decision = decisionIndecise;
+    if (estRecalcule) {
+        decision = deciderEnDouble(ts, recalcule, ampleurs);
+    }
+    // The end of a feasible phase 1 is a sum of 0: never proven in double.
+    if (decision == decisionTenue && ts.noPhase == 1 && !ts.estNonBorne &&
+        !estSurementNegatif(ts, ts.nbCo, 2)) {
+        decision = decisionIndecise;
+    }
+    if (decision == decisionTenue) {
+        return certificatTenu;
+    }
+    return certifierExactement(ts, monPro, donnees, decision == decisionContredite, remplacant);
+}
+
+bool remplacerParTableauExact(TableauSimplexe& ts, const ProOptLin& monPro,
+                              const ProOptLinExact* donnees) {
+    ProOptLinExact converti;
+    if (donnees == nullptr) {
+        converti = convertirProgOptLinExact(monPro);
+        donnees = &converti;
+    }
+    TableauSimplexeExact exact;
+    if (!calculerExact(ts, *donnees, exact)) {
+        return false;
+    }
+    arrondirTableauExact(exact, ts);
+    return true;
+}
 bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
                                TableauSimplexe& recalcule) {
     Ampleurs ampleurs;
@@ -399,9 +709,10 @@ bool recalculerTableauSimplexe(const TableauSimplexe& ts, const ProOptLin& monPr
 }
 
 bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
-                            TableauSimplexe& recalcule) {
+                            const ProOptLinExact* donnees, TableauSimplexe& recalcule) {
     Ampleurs ampleurs;
-    if (!recalculer(ts, monPro, recalcule, ampleurs)) {
+    if (donnees != nullptr ? !recalculer(ts, *donnees, recalcule, ampleurs)
+                           : !recalculer(ts, monPro, recalcule, ampleurs)) {
         return false;
     }
     const int n = nbVariables(ts);
@@ -416,6 +727,32 @@ bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
         }
     }
     return aDerive;
+}
+
+bool mesurerErreursSimplexe(TableauSimplexe& ts, const ProOptLin& monPro,
+                            TableauSimplexe& recalcule) {
+    return mesurerErreursSimplexe(ts, monPro, nullptr, recalcule);
+}
+
+int choisirColChasseCertifiee(TableauSimplexe& ts, int noLig, const ProOptLin& monPro,
+                              const ProOptLinExact* donnees, bool& estRemplace) {
+    estRemplace = false;
+    const int noColFloat = chercherColChasse(ts, noLig);
+    ProOptLinExact converti;
+    if (donnees == nullptr) {
+        converti = convertirProgOptLinExact(monPro);
+        donnees = &converti;
+    }
+    TableauSimplexeExact exact;
+    if (!calculerExact(ts, *donnees, exact)) {
+        return noColFloat;
+    }
+    const int noColExact = chercherColChasse(exact, noLig);
+    if (noColExact != noColFloat) {
+        arrondirTableauExact(exact, ts);
+        estRemplace = true;
+    }
+    return noColExact;
 }
 
 bool verifierVerdictSimplexe(const TableauSimplexe& ts, const ProOptLin& monPro,
