@@ -619,11 +619,19 @@ inline std::string verifierPoint(const ProblemeLu& pl, double unite, const ResSi
         }
         xMax = std::fmax(xMax, std::fabs(res.vd[k]));
     }
-    // Values of x are not rescaled with the data; a basic value can be left a
-    // few units in the last place below 0 by the pivots that made it.
+    // An optimum is certified against the data: no value below 0, none
+    // written -0.
+    if (std::signbit(res.optimum) && res.optimum == 0.0f) {
+        return "optimum -0";
+    }
     for (int k = 0; k < pl.nbVD; k++) {
-        if (res.vd[k] < -1e-4 * std::fmax(1.0, xMax)) {
+        if (std::signbit(res.vd[k])) {
             return "variable negative";
+        }
+    }
+    for (int i = 0; i < pl.nbCo; i++) {
+        if (std::signbit(res.co[i])) {
+            return "ecart negatif";
         }
     }
     double valeurZ = 0.0;
