@@ -440,6 +440,13 @@ bool estMot(const Lecteur& l, const Jeton& j, SorteMot sorte) {
     return j.sorte == jetonMot && classerMot(l.texte + j.debut, j.longueur) == sorte;
 }
 
+// End, unless it is followed by ":" or ")": then it is a constraint's name,
+// refused as a keyword where it is read.
+bool estMotFin(const Lecteur& l, std::size_t no) {
+    const SorteJeton apres = l.jetons[no + 1 < l.jetons.size() ? no + 1 : no].sorte;
+    return estMot(l, l.jetons[no], motFin) && apres != jetonDeuxPoints && apres != jetonParenthese;
+}
+
 // A word that can be read as a variable's name: no keyword. (Whether it is a
 // well-formed name is checked when it is met.)
 bool estMotNom(const Lecteur& l, const Jeton& j) { return estMot(l, j, motNom); }
@@ -476,8 +483,12 @@ std::string citer(const Lecteur& l, const Jeton& j) {
 }
 
 // Records the first fault and returns false.
-bool echouer(Lecteur& l, const Jeton& j, const std::string& message) {
+bool echouer(Lecteur& l, const Jeton& j, const std::string& texteErreur) {
     ErreurLecture& e = *l.erreur;
+    // A byte that is no UTF-8 is the fault, whatever was expected there.
+    const std::string message = j.sorte == jetonInconnu && citer(l, j).compare(0, 6, "octet ") == 0
+                                    ? citer(l, j) + " : le texte n'est pas en UTF-8"
+                                    : texteErreur;
     e.noLigne = j.noLigne;
     e.noColonne = j.noColonne;
     // Cut at a character boundary when the message does not fit.
@@ -781,7 +792,7 @@ bool estDerniereLigne(const Lecteur& l) {
     while (l.jetons[no].sorte == jetonFinLigne) {
         no++;
     }
-    return l.jetons[no].sorte == jetonFinTexte || estMot(l, l.jetons[no], motFin);
+    return l.jetons[no].sorte == jetonFinTexte || estMotFin(l, no);
 }
 
 // Reads one constraint, "[nom: | nom)] somme sens constante", or the line
@@ -793,24 +804,21 @@ bool lireContrainte(Lecteur& l) {
     if (debut.sorte == jetonMot && apres.sorte == jetonVirgule) {
         return lireLignePositivite(l);
     }
-    if (d.nbCo == 20) {
-        return echouer(l, debut, "trop de contraintes (20 au plus)");
-    }
-    const int c = d.nbCo;
-    ContrainteExacte& co = d.contraintes[c];
+    ContrainteExacte co{};
+    char nom[9] = "";
     const bool estNommee = debut.sorte == jetonMot &&
                            (apres.sorte == jetonDeuxPoints || apres.sorte == jetonParenthese);
     if (estNommee) {
         if (!verifierNom(l, debut, "une contrainte")) {
             return false;
         }
-        for (int k = 0; k < c; k++) {
+        for (int k = 0; k < d.nbCo; k++) {
             if (estNomEgal(l.noms->co[k], l, debut)) {
                 return echouer(l, debut, "nom de contrainte " + citer(l, debut) + " déjà pris");
             }
         }
-        std::memcpy(l.noms->co[c], l.texte + debut.debut, debut.longueur);
-        l.noms->co[c][debut.longueur] = '\0';
+        std::memcpy(nom, l.texte + debut.debut, debut.longueur);
+        nom[debut.longueur] = '\0';
         avancer(l);
         avancer(l);
     }
@@ -824,14 +832,18 @@ bool lireContrainte(Lecteur& l) {
     if (!lireConstante(l, co.cste)) {
         return false;
     }
-    d.nbCo++;
     // Read by lines, a last line "x >= 0" naming the only variable is the
     // non-negativity line that the "Problème saisi" block writes.
     if (!l.estParSections && !estNommee && estVariableSeule && co.typeCo == 's' && co.cste == 0 &&
         d.nbVD == 1 && estDerniereLigne(l)) {
-        co = ContrainteExacte{};
-        d.nbCo--;
+        return true;
     }
+    if (d.nbCo == 20) {
+        return echouer(l, debut, "trop de contraintes (20 au plus)");
+    }
+    d.contraintes[d.nbCo] = co;
+    std::memcpy(l.noms->co[d.nbCo], nom, sizeof nom);
+    d.nbCo++;
     return true;
 }
 
@@ -1020,7 +1032,7 @@ bool lireSections(Lecteur& l) {
         for (;;) {
             sauterFinsLigne(l);
             const Jeton& j = courant(l);
-            if (j.sorte == jetonFinTexte || estMot(l, j, motFin) || estMot(l, j, motBornes)) {
+            if (j.sorte == jetonFinTexte || estMotFin(l, l.no) || estMot(l, j, motBornes)) {
                 break;
             }
             if (estMot(l, j, motBut) || estMot(l, j, motContraintes)) {
@@ -1036,7 +1048,7 @@ bool lireSections(Lecteur& l) {
         for (;;) {
             sauterFinsLigne(l);
             const Jeton& j = courant(l);
-            if (j.sorte == jetonFinTexte || estMot(l, j, motFin)) {
+            if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
                 break;
             }
             if (estMot(l, j, motContraintes)) {
@@ -1051,7 +1063,7 @@ bool lireSections(Lecteur& l) {
         }
     }
     const Jeton& j = courant(l);
-    if (j.sorte != jetonFinTexte && !estMot(l, j, motFin)) {
+    if (j.sorte != jetonFinTexte && !estMotFin(l, l.no)) {
         return echouerMotHorsPlace(l, j);
     }
     return true;
@@ -1063,7 +1075,7 @@ bool lireLignes(Lecteur& l) {
     for (;;) {
         sauterFinsLigne(l);
         const Jeton& j = courant(l);
-        if (j.sorte == jetonFinTexte || estMot(l, j, motFin)) {
+        if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
             return true;
         }
         if (estMot(l, j, motBut)) {
