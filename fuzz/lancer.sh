@@ -1,5 +1,6 @@
 #!/bin/bash
-# Builds the fuzz target of the interactive entry and the runs once per variant, with clang
+# Builds the fuzz target of the interactive entry and the runs once per variant, and the
+# target of the problem-file reader (cible_fichier.cpp), with clang
 # and libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer, and runs
 # each for a bounded time from the corpus kept in fuzz/corpus. Fails at the
 # first finding (crash, failed check, input that runs over 10 s, leak); the
@@ -28,6 +29,12 @@ for variante in generale standard; do
         -o "$dossier/saisie_$variante"
 done
 
+# --- The problem-file reader.
+clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/fichierProbleme.cpp" \
+    "$racine/src/fractions.cpp" "$racine/src/simplexe.cpp" "$racine/src/verification.cpp" \
+    -lgmpxx -lgmp -o "$dossier/fichier"
+# --- End of the problem-file reader.
+
 for variante in generale standard; do
     # New inputs go to the build directory; the kept corpus is only read.
     mkdir -p "$dossier/corpus_$variante"
@@ -36,3 +43,11 @@ for variante in generale standard; do
         -dict="$racine/fuzz/saisie.dict" -artifact_prefix="$dossier/saisie_$variante-" \
         -print_final_stats=1 "$dossier/corpus_$variante" "$racine/fuzz/corpus"
 done
+
+# --- The problem-file reader, from its own corpus.
+mkdir -p "$dossier/corpus_fichier"
+echo "== fichier, $duree s"
+"$dossier/fichier" -max_total_time="$duree" -timeout=10 -max_len=4096 \
+    -dict="$racine/fuzz/fichier.dict" -artifact_prefix="$dossier/fichier-" \
+    -print_final_stats=1 "$dossier/corpus_fichier" "$racine/fuzz/corpus_fichier"
+# --- End of the problem-file reader.

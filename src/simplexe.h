@@ -30,6 +30,9 @@
 
 #include <gmpxx.h>
 
+#include <cstddef>
+#include <string>
+
 // Most variable columns of a tableau: 20 decision variables, then an écart
 // and an artificial variable for each of 20 constraints.
 constexpr int nbVarMax = 60;
@@ -642,5 +645,109 @@ ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 void afficherTableauSimplexe(const TableauSimplexeExact& ts);
 void afficherResultatSimplexe(const ResSimplexeExact& res);
 void afficherProgOptLin(const ProOptLinExact& monPro);
+
+// ---------------------------------------------------------------------------
+// Problem files: a problem written as algebra ("max 3 chaises + 5 tables",
+// "Subject To", "atelier: 3 chaises + 2 tables <= 4", "End"), the "Problème
+// saisi" lines that read back as such a file, and the LP format for other
+// solvers. Numbers are kept exactly as typed.
+// ---------------------------------------------------------------------------
+
+
+// Where and why a problem file could not be read.
+struct ErreurLecture {
+    int noLigne;        // line of the fault, from 1
+    int noColonne;      // column of the fault, in characters from 1 (a UTF-8 character counts once)
+    char message[384];  // what is wrong and what is expected, in French (UTF-8), without a line end
+};
+
+// Tells whether a text is a problem written as algebra rather than answers to
+// the dialogue: its first word, after a UTF-8 byte order mark, blank lines and
+// comments ("\" or "#" to the end of the line), is a goal word of more than
+// one letter (max, maximum, maximise, maximiser, maximisation, maximize, the
+// same for min, in any case).
+//   texte: the bytes of the text; longueur: how many.
+// Returns true when it is; false for answers ("M", "2 1 M ...") and for an
+// empty text.
+bool estProblemeEcrit(const char* texte, std::size_t longueur);
+
+// Reads a whole problem file.
+//   texte: the bytes of the file (no terminating 0 needed); longueur: how many;
+//   estExacte: true when fractions (1/3) are accepted, as with --fractions;
+//              false when every number must also fit a single-precision float
+//              (0, or a magnitude from FLT_MIN to FLT_MAX);
+//   donnees: receives the problem, every number exactly as written, the
+//            variables numbered in the order they first appear (objective,
+//            constraints, bounds), the constraints in the order written, the
+//            bounds other than >= 0 last as constraints of their own; every
+//            unused field 0 (typeCo '\0');
+//   noms: receives the names: estNomme true, vd the variables' names, co the
+//         constraints' names (empty when unnamed), sontPrefixesLongs;
+//   erreur: receives the place and the reason of the first fault.
+// Returns true when the whole text is a problem; false at the first fault,
+// donnees and noms then unspecified.
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur);
+
+// Writes the line that reports a fault: "NOM: SOURCE:LIGNE:COLONNE: message"
+// and a line end.
+//   texte: the line is appended to it; nomProgramme: the program's name;
+//   nomSource: the file's name as given ("-" for standard input);
+//   erreur: the fault.
+void ecrireErreurLecture(std::string& texte, const char* nomProgramme, const char* nomSource,
+                         const ErreurLecture& erreur);
+
+// Writes a number as it can be typed back: an integer or a finite decimal
+// ("12", "-0.125", "30.1252003") when its denominator has no prime factor
+// but 2 and 5, in exponent form ("1e-30", "2.5e12") when that is shorter by
+// 4 characters or more and its exponent at most 999 in magnitude; any other
+// as an irreducible fraction ("1/3", "-7/2").
+//   texte: the number is appended to it; valeur: the number.
+void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur);
+
+// Writes a problem as the lines of its "Problème saisi" block, which read back
+// (lireProblemeEcrit) as the same problem: "Maximiser z = 3 chaises + 5
+// tables" or "Minimiser z = ...", one line per constraint ("  atelier: 3
+// chaises + 2 tables <= 4", the name only when it has one), then "  chaises,
+// tables >= 0" when there is a variable. Numbers as ecrireNombreSaisi writes
+// them; a term whose coefficient is 0 is left out, but written "0 x" in the
+// objective where a later variable would otherwise be read first; an
+// objective with no term is written "0", a row with no term "0 x1" (or "0"
+// when there is no variable).
+//   texte: the lines are appended to it, each ended by a line end;
+//   donnees: the problem; counts are bounded to 0 .. 20;
+//   noms: the names; when estNomme is false the variables are x1 .. xn and
+//         the constraints unnamed.
+void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms);
+
+// Writes a problem in the LP format that GLPK (glpsol --lp) and other solvers
+// read: comments, "Maximize" or "Minimize" and the objective, "Subject To" and
+// the constraints, "End". Numbers as ecrireNombreSaisi writes them, but a
+// fraction that is no finite decimal is rounded to 17 significant digits,
+// and a comment before its line gives the fraction. A name that the format
+// could misread (one that starts with e or E, read as an exponent after a
+// number, or a word of the format such as "end" or "free") is written with
+// "_" in front, and a comment says so. The format needs a term in the
+// objective and at least one constraint: "0 x1" and "0 x1 >= 0" stand in when
+// there are none, and a variable "_x" when there is no variable.
+//   texte: the file's text is appended to it;
+//   donnees: the problem; counts are bounded to 0 .. 20; noms: the names.
+void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms);
+
+// Writes a problem in the LP format (ecrireProblemeLP) into a file, replacing
+// it.
+//   nomProgramme: for the message; nomFichier: the file;
+//   donnees, noms: the problem.
+// Returns true when the whole file was written and closed; false after
+// writing "NOM: FICHIER : RAISON" on standard error.
+bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
+                           const ProOptLinExact& donnees, const NomsProbleme& noms);
+
+// The problem in floats, every number the float nearest to its exact value
+// (ties to even), as strtof reads the same text.
+//   donnees: the problem, numbers exact (within the float range, as
+//            lireProblemeEcrit leaves them in float mode).
+// Returns the problem, same counts, goal and kinds.
+ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees);
 
 #endif

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Checks the project's Debian package: unpacked into an empty folder, it must
-# hold the four programs and their manual pages; the unpacked tablor must run
+# hold the four programs and their manual pages (compressed), the copyright
+# file, the changelog and the example problems; the unpacked tablor must run
 # and print exactly the expected output; and the package's Depends field must
 # name, for every shared library that one of the four programs needs (its
 # NEEDED entries), the package that holds that library on this machine.
@@ -24,11 +25,27 @@ for prog in "${programmes[@]}"; do
         echo "usr/bin/$prog: missing from the package"
         statut=1
     fi
-    if [ ! -f "$racine/usr/share/man/man1/$prog.1" ]; then
-        echo "usr/share/man/man1/$prog.1: missing from the package"
+    if ! gzip -t "$racine/usr/share/man/man1/$prog.1.gz" 2>/dev/null; then
+        echo "usr/share/man/man1/$prog.1.gz: missing from the package, or not gzip"
         statut=1
     fi
 done
+# --- Package documentation: the copyright file, the changelog and the
+# example problems.
+doc=$racine/usr/share/doc/tablor
+if ! head -n 1 "$doc/copyright" 2>/dev/null | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/'; then
+    echo "usr/share/doc/tablor/copyright: missing, or not in the machine-readable format"
+    statut=1
+fi
+if ! gzip -t "$doc/changelog.gz" 2>/dev/null; then
+    echo "usr/share/doc/tablor/changelog.gz: missing from the package, or not gzip"
+    statut=1
+fi
+if [ "$(ls "$doc/exemples" 2>/dev/null | wc -l)" -lt 12 ]; then
+    echo "usr/share/doc/tablor/exemples: fewer than 12 example problems"
+    statut=1
+fi
+# --- End of package documentation.
 [ "$statut" -eq 0 ] || exit 1
 
 "$racine/usr/bin/tablor" </dev/null >"$tmp/sortie" 2>"$tmp/erreurs"
@@ -102,4 +119,17 @@ for prog in "${programmes[@]}"; do
         done
     done
 done
+# --- Package documentation: lintian reports no error (E:) on the package.
+if command -v lintian >/dev/null; then
+    lintian --allow-root "$paquet" >"$tmp/lintian" 2>&1
+    if grep -q '^E: ' "$tmp/lintian"; then
+        echo "lintian reports errors:"
+        grep '^E: ' "$tmp/lintian"
+        statut=1
+    fi
+else
+    echo "lintian is not installed: the package is not checked by it"
+    statut=1
+fi
+# --- End of package documentation.
 exit $statut

@@ -1,0 +1,128 @@
+// Fuzz target of the problem-file reader: the bytes given are a problem
+// file. Each is read in both number modes; a fault must have a place and a
+// message in UTF-8; a problem read must be within capacity, its names well
+// formed, and must read back the same from its "Problème saisi" lines; its
+// LP text must be writable, and in float mode every number must round to a
+// finite float.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "simplexe.h"
+
+namespace {
+
+void exiger(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool estUtf8(const char* p) {
+    const unsigned char* q = reinterpret_cast<const unsigned char*>(p);
+    while (*q != 0) {
+        int n = *q < 0x80                    ? 0
+                : (*q >= 0xC2 && *q <= 0xDF) ? 1
+                : (*q >= 0xE0 && *q <= 0xEF) ? 2
+                : (*q >= 0xF0 && *q <= 0xF4) ? 3
+                                             : -1;
+        if (n < 0) {
+            return false;
+        }
+        q++;
+        for (; n > 0; n--, q++) {
+            if ((*q & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool estNomBienForme(const char* nom, bool peutEtreVide) {
+    const std::size_t n = strnlen(nom, 9);
+    if (n == 0) {
+        return peutEtreVide;
+    }
+    if (n > 8 || !((nom[0] >= 'a' && nom[0] <= 'z') || (nom[0] >= 'A' && nom[0] <= 'Z'))) {
+        return false;
+    }
+    for (std::size_t k = 0; k < n; k++) {
+        const char c = nom[k];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+              c == '_')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void verifierLecture(const char* texte, std::size_t longueur, bool estExacte) {
+    ProOptLinExact d;
+    NomsProbleme noms;
+    ErreurLecture erreur;
+    if (!lireProblemeEcrit(texte, longueur, estExacte, d, noms, erreur)) {
+        exiger(erreur.noLigne >= 1 && erreur.noColonne >= 1);
+        exiger(erreur.message[0] != '\0' && estUtf8(erreur.message));
+        return;
+    }
+    exiger(estProblemeEcrit(texte, longueur));
+    exiger(d.nbVD >= 0 && d.nbVD <= 20 && d.nbCo >= 0 && d.nbCo <= 20);
+    exiger(d.typeOpt == 'm' || d.typeOpt == 'M');
+    exiger(noms.estNomme);
+    for (int k = 0; k < d.nbVD; k++) {
+        exiger(estNomBienForme(noms.vd[k], false));
+        for (int j = 0; j < k; j++) {
+            exiger(std::strcmp(noms.vd[j], noms.vd[k]) != 0);
+        }
+    }
+    for (int c = 0; c < d.nbCo; c++) {
+        const char t = d.contraintes[c].typeCo;
+        exiger(t == 'i' || t == 's' || t == 'e');
+        exiger(estNomBienForme(noms.co[c], true));
+    }
+    std::string lignes;
+    ecrireProbleme(lignes, d, noms);
+    ProOptLinExact relu;
+    NomsProbleme nomsRelus;
+    exiger(lireProblemeEcrit(lignes.data(), lignes.size(), estExacte, relu, nomsRelus, erreur));
+    exiger(relu.nbVD == d.nbVD && relu.nbCo == d.nbCo && relu.typeOpt == d.typeOpt);
+    for (int k = 0; k < d.nbVD; k++) {
+        exiger(relu.coeffsOpt[k] == d.coeffsOpt[k]);
+        exiger(std::strcmp(nomsRelus.vd[k], noms.vd[k]) == 0);
+    }
+    for (int c = 0; c < d.nbCo; c++) {
+        exiger(relu.contraintes[c].typeCo == d.contraintes[c].typeCo);
+        exiger(relu.contraintes[c].cste == d.contraintes[c].cste);
+        exiger(std::strcmp(nomsRelus.co[c], noms.co[c]) == 0);
+        for (int k = 0; k < d.nbVD; k++) {
+            exiger(relu.contraintes[c].coeffs[k] == d.contraintes[c].coeffs[k]);
+        }
+    }
+    std::string lp;
+    ecrireProblemeLP(lp, d, noms);
+    exiger(lp.size() > 0);
+    if (!estExacte) {
+        const ProOptLin pro = arrondirProgOptLin(d);
+        for (int k = 0; k < 20; k++) {
+            exiger(std::isfinite(pro.coeffsOpt[k]));
+            for (int c = 0; c < 20; c++) {
+                exiger(std::isfinite(pro.contraintes[c].coeffs[k]));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    const char* texte = reinterpret_cast<const char*>(donnees);
+    estProblemeEcrit(texte, taille);
+    verifierLecture(texte, taille, false);
+    verifierLecture(texte, taille, true);
+    return 0;
+}

@@ -1,0 +1,1629 @@
+// fichierProbleme.cpp: problems written as algebra. The reader of a problem
+// file (the subset of the LP format that the programs solve, and the same in
+// French, or the lines of a "Problème saisi" block), the writer of those
+// lines, the writer of the LP format for other solvers, and the rounding of
+// the exact numbers to the floats of the float run.
+//
+// The text is first cut into tokens (words, numbers, signs, senses, line
+// ends), each with its line and its column in characters; the reader then
+// walks the tokens. A problem is read "by sections" when it holds a section
+// word (Subject To, Bounds, ...): line ends then separate nothing but the
+// constraints; otherwise it is read "by lines", as the "Problème saisi"
+// block writes it: each line end ends the objective or a constraint.
+
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "simplexe.h"
+
+// ---------------------------------------------------------------------------
+// Words
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Tells whether a word is a keyword, in any case.
+//   mot, longueur: the word; motCle: the keyword, in lower case.
+bool estMotCle(const char* mot, std::size_t longueur, const char* motCle) {
+    std::size_t k = 0;
+    for (; k < longueur; k++) {
+        char c = mot[k];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (motCle[k] == '\0' || c != motCle[k]) {
+            return false;
+        }
+    }
+    return motCle[k] == '\0';
+}
+
+// Tells whether a word is one of a list of keywords, in any case.
+template <std::size_t nb>
+bool estMotDeListe(const char* mot, std::size_t longueur, const char* const (&liste)[nb]) {
+    for (const char* motCle : liste) {
+        if (estMotCle(mot, longueur, motCle)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The goal words of a problem file: the words of the dialogue but its single
+// letters, which a file would read as variable names.
+//   mot, longueur: the word; typeOpt: receives 'M' or 'm' when it is one.
+// Returns true when the word is a goal word.
+bool lireMotButFichier(const char* mot, std::size_t longueur, char& typeOpt) {
+    static const char* const motsMax[] = {"max",       "maximum",      "maximise",
+                                          "maximiser", "maximisation", "maximize"};
+    static const char* const motsMin[] = {"min",       "minimum",      "minimise",
+                                          "minimiser", "minimisation", "minimize"};
+    if (estMotDeListe(mot, longueur, motsMax)) {
+        typeOpt = 'M';
+        return true;
+    }
+    if (estMotDeListe(mot, longueur, motsMin)) {
+        typeOpt = 'm';
+        return true;
+    }
+    return false;
+}
+
+// The senses of a problem file: the kind words of the dialogue but its single
+// letters i, s and e.
+//   p, fin: the text from the current character; typeCo: receives 'i', 's'
+//   or 'e'.
+// Returns the number of bytes of the sense at p, 0 when there is none.
+std::size_t lireSensFichier(const char* p, const char* fin, char& typeCo) {
+    static const struct {
+        const char* texte;
+        char typeCo;
+    } sens[] = {{"<=", 'i'}, {"=<", 'i'}, {"\xE2\x89\xA4", 'i'},
+                {">=", 's'}, {"=>", 's'}, {"\xE2\x89\xA5", 's'},
+                {"<", 'i'},  {">", 's'},  {"=", 'e'}};
+    for (const auto& s : sens) {
+        const std::size_t n = std::strlen(s.texte);
+        if (static_cast<std::size_t>(fin - p) >= n && std::memcmp(p, s.texte, n) == 0) {
+            typeCo = s.typeCo;
+            return n;
+        }
+    }
+    return 0;
+}
+
+// What a word is to the reader.
+enum SorteMot {
+    motNom,          // a name (or a word that is none, refused where a name is read)
+    motBut,          // max, min, ...
+    motContraintes,  // the first word of the constraints section
+    motBornes,       // Bounds
+    motFin,          // End
+    motEntiers       // a section of integer variables, which the programs do not solve
+};
+
+SorteMot classerMot(const char* mot, std::size_t longueur) {
+    static const char* const contraintes[] = {"subject", "such", "st",  "st.",
+                                              "s.t.",    "sous", "s.c."};
+    static const char* const bornes[] = {"bounds", "bound", "bornes"};
+    static const char* const fins[] = {"end", "fin"};
+    static const char* const entiers[] = {"general",  "generals", "integer",
+                                          "integers", "binary",   "binaries"};
+    char typeOpt = '\0';
+    if (longueur > 1 && lireMotButFichier(mot, longueur, typeOpt)) {
+        return motBut;
+    }
+    if (estMotDeListe(mot, longueur, contraintes)) {
+        return motContraintes;
+    }
+    if (estMotDeListe(mot, longueur, bornes)) {
+        return motBornes;
+    }
+    if (estMotDeListe(mot, longueur, fins)) {
+        return motFin;
+    }
+    if (estMotDeListe(mot, longueur, entiers)) {
+        return motEntiers;
+    }
+    return motNom;
+}
+
+// ---------------------------------------------------------------------------
+// Tokens
+// ---------------------------------------------------------------------------
+
+enum SorteJeton {
+    jetonMot,         // letters, digits, _ and ., or characters beyond ASCII
+    jetonNombre,      // digits, point, exponent, and /digits
+    jetonPlus,        // +
+    jetonMoins,       // -
+    jetonSens,        // <=, >=, =, and their other spellings
+    jetonDeuxPoints,  // :
+    jetonParenthese,  // ), after a LINDO constraint name
+    jetonVirgule,     // ,
+    jetonFinLigne,    // a line end
+    jetonFinTexte,    // the end of the text, always the last token
+    jetonInconnu      // any other character
+};
+
+struct Jeton {
+    SorteJeton sorte;      // what the token is
+    std::size_t debut;     // its first byte in the text
+    std::size_t longueur;  // its length in bytes
+    int noLigne;           // its line, from 1
+    int noColonne;         // the column of its first character, from 1
+    char typeCo;           // a sense's kind: 'i', 's' or 'e'
+};
+
+// The length of the UTF-8 character at p: 1 for an ASCII character and for a
+// byte that starts no well-formed sequence.
+std::size_t longueurCaractere(const char* p, const char* fin) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    std::size_t n = 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+    }
+    if (n > 1) {
+        if (static_cast<std::size_t>(fin - p) < n) {
+            return 1;
+        }
+        for (std::size_t k = 1; k < n; k++) {
+            if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) {
+                return 1;
+            }
+        }
+    }
+    return n;
+}
+
+// The number of characters of a well-formed UTF-8 text, a stray byte counting
+// as one.
+int compterCaracteres(const char* p, std::size_t longueur) {
+    const char* fin = p + longueur;
+    int nb = 0;
+    while (p < fin) {
+        p += longueurCaractere(p, fin);
+        nb++;
+    }
+    return nb;
+}
+
+bool estChiffre(char c) { return c >= '0' && c <= '9'; }
+
+bool estLettreAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The no-break space, which a copied text can hold between a coefficient and
+// its variable: a space like any other.
+bool estEspaceInsecable(const char* p, const char* fin) {
+    return fin - p >= 2 && static_cast<unsigned char>(p[0]) == 0xC2 &&
+           static_cast<unsigned char>(p[1]) == 0xA0;
+}
+
+// A character that can be part of a word: ASCII letters, digits, _ and ., and
+// every well-formed character beyond ASCII that is no sense nor space (a name
+// with an accent is one word, refused whole as a name).
+std::size_t longueurCaractereDeMot(const char* p, const char* fin) {
+    const char c = *p;
+    if (estLettreAscii(c) || estChiffre(c) || c == '_' || c == '.') {
+        return 1;
+    }
+    const std::size_t n = longueurCaractere(p, fin);
+    char typeCo = '\0';
+    if (n == 1 || estEspaceInsecable(p, fin) || lireSensFichier(p, fin, typeCo) != 0) {
+        return 0;
+    }
+    return n;
+}
+
+// Where the scan of the text stands.
+struct Balayage {
+    const char* texte;  // the whole text
+    const char* fin;    // its end
+    std::size_t no;     // the next byte to read
+    int noLigne;        // its line
+    int noColonne;      // its column
+};
+
+// Starts a scan after the byte order mark, if there is one.
+Balayage commencerBalayage(const char* texte, std::size_t longueur) {
+    Balayage b{texte, texte + longueur, 0, 1, 1};
+    if (longueur >= 3 && std::memcmp(texte, "\xEF\xBB\xBF", 3) == 0) {
+        b.no = 3;
+    }
+    return b;
+}
+
+// The length of the number at p: digits with an optional point (or a point
+// and digits), an exponent when e or E is followed by digits (or by a sign
+// and digits: 3e1 is 30, but 2e and 3ex are 2 and 3 before a name), and a
+// fraction bar when / is followed by digits.
+std::size_t longueurNombre(const char* p, const char* fin) {
+    const char* q = p;
+    while (q < fin && estChiffre(*q)) {
+        q++;
+    }
+    if (q < fin && *q == '.') {
+        q++;
+        while (q < fin && estChiffre(*q)) {
+            q++;
+        }
+    }
+    if (q < fin && (*q == 'e' || *q == 'E')) {
+        const char* r = q + 1;
+        if (r < fin && (*r == '+' || *r == '-')) {
+            r++;
+        }
+        if (r < fin && estChiffre(*r)) {
+            q = r;
+            while (q < fin && estChiffre(*q)) {
+                q++;
+            }
+        }
+    }
+    if (q + 1 < fin && *q == '/' && estChiffre(q[1])) {
+        q++;
+        while (q < fin && estChiffre(*q)) {
+            q++;
+        }
+    }
+    return static_cast<std::size_t>(q - p);
+}
+
+// Reads the next token: spaces and comments ("\" or "#" to the end of the
+// line) are passed over.
+Jeton lireJeton(Balayage& b) {
+    for (;;) {
+        const char* p = b.texte + b.no;
+        if (p >= b.fin) {
+            return Jeton{jetonFinTexte, b.no, 0, b.noLigne, b.noColonne, '\0'};
+        }
+        const char c = *p;
+        const bool estCRLF = c == '\r' && p + 1 < b.fin && p[1] == '\n';
+        if (c == '\n' || estCRLF) {
+            Jeton j{jetonFinLigne, b.no, estCRLF ? 2u : 1u, b.noLigne, b.noColonne, '\0'};
+            b.no += j.longueur;
+            b.noLigne++;
+            b.noColonne = 1;
+            return j;
+        }
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            b.no++;
+            b.noColonne++;
+            continue;
+        }
+        if (estEspaceInsecable(p, b.fin)) {
+            b.no += 2;
+            b.noColonne++;
+            continue;
+        }
+        if (c == '\\' || c == '#') {
+            while (b.texte + b.no < b.fin && b.texte[b.no] != '\n' &&
+                   !(b.texte[b.no] == '\r' && b.texte + b.no + 1 < b.fin &&
+                     b.texte[b.no + 1] == '\n')) {
+                b.no += longueurCaractere(b.texte + b.no, b.fin);
+                b.noColonne++;
+            }
+            continue;
+        }
+        Jeton j{jetonInconnu, b.no, 1, b.noLigne, b.noColonne, '\0'};
+        std::size_t n = 0;
+        if (estChiffre(c) || (c == '.' && p + 1 < b.fin && estChiffre(p[1]))) {
+            j.sorte = jetonNombre;
+            j.longueur = longueurNombre(p, b.fin);
+        } else if ((n = longueurCaractereDeMot(p, b.fin)) != 0 && c != '.' && !estChiffre(c)) {
+            j.sorte = jetonMot;
+            const char* q = p;
+            while (q < b.fin && (n = longueurCaractereDeMot(q, b.fin)) != 0) {
+                q += n;
+            }
+            j.longueur = static_cast<std::size_t>(q - p);
+        } else if ((n = lireSensFichier(p, b.fin, j.typeCo)) != 0) {
+            j.sorte = jetonSens;
+            j.longueur = n;
+        } else if (c == '+') {
+            j.sorte = jetonPlus;
+        } else if (c == '-') {
+            j.sorte = jetonMoins;
+        } else if (c == ':') {
+            j.sorte = jetonDeuxPoints;
+        } else if (c == ')') {
+            j.sorte = jetonParenthese;
+        } else if (c == ',') {
+            j.sorte = jetonVirgule;
+        } else {
+            j.longueur = longueurCaractere(p, b.fin);
+        }
+        b.no += j.longueur;
+        b.noColonne += compterCaracteres(p, j.longueur);
+        return j;
+    }
+}
+
+// Cuts the whole text into tokens, the last one jetonFinTexte. When the text
+// ends with a line end, the end of the text is placed at that line end, on
+// the last line an editor shows.
+std::vector<Jeton> decouperJetons(const char* texte, std::size_t longueur) {
+    std::vector<Jeton> jetons;
+    Balayage b = commencerBalayage(texte, longueur);
+    for (;;) {
+        Jeton j = lireJeton(b);
+        if (j.sorte == jetonFinTexte) {
+            if (!jetons.empty() && jetons.back().sorte == jetonFinLigne &&
+                jetons.back().debut + jetons.back().longueur == longueur) {
+                j.noLigne = jetons.back().noLigne;
+                j.noColonne = jetons.back().noColonne;
+            }
+            jetons.push_back(j);
+            return jetons;
+        }
+        jetons.push_back(j);
+    }
+}
+
+}  // namespace
+
+bool estProblemeEcrit(const char* texte, std::size_t longueur) {
+    Balayage b = commencerBalayage(texte, longueur);
+    Jeton j = lireJeton(b);
+    while (j.sorte == jetonFinLigne) {
+        j = lireJeton(b);
+    }
+    char typeOpt = '\0';
+    return j.sorte == jetonMot && j.longueur > 1 &&
+           lireMotButFichier(texte + j.debut, j.longueur, typeOpt);
+}
+
+// ---------------------------------------------------------------------------
+// The reader
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Most characters of a token quoted in a message.
+const int nbCaracteresCitesMax = 32;
+
+// The reader's state.
+struct Lecteur {
+    const char* texte;          // the whole text
+    std::vector<Jeton> jetons;  // its tokens
+    std::size_t no;             // the current token
+    bool estExacte;             // fractions accepted, numbers not held to the float range
+    bool estParSections;        // the text has a section word: line ends end constraints only
+    ProOptLinExact* donnees;    // the problem being read
+    NomsProbleme* noms;         // its names
+    ErreurLecture* erreur;      // the first fault
+};
+
+const Jeton& courant(const Lecteur& l) { return l.jetons[l.no]; }
+
+// The token nb places after the current one (the end of the text at most).
+const Jeton& suivant(const Lecteur& l, std::size_t nb) {
+    const std::size_t no = l.no + nb;
+    return l.jetons[no < l.jetons.size() ? no : l.jetons.size() - 1];
+}
+
+void avancer(Lecteur& l) {
+    if (l.no + 1 < l.jetons.size()) {
+        l.no++;
+    }
+}
+
+void sauterFinsLigne(Lecteur& l) {
+    while (courant(l).sorte == jetonFinLigne) {
+        avancer(l);
+    }
+}
+
+// In a problem read by sections, line ends inside a constraint are spaces.
+void sauterFinsLigneDansSection(Lecteur& l) {
+    if (l.estParSections) {
+        sauterFinsLigne(l);
+    }
+}
+
+std::string texteJeton(const Lecteur& l, const Jeton& j) {
+    return std::string(l.texte + j.debut, j.longueur);
+}
+
+bool estMot(const Lecteur& l, const Jeton& j, SorteMot sorte) {
+    return j.sorte == jetonMot && classerMot(l.texte + j.debut, j.longueur) == sorte;
+}
+
+// End, unless it is followed by ":" or ")": then it is a constraint's name,
+// refused as a keyword where it is read.
+bool estMotFin(const Lecteur& l, std::size_t no) {
+    const SorteJeton apres = l.jetons[no + 1 < l.jetons.size() ? no + 1 : no].sorte;
+    return estMot(l, l.jetons[no], motFin) && apres != jetonDeuxPoints && apres != jetonParenthese;
+}
+
+// A word that can be read as a variable's name: no keyword. (Whether it is a
+// well-formed name is checked when it is met.)
+bool estMotNom(const Lecteur& l, const Jeton& j) { return estMot(l, j, motNom); }
+
+// The token as a message quotes it: "« 3x »", at most 32 characters, or
+// "fin de ligne", "fin du texte", "octet 0xff" for a byte that is no UTF-8.
+std::string citer(const Lecteur& l, const Jeton& j) {
+    if (j.sorte == jetonFinLigne) {
+        return "fin de ligne";
+    }
+    if (j.sorte == jetonFinTexte) {
+        return "fin du texte";
+    }
+    const char* p = l.texte + j.debut;
+    const char* fin = p + j.longueur;
+    if (j.sorte == jetonInconnu && longueurCaractere(p, fin) == 1 &&
+        static_cast<unsigned char>(*p) >= 0x80) {
+        static const char chiffres[] = "0123456789abcdef";
+        const unsigned char c = static_cast<unsigned char>(*p);
+        return std::string("octet 0x") + chiffres[c >> 4] + chiffres[c & 15];
+    }
+    const char* q = p;
+    int nb = 0;
+    while (q < fin && nb < nbCaracteresCitesMax) {
+        q += longueurCaractere(q, fin);
+        nb++;
+    }
+    std::string cite = "« ";
+    cite.append(p, q);
+    if (q < fin) {
+        cite += "...";
+    }
+    return cite + " »";
+}
+
+// Records the first fault and returns false.
+bool echouer(Lecteur& l, const Jeton& j, const std::string& texteErreur) {
+    ErreurLecture& e = *l.erreur;
+    // A byte that is no UTF-8 is the fault, whatever was expected there.
+    const std::string message = j.sorte == jetonInconnu && citer(l, j).compare(0, 6, "octet ") == 0
+                                    ? citer(l, j) + " : le texte n'est pas en UTF-8"
+                                    : texteErreur;
+    e.noLigne = j.noLigne;
+    e.noColonne = j.noColonne;
+    // Cut at a character boundary when the message does not fit.
+    std::size_t n = message.size();
+    if (n >= sizeof e.message) {
+        n = sizeof e.message - 1;
+        while (n > 0 && (static_cast<unsigned char>(message[n]) & 0xC0) == 0x80) {
+            n--;
+        }
+    }
+    std::memcpy(e.message, message.data(), n);
+    e.message[n] = '\0';
+    return false;
+}
+
+// The float range: 0, or a magnitude from FLT_MIN to FLT_MAX.
+bool estDansPrecisionSimple(const mpq_class& valeur) {
+    static const mpq_class plusPetit(static_cast<double>(FLT_MIN));
+    static const mpq_class plusGrand(static_cast<double>(FLT_MAX));
+    if (valeur == 0) {
+        return true;
+    }
+    const mpq_class ampleur = abs(valeur);
+    return ampleur >= plusPetit && ampleur <= plusGrand;
+}
+
+const char* const messagePrecision = " : hors de la précision simple, relancez avec --fractions";
+
+// Reads a number token exactly.
+//   j: the token; estNegatif: a minus sign came before it; valeur: receives it.
+bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) {
+    const std::string texte = texteJeton(l, j);
+    const std::size_t barre = texte.find('/');
+    if (barre != std::string::npos && !l.estExacte) {
+        return echouer(l, j, citer(l, j) + " : une fraction se lit avec --fractions");
+    }
+    mpq_class lu;
+    if (!lireNombreExact(texte.c_str(), lu)) {
+        if (barre == std::string::npos) {
+            // Only an exponent beyond 999 is refused by lireNombreExact.
+            return echouer(l, j,
+                           citer(l, j) + (l.estExacte ? " : exposant trop grand (999 au plus)"
+                                                      : messagePrecision));
+        }
+        if (texte.find_first_not_of('0', barre + 1) == std::string::npos) {
+            return echouer(l, j, citer(l, j) + " : dénominateur nul");
+        }
+        return echouer(l, j,
+                       citer(l, j) +
+                           " n'est pas un nombre : une fraction s'écrit avec deux "
+                           "entiers, comme 1/3");
+    }
+    if (estNegatif) {
+        lu = -lu;
+    }
+    if (!l.estExacte && !estDansPrecisionSimple(lu)) {
+        return echouer(l, j, citer(l, j) + messagePrecision);
+    }
+    valeur = lu;
+    return true;
+}
+
+// Checks that a word is a well-formed name: no keyword, ASCII letters,
+// digits and _, a letter first, 8 characters at most.
+//   quoi: "une variable" or "une contrainte", for the message.
+bool verifierNom(Lecteur& l, const Jeton& j, const char* quoi) {
+    const char* p = l.texte + j.debut;
+    const SorteMot sorte = classerMot(p, j.longueur);
+    if (sorte == motEntiers) {
+        return echouer(l, j,
+                       citer(l, j) + " : les variables entières ne sont pas prises en charge");
+    }
+    if (sorte != motNom) {
+        return echouer(l, j, citer(l, j) + " : mot réservé, il ne peut pas nommer " + quoi);
+    }
+    bool estBienForme = estLettreAscii(p[0]);
+    for (std::size_t k = 1; k < j.longueur; k++) {
+        estBienForme = estBienForme && (estLettreAscii(p[k]) || estChiffre(p[k]) || p[k] == '_');
+    }
+    if (!estBienForme) {
+        return echouer(l, j,
+                       citer(l, j) +
+                           " : nom invalide (lettres sans accent, chiffres et _, une "
+                           "lettre en tête)");
+    }
+    if (j.longueur > 8) {
+        return echouer(l, j, "nom trop long (8 caractères au plus) : " + citer(l, j));
+    }
+    return true;
+}
+
+bool estNomEgal(const char* nom, const Lecteur& l, const Jeton& j) {
+    return std::strlen(nom) == j.longueur && std::memcmp(nom, l.texte + j.debut, j.longueur) == 0;
+}
+
+// Finds a variable by its name, and numbers it after the others when it is
+// new.
+//   j: the word; noVar: receives its index (0 .. 19).
+bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
+    ProOptLinExact& d = *l.donnees;
+    for (int k = 0; k < d.nbVD; k++) {
+        if (estNomEgal(l.noms->vd[k], l, j)) {
+            noVar = k;
+            return true;
+        }
+    }
+    if (!verifierNom(l, j, "une variable")) {
+        return false;
+    }
+    if (d.nbVD == 20) {
+        return echouer(l, j, "trop de variables (20 au plus) : " + citer(l, j));
+    }
+    std::memcpy(l.noms->vd[d.nbVD], l.texte + j.debut, j.longueur);
+    l.noms->vd[d.nbVD][j.longueur] = '\0';
+    noVar = d.nbVD++;
+    return true;
+}
+
+// Adds a coefficient to a variable's; in float mode, the sum must still fit
+// a float.
+bool ajouterCoeff(Lecteur& l, const Jeton& j, mpq_class& coeff, const mpq_class& terme) {
+    const mpq_class somme = coeff + terme;
+    if (!l.estExacte && !estDansPrecisionSimple(somme)) {
+        return echouer(l, j, "somme des coefficients de " + citer(l, j) + messagePrecision);
+    }
+    coeff = somme;
+    return true;
+}
+
+enum ContexteSomme {
+    sommeObjectif,  // the objective: ends at the line end, or at a section word
+    sommeGauche     // the left side of a constraint: ends at its sense
+};
+
+bool estFinSomme(const Lecteur& l, const Jeton& j, ContexteSomme contexte) {
+    if (contexte == sommeGauche) {
+        return j.sorte == jetonSens;
+    }
+    if (!l.estParSections) {
+        return j.sorte == jetonFinLigne || j.sorte == jetonFinTexte || estMot(l, j, motFin);
+    }
+    return j.sorte == jetonFinTexte || estMot(l, j, motContraintes) || estMot(l, j, motBornes) ||
+           estMot(l, j, motFin);
+}
+
+// Reads a sum of terms ("3 x", "3x", "-x", "+ 0.5 y", "1/3 z"), the
+// coefficients of a variable met twice added up. A lone 0 is a sum with no
+// term ("z = 0" in an objective, "0 <= 5").
+//   coeffs: the coefficients, added to; contexte: where the sum is.
+bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
+    bool estPremier = true;
+    for (;;) {
+        sauterFinsLigneDansSection(l);
+        const Jeton& j = courant(l);
+        if (estFinSomme(l, j, contexte)) {
+            if (estPremier && contexte == sommeGauche) {
+                return echouer(l, j, citer(l, j) + " : terme attendu avant le sens");
+            }
+            return true;
+        }
+        bool estNegatif = false;
+        const bool aSigne = j.sorte == jetonPlus || j.sorte == jetonMoins;
+        if (aSigne) {
+            estNegatif = j.sorte == jetonMoins;
+            avancer(l);
+            sauterFinsLigneDansSection(l);
+        } else if (!estPremier) {
+            if (contexte == sommeObjectif) {
+                return echouer(l, j, citer(l, j) + " : + ou - attendu");
+            }
+            if (j.sorte == jetonFinLigne || j.sorte == jetonFinTexte) {
+                return echouer(l, j, citer(l, j) + " : sens attendu (<=, >= ou =)");
+            }
+            return echouer(l, j, citer(l, j) + " : +, - ou sens (<=, >= ou =) attendu");
+        }
+        const Jeton& t = courant(l);
+        mpq_class coeff = 1;
+        const bool aNombre = t.sorte == jetonNombre;
+        if (aNombre) {
+            if (!lireValeur(l, t, false, coeff)) {
+                return false;
+            }
+            avancer(l);
+        }
+        const Jeton& v = courant(l);
+        if (v.sorte == jetonMot && !estFinSomme(l, v, contexte)) {
+            int noVar = 0;
+            if (!trouverVariable(l, v, noVar) ||
+                !ajouterCoeff(l, v, coeffs[noVar], estNegatif ? mpq_class(-coeff) : coeff)) {
+                return false;
+            }
+            avancer(l);
+            estPremier = false;
+            continue;
+        }
+        if (aNombre) {
+            if (estPremier && !aSigne && coeff == 0 && estFinSomme(l, v, contexte)) {
+                return true;
+            }
+            if (contexte == sommeObjectif) {
+                return echouer(l, t,
+                               "constante " + citer(l, t) +
+                                   " dans la fonction objectif : seuls des termes en variables "
+                                   "sont admis");
+            }
+            return echouer(l, t,
+                           "constante " + citer(l, t) +
+                               " à gauche : les constantes s'écrivent à droite du sens");
+        }
+        return echouer(l, v, citer(l, v) + " : terme attendu (un nombre ou une variable)");
+    }
+}
+
+bool echouerVariableADroite(Lecteur& l, const Jeton& j) {
+    return echouer(l, j,
+                   "variable " + citer(l, j) + " à droite : les variables s'écrivent à gauche");
+}
+
+// Reads the constant on the right of a sense, then the line end that ends
+// the constraint.
+bool lireConstante(Lecteur& l, mpq_class& cste) {
+    sauterFinsLigneDansSection(l);
+    const Jeton& s = courant(l);
+    const bool estNegatif = s.sorte == jetonMoins;
+    if (s.sorte == jetonPlus || s.sorte == jetonMoins) {
+        avancer(l);
+    }
+    const Jeton& j = courant(l);
+    if (j.sorte == jetonMot && estMotNom(l, j)) {
+        return echouerVariableADroite(l, j);
+    }
+    if (j.sorte != jetonNombre) {
+        return echouer(l, j, citer(l, j) + " : constante attendue");
+    }
+    if (!lireValeur(l, j, estNegatif, cste)) {
+        return false;
+    }
+    avancer(l);
+    const Jeton& apres = courant(l);
+    if (estMotNom(l, apres)) {
+        return echouerVariableADroite(l, apres);
+    }
+    if (apres.sorte == jetonPlus || apres.sorte == jetonMoins) {
+        const Jeton& terme = suivant(l, 1);
+        if (estMotNom(l, terme)) {
+            return echouerVariableADroite(l, terme);
+        }
+        if (terme.sorte == jetonNombre && estMotNom(l, suivant(l, 2))) {
+            return echouerVariableADroite(l, suivant(l, 2));
+        }
+    }
+    if (apres.sorte != jetonFinLigne && apres.sorte != jetonFinTexte) {
+        return echouer(l, apres, citer(l, apres) + " : fin de ligne attendue après la constante");
+    }
+    avancer(l);
+    return true;
+}
+
+// Reads the line "x1, x2, ... >= 0", which says again that the variables are
+// non-negative; a name not met before is a variable of its own.
+bool lireLignePositivite(Lecteur& l) {
+    for (;;) {
+        const Jeton& j = courant(l);
+        int noVar = 0;
+        if (j.sorte != jetonMot) {
+            return echouer(l, j, citer(l, j) + " : nom de variable attendu");
+        }
+        if (!trouverVariable(l, j, noVar)) {
+            return false;
+        }
+        avancer(l);
+        if (courant(l).sorte != jetonVirgule) {
+            break;
+        }
+        avancer(l);
+    }
+    const char* const attendu = " : >= 0 attendu après la liste des variables";
+    const Jeton& s = courant(l);
+    if (s.sorte != jetonSens || s.typeCo != 's') {
+        return echouer(l, s, citer(l, s) + attendu);
+    }
+    avancer(l);
+    const Jeton& z = courant(l);
+    mpq_class valeur;
+    if (z.sorte != jetonNombre || !lireNombreExact(texteJeton(l, z).c_str(), valeur) ||
+        valeur != 0) {
+        return echouer(l, z, citer(l, z) + attendu);
+    }
+    avancer(l);
+    const Jeton& f = courant(l);
+    if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
+        return echouer(l, f, citer(l, f) + " : fin de ligne attendue après >= 0");
+    }
+    avancer(l);
+    return true;
+}
+
+// Tells whether nothing but line ends and the end (or End) follows.
+bool estDerniereLigne(const Lecteur& l) {
+    std::size_t no = l.no;
+    while (l.jetons[no].sorte == jetonFinLigne) {
+        no++;
+    }
+    return l.jetons[no].sorte == jetonFinTexte || estMotFin(l, no);
+}
+
+// Reads one constraint, "[nom: | nom)] somme sens constante", or the line
+// of the non-negative variables.
+bool lireContrainte(Lecteur& l) {
+    ProOptLinExact& d = *l.donnees;
+    const Jeton& debut = courant(l);
+    const Jeton& apres = suivant(l, 1);
+    if (debut.sorte == jetonMot && apres.sorte == jetonVirgule) {
+        return lireLignePositivite(l);
+    }
+    ContrainteExacte co{};
+    char nom[9] = "";
+    const bool estNommee = debut.sorte == jetonMot &&
+                           (apres.sorte == jetonDeuxPoints || apres.sorte == jetonParenthese);
+    if (estNommee) {
+        if (!verifierNom(l, debut, "une contrainte")) {
+            return false;
+        }
+        for (int k = 0; k < d.nbCo; k++) {
+            if (estNomEgal(l.noms->co[k], l, debut)) {
+                return echouer(l, debut, "nom de contrainte " + citer(l, debut) + " déjà pris");
+            }
+        }
+        std::memcpy(nom, l.texte + debut.debut, debut.longueur);
+        nom[debut.longueur] = '\0';
+        avancer(l);
+        avancer(l);
+    }
+    const std::size_t noGauche = l.no;
+    if (!lireSomme(l, co.coeffs, sommeGauche)) {
+        return false;
+    }
+    const bool estVariableSeule = l.no == noGauche + 1 && l.jetons[noGauche].sorte == jetonMot;
+    co.typeCo = courant(l).typeCo;
+    avancer(l);
+    if (!lireConstante(l, co.cste)) {
+        return false;
+    }
+    // Read by lines, a last line "x >= 0" naming the only variable is the
+    // non-negativity line that the "Problème saisi" block writes.
+    if (!l.estParSections && !estNommee && estVariableSeule && co.typeCo == 's' && co.cste == 0 &&
+        d.nbVD == 1 && estDerniereLigne(l)) {
+        return true;
+    }
+    if (d.nbCo == 20) {
+        return echouer(l, debut, "trop de contraintes (20 au plus)");
+    }
+    d.contraintes[d.nbCo] = co;
+    std::memcpy(l.noms->co[d.nbCo], nom, sizeof nom);
+    d.nbCo++;
+    return true;
+}
+
+// Reads the value of a bound: a number, inf or infinity, a sign in front.
+//   valeur: receives it when finite; infini: receives 1 or -1 when infinite, else 0.
+bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
+    const Jeton& s = courant(l);
+    const bool estNegatif = s.sorte == jetonMoins;
+    if (s.sorte == jetonPlus || s.sorte == jetonMoins) {
+        avancer(l);
+    }
+    const Jeton& j = courant(l);
+    infini = 0;
+    if (j.sorte == jetonMot && (estMotCle(l.texte + j.debut, j.longueur, "inf") ||
+                                estMotCle(l.texte + j.debut, j.longueur, "infinity"))) {
+        infini = estNegatif ? -1 : 1;
+        avancer(l);
+        return true;
+    }
+    if (j.sorte != jetonNombre) {
+        return echouer(l, j, citer(l, j) + " : borne attendue (un nombre ou inf)");
+    }
+    if (!lireValeur(l, j, estNegatif, valeur)) {
+        return false;
+    }
+    avancer(l);
+    return true;
+}
+
+const char* const messagePositives =
+    " : les programmes ne traitent que des variables positives ou nulles";
+
+// Applies one bound "x typeCo valeur": x >= 0 and x <= inf are the default;
+// any other finite bound becomes a constraint after the others.
+//   debut: the bound's first token, where a fault is placed.
+bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, const mpq_class& valeur,
+                    int infini) {
+    if (infini != 0) {
+        if (typeCo == 'i' && infini > 0) {
+            return true;
+        }
+        if (typeCo == 's' && infini < 0) {
+            return echouer(l, debut, std::string("borne inférieure -inf") + messagePositives);
+        }
+        return echouer(l, debut, "borne infinie impossible ici : une borne finie est attendue");
+    }
+    if (typeCo == 's' && valeur == 0) {
+        return true;
+    }
+    if (typeCo == 's' && valeur < 0) {
+        return echouer(l, debut, std::string("borne inférieure négative") + messagePositives);
+    }
+    ProOptLinExact& d = *l.donnees;
+    if (d.nbCo == 20) {
+        return echouer(l, debut, "trop de contraintes (20 au plus)");
+    }
+    ContrainteExacte& co = d.contraintes[d.nbCo++];
+    co.coeffs[noVar] = 1;
+    co.typeCo = typeCo;
+    co.cste = valeur;
+    return true;
+}
+
+// Reads one line of the Bounds section: "x >= 2", "x <= 4", "x = 3",
+// "2 <= x", "0 <= x <= 4", "x free".
+bool lireBorne(Lecteur& l) {
+    const Jeton& debut = courant(l);
+    int noVar = 0;
+    if (debut.sorte == jetonMot && !estMotCle(l.texte + debut.debut, debut.longueur, "inf") &&
+        !estMotCle(l.texte + debut.debut, debut.longueur, "infinity")) {
+        if (!trouverVariable(l, debut, noVar)) {
+            return false;
+        }
+        avancer(l);
+        const Jeton& s = courant(l);
+        if (s.sorte == jetonMot && (estMotCle(l.texte + s.debut, s.longueur, "free") ||
+                                    estMotCle(l.texte + s.debut, s.longueur, "libre"))) {
+            return echouer(l, s, citer(l, s) + " : variable libre" + messagePositives);
+        }
+        if (s.sorte != jetonSens) {
+            return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
+        }
+        avancer(l);
+        const Jeton& v = courant(l);
+        mpq_class valeur;
+        int infini = 0;
+        if (!lireValeurBorne(l, valeur, infini) ||
+            !appliquerBorne(l, v, noVar, s.typeCo, valeur, infini)) {
+            return false;
+        }
+    } else {
+        mpq_class valeur;
+        int infini = 0;
+        if (!lireValeurBorne(l, valeur, infini)) {
+            return false;
+        }
+        const Jeton& s = courant(l);
+        if (s.sorte != jetonSens) {
+            return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
+        }
+        avancer(l);
+        const Jeton& x = courant(l);
+        if (x.sorte != jetonMot) {
+            return echouer(l, x, citer(l, x) + " : nom de variable attendu");
+        }
+        if (!trouverVariable(l, x, noVar)) {
+            return false;
+        }
+        avancer(l);
+        // "valeur <= x" bounds x from below, "valeur >= x" from above.
+        const char typeCo = s.typeCo == 'i' ? 's' : (s.typeCo == 's' ? 'i' : 'e');
+        if (!appliquerBorne(l, debut, noVar, typeCo, valeur, infini)) {
+            return false;
+        }
+        const Jeton& s2 = courant(l);
+        if (s2.sorte == jetonSens) {
+            if (s2.typeCo != s.typeCo || s.typeCo == 'e') {
+                return echouer(l, s2,
+                               citer(l, s2) +
+                                   " : un encadrement s'écrit dans un seul sens, "
+                                   "comme 0 <= x <= 4");
+            }
+            avancer(l);
+            const Jeton& v2 = courant(l);
+            if (!lireValeurBorne(l, valeur, infini) ||
+                !appliquerBorne(l, v2, noVar, s2.typeCo, valeur, infini)) {
+                return false;
+            }
+        }
+    }
+    const Jeton& f = courant(l);
+    if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
+        return echouer(l, f, citer(l, f) + " : fin de ligne attendue après la borne");
+    }
+    avancer(l);
+    return true;
+}
+
+// Reads the words of a section heading that take two ("Subject To", "such
+// that", "Sous contraintes").
+bool lireMotSection(Lecteur& l) {
+    const Jeton& j = courant(l);
+    const char* mot = l.texte + j.debut;
+    const char* second = nullptr;
+    const char* autre = nullptr;
+    if (estMotCle(mot, j.longueur, "subject")) {
+        second = "to";
+    } else if (estMotCle(mot, j.longueur, "such")) {
+        second = "that";
+    } else if (estMotCle(mot, j.longueur, "sous")) {
+        second = "contraintes";
+        autre = "contrainte";
+    }
+    avancer(l);
+    if (second == nullptr) {
+        return true;
+    }
+    const Jeton& s = courant(l);
+    if (s.sorte != jetonMot ||
+        !(estMotCle(l.texte + s.debut, s.longueur, second) ||
+          (autre != nullptr && estMotCle(l.texte + s.debut, s.longueur, autre)))) {
+        return echouer(l, s, citer(l, s) + " : « " + second + " » attendu après " + citer(l, j));
+    }
+    avancer(l);
+    return true;
+}
+
+// The fault of a section word where it cannot be.
+bool echouerMotHorsPlace(Lecteur& l, const Jeton& j) {
+    if (estMot(l, j, motBut)) {
+        return echouer(l, j, citer(l, j) + " : un seul objectif par problème");
+    }
+    if (estMot(l, j, motContraintes)) {
+        return echouer(l, j, citer(l, j) + " : les contraintes sont déjà commencées");
+    }
+    return echouer(l, j, citer(l, j) + " : section attendue (Subject To, Bounds ou End)");
+}
+
+// Reads the sections after the objective: the constraints, then Bounds, then
+// End (or the end of the text); anything after End is not read.
+bool lireSections(Lecteur& l) {
+    if (estMot(l, courant(l), motContraintes)) {
+        if (!lireMotSection(l)) {
+            return false;
+        }
+        for (;;) {
+            sauterFinsLigne(l);
+            const Jeton& j = courant(l);
+            if (j.sorte == jetonFinTexte || estMotFin(l, l.no) || estMot(l, j, motBornes)) {
+                break;
+            }
+            if (estMot(l, j, motBut) || estMot(l, j, motContraintes)) {
+                return echouerMotHorsPlace(l, j);
+            }
+            if (!lireContrainte(l)) {
+                return false;
+            }
+        }
+    }
+    if (estMot(l, courant(l), motBornes)) {
+        avancer(l);
+        for (;;) {
+            sauterFinsLigne(l);
+            const Jeton& j = courant(l);
+            if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
+                break;
+            }
+            if (estMot(l, j, motContraintes)) {
+                return echouer(l, j, citer(l, j) + " : les contraintes se placent avant Bounds");
+            }
+            if (estMot(l, j, motBut) || estMot(l, j, motBornes)) {
+                return echouerMotHorsPlace(l, j);
+            }
+            if (!lireBorne(l)) {
+                return false;
+            }
+        }
+    }
+    const Jeton& j = courant(l);
+    if (j.sorte != jetonFinTexte && !estMotFin(l, l.no)) {
+        return echouerMotHorsPlace(l, j);
+    }
+    return true;
+}
+
+// Reads the constraints of a problem read by lines, one a line, up to End
+// or the end of the text.
+bool lireLignes(Lecteur& l) {
+    for (;;) {
+        sauterFinsLigne(l);
+        const Jeton& j = courant(l);
+        if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
+            return true;
+        }
+        if (estMot(l, j, motBut)) {
+            return echouerMotHorsPlace(l, j);
+        }
+        if (!lireContrainte(l)) {
+            return false;
+        }
+    }
+}
+
+// Tells whether a name is eK or aK, K the number of a constraint (1 .. nbCo).
+bool estNomEcartOuArtificielle(const char* nom, int nbCo) {
+    if ((nom[0] != 'e' && nom[0] != 'a') || nom[1] < '1' || nom[1] > '9') {
+        return false;
+    }
+    int no = 0;
+    for (const char* p = nom + 1; *p != '\0'; p++) {
+        if (!estChiffre(*p) || no > 100) {
+            return false;
+        }
+        no = no * 10 + (*p - '0');
+    }
+    return no <= nbCo;
+}
+
+bool lireProbleme(Lecteur& l) {
+    ProOptLinExact& d = *l.donnees;
+    sauterFinsLigne(l);
+    const Jeton& but = courant(l);
+    if (but.sorte != jetonMot || but.longueur < 2 ||
+        !lireMotButFichier(l.texte + but.debut, but.longueur, d.typeOpt)) {
+        const char* const attendu = " : but attendu (max ou min)";
+        if (but.sorte == jetonFinTexte) {
+            return echouer(l, but, std::string("texte vide") + attendu);
+        }
+        if (but.sorte == jetonMot) {
+            return echouer(l, but, "mot inconnu " + citer(l, but) + attendu);
+        }
+        return echouer(l, but, citer(l, but) + attendu);
+    }
+    avancer(l);
+    // The objective's name: "z:", "obj:", or "z =" as the echo writes it.
+    sauterFinsLigneDansSection(l);
+    const Jeton& nom = courant(l);
+    const Jeton& apres = suivant(l, 1);
+    if (estMotNom(l, nom) &&
+        (apres.sorte == jetonDeuxPoints || (apres.sorte == jetonSens && apres.typeCo == 'e'))) {
+        if (!verifierNom(l, nom, "l'objectif")) {
+            return false;
+        }
+        avancer(l);
+        avancer(l);
+    }
+    if (!lireSomme(l, d.coeffsOpt, sommeObjectif)) {
+        return false;
+    }
+    return l.estParSections ? lireSections(l) : lireLignes(l);
+}
+
+}  // namespace
+
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur) {
+    donnees = ProOptLinExact{};
+    noms = NomsProbleme{};
+    noms.estNomme = true;
+    erreur = ErreurLecture{};
+    Lecteur l{texte,  decouperJetons(texte, longueur), 0, estExacte, false, &donnees, &noms,
+              &erreur};
+    for (const Jeton& j : l.jetons) {
+        if (estMot(l, j, motContraintes) || estMot(l, j, motBornes)) {
+            l.estParSections = true;
+            break;
+        }
+    }
+    if (!lireProbleme(l)) {
+        return false;
+    }
+    for (int k = 0; k < donnees.nbVD; k++) {
+        noms.sontPrefixesLongs =
+            noms.sontPrefixesLongs || estNomEcartOuArtificielle(noms.vd[k], donnees.nbCo);
+    }
+    return true;
+}
+
+void ecrireErreurLecture(std::string& texte, const char* nomProgramme, const char* nomSource,
+                         const ErreurLecture& erreur) {
+    texte += nomProgramme;
+    texte += ": ";
+    texte += nomSource;
+    texte += ':';
+    texte += std::to_string(erreur.noLigne);
+    texte += ':';
+    texte += std::to_string(erreur.noColonne);
+    texte += ": ";
+    texte += erreur.message;
+    texte += '\n';
+}
+
+// ---------------------------------------------------------------------------
+// Numbers as typed
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The number of its decimals when a positive rational is a finite decimal
+// (its denominator 2^a 5^b: max(a, b)), -1 otherwise.
+long compterDecimales(const mpq_class& valeur) {
+    mpz_class reste = valeur.get_den();
+    const unsigned long nbDeux =
+        mpz_remove(reste.get_mpz_t(), reste.get_mpz_t(), mpz_class(2).get_mpz_t());
+    const unsigned long nbCinq =
+        mpz_remove(reste.get_mpz_t(), reste.get_mpz_t(), mpz_class(5).get_mpz_t());
+    if (reste != 1) {
+        return -1;
+    }
+    return static_cast<long>(nbDeux > nbCinq ? nbDeux : nbCinq);
+}
+
+mpz_class puissanceDix(unsigned long exposant) {
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), 10, exposant);
+    return p;
+}
+
+// Writes a positive finite decimal with nbDecimales decimals, the shorter of
+// its plain and its exponent form as ecrireNombreSaisi says.
+void ecrireDecimal(std::string& texte, const mpq_class& ampleur, long nbDecimales) {
+    const mpz_class entier = ampleur.get_num() *
+                             puissanceDix(static_cast<unsigned long>(nbDecimales)) /
+                             ampleur.get_den();
+    const std::string chiffres = entier.get_str();
+    const long nbChiffres = static_cast<long>(chiffres.size());
+    std::string simple;
+    if (nbDecimales == 0) {
+        simple = chiffres;
+    } else if (nbChiffres <= nbDecimales) {
+        simple =
+            "0." + std::string(static_cast<std::size_t>(nbDecimales - nbChiffres), '0') + chiffres;
+    } else {
+        simple = chiffres.substr(0, static_cast<std::size_t>(nbChiffres - nbDecimales)) + "." +
+                 chiffres.substr(static_cast<std::size_t>(nbChiffres - nbDecimales));
+    }
+    const std::size_t nbSignificatifs = chiffres.find_last_not_of('0') + 1;
+    const long exposant = nbChiffres - 1 - nbDecimales;
+    std::string avecExposant(1, chiffres[0]);
+    if (nbSignificatifs > 1) {
+        avecExposant += '.';
+        avecExposant.append(chiffres, 1, nbSignificatifs - 1);
+    }
+    avecExposant += 'e';
+    avecExposant += std::to_string(exposant);
+    const bool estExposantLisible = exposant <= 999 && exposant >= -999;
+    texte += estExposantLisible && avecExposant.size() + 4 <= simple.size() ? avecExposant : simple;
+}
+
+}  // namespace
+
+void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur) {
+    if (valeur == 0) {
+        texte += '0';
+        return;
+    }
+    const mpq_class ampleur = abs(valeur);
+    const long nbDecimales = compterDecimales(ampleur);
+    if (valeur < 0) {
+        texte += '-';
+    }
+    if (nbDecimales < 0) {
+        texte += ampleur.get_str();
+        return;
+    }
+    ecrireDecimal(texte, ampleur, nbDecimales);
+}
+
+// ---------------------------------------------------------------------------
+// The "Problème saisi" lines
+// ---------------------------------------------------------------------------
+
+namespace {
+
+int bornerCompte(int nb) { return nb < 0 ? 0 : (nb > 20 ? 20 : nb); }
+
+// A variable's name: the problem file's, or xK.
+std::string nommerVariable(const NomsProbleme& noms, int noVar) {
+    if (noms.estNomme) {
+        return std::string(noms.vd[noVar], strnlen(noms.vd[noVar], sizeof noms.vd[noVar]));
+    }
+    return "x" + std::to_string(noVar + 1);
+}
+
+std::string nommerContrainte(const NomsProbleme& noms, int noCo) {
+    if (!noms.estNomme) {
+        return std::string();
+    }
+    return std::string(noms.co[noCo], strnlen(noms.co[noCo], sizeof noms.co[noCo]));
+}
+
+// How a number is written: as typed, or (LP format) rounded.
+using EcrireNombre = void (*)(std::string&, const mpq_class&, std::string&);
+
+void ecrireNombreTel(std::string& texte, const mpq_class& valeur, std::string&) {
+    ecrireNombreSaisi(texte, valeur);
+}
+
+// Writes a sum in the usual notation: zero terms left out but those forced,
+// a coefficient 1 written as the name alone, a negative one as " - " and its
+// magnitude after the first term ("-3 x", "-x" as the first).
+//   noms: the variables' names; estForce: the zero terms written "0 x"
+//   (nullptr: none); ecrire: how numbers are written; notes: what ecrire
+//   says of them; largeur: the line is broken before a term that would take
+//   it beyond that many characters (0: never).
+// Returns true when a term was written.
+bool ecrireSomme(std::string& texte, const mpq_class* coeffs, int nb, const std::string* noms,
+                 const bool* estForce, EcrireNombre ecrire, std::string& notes,
+                 std::size_t largeur) {
+    bool estPremier = true;
+    for (int k = 0; k < nb; k++) {
+        const mpq_class& coeff = coeffs[k];
+        if (coeff == 0 && (estForce == nullptr || !estForce[k])) {
+            continue;
+        }
+        std::string terme;
+        const bool estNegatif = coeff < 0;
+        if (!estPremier) {
+            terme += estNegatif ? " - " : " + ";
+        } else if (estNegatif) {
+            terme += '-';
+        }
+        const mpq_class ampleur = abs(coeff);
+        if (ampleur != 1) {
+            ecrire(terme, ampleur, notes);
+            terme += ' ';
+        }
+        terme += noms[k];
+        const std::size_t debutLigne =
+            texte.rfind('\n') == std::string::npos ? 0 : texte.rfind('\n') + 1;
+        if (largeur > 0 && !estPremier && texte.size() - debutLigne + terme.size() > largeur) {
+            texte += "\n   ";
+            terme.erase(0, 1);
+        }
+        texte += terme;
+        estPremier = false;
+    }
+    return !estPremier;
+}
+
+const char* texteSens(char typeCo) {
+    return typeCo == 's' ? " >= " : (typeCo == 'e' ? " = " : " <= ");
+}
+
+// The objective terms of coefficient 0 to write so that the variables read
+// back in their order: a variable is read where it is first written
+// (objective, constraint rows, the last line), so every variable below the
+// highest one first written before a lower one is written in the objective.
+void chercherTermesForces(const ProOptLinExact& d, int nbVD, int nbCo, bool* estForce) {
+    int premiereLigne[20];
+    for (int k = 0; k < nbVD; k++) {
+        premiereLigne[k] = d.coeffsOpt[k] != 0 ? 0 : nbCo + 1;
+        estForce[k] = false;
+    }
+    for (int c = 0; c < nbCo; c++) {
+        bool estVide = true;
+        for (int k = 0; k < nbVD; k++) {
+            if (d.contraintes[c].coeffs[k] != 0) {
+                estVide = false;
+                premiereLigne[k] = premiereLigne[k] < c + 1 ? premiereLigne[k] : c + 1;
+            }
+        }
+        if (estVide && nbVD > 0) {
+            premiereLigne[0] = premiereLigne[0] < c + 1 ? premiereLigne[0] : c + 1;
+        }
+    }
+    int plusHaut = -1;
+    int lignePlusTot = INT_MAX;
+    for (int k = nbVD - 1; k >= 0; k--) {
+        if (premiereLigne[k] > lignePlusTot && plusHaut < 0) {
+            plusHaut = k;
+        }
+        lignePlusTot = premiereLigne[k] < lignePlusTot ? premiereLigne[k] : lignePlusTot;
+    }
+    for (int k = 0; k <= plusHaut; k++) {
+        estForce[k] = true;
+    }
+}
+
+}  // namespace
+
+void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms) {
+    const int nbVD = bornerCompte(donnees.nbVD);
+    const int nbCo = bornerCompte(donnees.nbCo);
+    std::string nomsVD[20];
+    for (int k = 0; k < nbVD; k++) {
+        nomsVD[k] = nommerVariable(noms, k);
+    }
+    bool estForce[20];
+    chercherTermesForces(donnees, nbVD, nbCo, estForce);
+    std::string notes;
+    texte += donnees.typeOpt == 'm' ? "Minimiser z = " : "Maximiser z = ";
+    if (!ecrireSomme(texte, donnees.coeffsOpt, nbVD, nomsVD, estForce, ecrireNombreTel, notes, 0)) {
+        texte += '0';
+    }
+    texte += '\n';
+    for (int c = 0; c < nbCo; c++) {
+        const ContrainteExacte& co = donnees.contraintes[c];
+        texte += "  ";
+        const std::string nom = nommerContrainte(noms, c);
+        if (!nom.empty()) {
+            texte += nom + ": ";
+        }
+        if (!ecrireSomme(texte, co.coeffs, nbVD, nomsVD, nullptr, ecrireNombreTel, notes, 0)) {
+            texte += nbVD > 0 ? "0 " + nomsVD[0] : "0";
+        }
+        texte += texteSens(co.typeCo);
+        ecrireNombreSaisi(texte, co.cste);
+        texte += '\n';
+    }
+    if (nbVD > 0) {
+        texte += "  ";
+        for (int k = 0; k < nbVD; k++) {
+            texte += k > 0 ? ", " + nomsVD[k] : nomsVD[k];
+        }
+        texte += " >= 0\n";
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The LP format
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Tells whether the LP format could misread a name: one that starts with e
+// or E (after a number, "3 e1" can read as 3e1), or a word of the format.
+bool estNomAChanger(const std::string& nom) {
+    static const char* const motsLP[] = {
+        "max",      "maximize", "maximise", "maximum", "min",     "minimize", "minimise", "minimum",
+        "st",       "subject",  "such",     "bound",   "bounds",  "end",      "free",     "inf",
+        "infinity", "general",  "generals", "gen",     "integer", "integers", "int",      "binary",
+        "binaries", "bin",      "semi",     "semis",   "sos"};
+    return nom.empty() || nom[0] == 'e' || nom[0] == 'E' ||
+           estMotDeListe(nom.c_str(), nom.size(), motsLP);
+}
+
+// Rounds a positive rational to 17 significant digits (no tie can occur: the
+// value is no finite decimal).
+mpq_class arrondirDixSeptChiffres(const mpq_class& ampleur) {
+    // exposant: the power of ten of the first digit, within one.
+    long exposant = static_cast<long>(mpz_sizeinbase(ampleur.get_num().get_mpz_t(), 10)) -
+                    static_cast<long>(mpz_sizeinbase(ampleur.get_den().get_mpz_t(), 10));
+    for (;;) {
+        const long decalage = 16 - exposant;
+        mpq_class echelle = ampleur;
+        if (decalage >= 0) {
+            echelle *= puissanceDix(static_cast<unsigned long>(decalage));
+        } else {
+            echelle /= puissanceDix(static_cast<unsigned long>(-decalage));
+        }
+        mpz_class entier = echelle.get_num() / echelle.get_den();
+        if (entier >= puissanceDix(17)) {
+            exposant++;
+            continue;
+        }
+        if (entier < puissanceDix(16)) {
+            exposant--;
+            continue;
+        }
+        if (mpq_class(echelle - entier) > mpq_class(1, 2)) {
+            entier += 1;
+        }
+        mpq_class arrondi(entier);
+        if (decalage >= 0) {
+            arrondi /= puissanceDix(static_cast<unsigned long>(decalage));
+        } else {
+            arrondi *= puissanceDix(static_cast<unsigned long>(-decalage));
+        }
+        return arrondi;
+    }
+}
+
+// Writes a number for the LP format: as typed when it is a finite decimal,
+// else rounded to 17 significant digits, the fraction and its rounding noted.
+void ecrireNombreLP(std::string& texte, const mpq_class& valeur, std::string& notes) {
+    const mpq_class ampleur = abs(valeur);
+    if (valeur == 0 || compterDecimales(ampleur) >= 0) {
+        ecrireNombreSaisi(texte, valeur);
+        return;
+    }
+    const mpq_class arrondi = valeur < 0 ? mpq_class(-arrondirDixSeptChiffres(ampleur))
+                                         : arrondirDixSeptChiffres(ampleur);
+    std::string ecrit;
+    ecrireNombreSaisi(ecrit, arrondi);
+    texte += ecrit;
+    notes +=
+        "\\ " + valeur.get_str() + " s'écrit " + ecrit + " (arrondi à 17 chiffres significatifs)\n";
+}
+
+// Writes one line of the LP format, the notes of its rounded numbers first.
+void ajouterLigneLP(std::string& texte, const std::string& ligne, const std::string& notes) {
+    texte += notes;
+    texte += ligne;
+    texte += '\n';
+}
+
+}  // namespace
+
+void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms) {
+    const int nbVD = bornerCompte(donnees.nbVD);
+    const int nbCo = bornerCompte(donnees.nbCo);
+    // With no variable, _x (0 everywhere) holds the place the format needs.
+    const int nbNoms = nbVD > 0 ? nbVD : 1;
+    std::string nomsVD[20];
+    std::string nomsCo[20];
+    std::string changes;
+    for (int k = 0; k < nbVD; k++) {
+        nomsVD[k] = nommerVariable(noms, k);
+        if (estNomAChanger(nomsVD[k])) {
+            changes += (changes.empty() ? "" : ", ") + nomsVD[k];
+            nomsVD[k] = "_" + nomsVD[k];
+        }
+    }
+    if (nbVD == 0) {
+        nomsVD[0] = "_x";
+    }
+    for (int c = 0; c < nbCo; c++) {
+        nomsCo[c] = nommerContrainte(noms, c);
+        if (!nomsCo[c].empty() && estNomAChanger(nomsCo[c])) {
+            changes += (changes.empty() ? "" : ", ") + nomsCo[c];
+            nomsCo[c] = "_" + nomsCo[c];
+        }
+    }
+    const mpq_class zeros[20];
+    texte += "\\ Problème écrit par tablor au format LP\n";
+    if (!changes.empty()) {
+        texte +=
+            "\\ Noms précédés de _ : une lettre e en tête se lirait comme un exposant, les "
+            "autres sont des mots du format : " +
+            changes + "\n";
+    }
+    if (nbVD == 0) {
+        texte +=
+            "\\ Aucune variable : _x, de coefficient 0 partout, tient la place que le format "
+            "exige\n";
+    }
+    texte += donnees.typeOpt == 'm' ? "Minimize\n" : "Maximize\n";
+    std::string ligne = " ";
+    std::string notes;
+    bool estForce[20] = {true};
+    if (!ecrireSomme(ligne, nbVD > 0 ? donnees.coeffsOpt : zeros, nbNoms, nomsVD, nullptr,
+                     ecrireNombreLP, notes, 79)) {
+        ecrireSomme(ligne, zeros, 1, nomsVD, estForce, ecrireNombreLP, notes, 0);
+    }
+    ajouterLigneLP(texte, ligne, notes);
+    texte += "Subject To\n";
+    if (nbCo == 0) {
+        texte += "\\ Le format veut au moins une contrainte : celle-ci est toujours vraie\n";
+        ajouterLigneLP(texte, " 0 " + nomsVD[0] + " >= 0", "");
+    }
+    for (int c = 0; c < nbCo; c++) {
+        const ContrainteExacte& co = donnees.contraintes[c];
+        ligne = " ";
+        notes.clear();
+        if (!nomsCo[c].empty()) {
+            ligne += nomsCo[c] + ": ";
+        }
+        if (!ecrireSomme(ligne, nbVD > 0 ? co.coeffs : zeros, nbNoms, nomsVD, nullptr,
+                         ecrireNombreLP, notes, 79)) {
+            ecrireSomme(ligne, zeros, 1, nomsVD, estForce, ecrireNombreLP, notes, 0);
+        }
+        ligne += texteSens(co.typeCo);
+        ecrireNombreLP(ligne, co.cste, notes);
+        ajouterLigneLP(texte, ligne, notes);
+    }
+    texte += "End\n";
+}
+
+bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
+                           const ProOptLinExact& donnees, const NomsProbleme& noms) {
+    std::string texte;
+    ecrireProblemeLP(texte, donnees, noms);
+    errno = 0;
+    std::FILE* fichier = std::fopen(nomFichier, "wb");
+    int erreur = errno;
+    if (fichier != nullptr) {
+        const bool estEcrit = std::fwrite(texte.data(), 1, texte.size(), fichier) == texte.size();
+        erreur = errno;
+        const bool estFerme = std::fclose(fichier) == 0;
+        if (estEcrit && estFerme) {
+            return true;
+        }
+        if (estEcrit) {
+            erreur = errno;
+        }
+    }
+    std::cerr << nomProgramme << ": " << nomFichier << " : "
+              << std::strerror(erreur != 0 ? erreur : EIO) << std::endl;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Rounding to floats
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The float nearest to a rational, ties to the even one. get_d truncates, so
+// the float nearest to it is the answer or one of its two neighbours.
+float arrondirFloat(const mpq_class& valeur) {
+    const float proche = static_cast<float>(valeur.get_d());
+    if (!std::isfinite(proche)) {
+        return proche;
+    }
+    float meilleur = proche;
+    mpq_class ecart = abs(valeur - mpq_class(static_cast<double>(proche)));
+    const float voisins[2] = {std::nextafter(proche, INFINITY), std::nextafter(proche, -INFINITY)};
+    for (float voisin : voisins) {
+        if (!std::isfinite(voisin)) {
+            continue;
+        }
+        const mpq_class e = abs(valeur - mpq_class(static_cast<double>(voisin)));
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &voisin, sizeof bits);
+        if (e < ecart || (e == ecart && (bits & 1u) == 0)) {
+            meilleur = voisin;
+            ecart = e;
+        }
+    }
+    return meilleur;
+}
+
+}  // namespace
+
+ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
+    ProOptLin pro{};
+    pro.nbVD = donnees.nbVD;
+    pro.nbCo = donnees.nbCo;
+    pro.typeOpt = donnees.typeOpt;
+    for (int k = 0; k < 20; k++) {
+        pro.coeffsOpt[k] = arrondirFloat(donnees.coeffsOpt[k]);
+    }
+    for (int c = 0; c < 20; c++) {
+        const ContrainteExacte& co = donnees.contraintes[c];
+        for (int k = 0; k < 20; k++) {
+            pro.contraintes[c].coeffs[k] = arrondirFloat(co.coeffs[k]);
+        }
+        pro.contraintes[c].typeCo = co.typeCo;
+        pro.contraintes[c].cste = arrondirFloat(co.cste);
+    }
+    return pro;
+}
