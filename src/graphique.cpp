@@ -553,14 +553,41 @@ void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& e
         ajouterSegment(svg, gauche - 5, y, gauche, y, "#000000", 1, nullptr);
         ajouterEtiquette(svg, gauche - 8, y + 4, "end", formaterValeur(v), "#000000");
     }
-    ajouterEtiquette(svg, droite + 20, bas + 18, "end", nommerVariable(noms, 0), "#000000", 14);
+    ajouterEtiquette(svg, droite + 20, bas - 8, "end", nommerVariable(noms, 0), "#000000", 14);
     ajouterEtiquette(svg, gauche - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14);
+}
+
+// The end of a line's part in the window where its label goes: the one on
+// the window's far edges, else the one farther on the page from evite (the
+// last point of the run, where the marks crowd).
+const PointPlan& choisirBout(const PointPlan& p, const PointPlan& q, const FenetreGraphique& fen,
+                             const Echelle& ech, const PointPlan& evite) {
+    const bool pLoin = p.x1 == fen.x1Max || p.x2 == fen.x2Max;
+    const bool qLoin = q.x1 == fen.x1Max || q.x2 == fen.x2Max;
+    if (pLoin != qLoin) {
+        return pLoin ? p : q;
+    }
+    const double dp = std::hypot((p.x1.get_d() - evite.x1.get_d()) * ech.a,
+                                 (p.x2.get_d() - evite.x2.get_d()) * ech.d);
+    const double dq = std::hypot((q.x1.get_d() - evite.x1.get_d()) * ech.a,
+                                 (q.x2.get_d() - evite.x2.get_d()) * ech.d);
+    return dp > dq ? p : q;
+}
+
+// A label above the end of a line, kept inside the frame on the right.
+void ajouterEtiquetteBout(std::string& svg, const PointPlan& bout, const FenetreGraphique& fen,
+                          const Echelle& ech, const std::string& texte, const char* couleur) {
+    const bool estADroite = bout.x1 == fen.x1Max;
+    ajouterEtiquette(svg, placerX(ech, bout.x1) + (estADroite ? -4 : 4), placerY(ech, bout.x2) - 5,
+                     estADroite ? "end" : "start", texte, couleur);
 }
 
 // The points of the run joined by arrows, numbered (the phase-1 ones hollow);
 // the last one is the optimum's marker when the run ended on an optimum.
+// (vxLibre, vyLibre): a unit pixel direction, away from the last point, in
+// which its number is written (0, 0: up and to the right, as the others).
 void ajouterPointsRun(std::string& svg, const PointRun* points, int nbPoints, const Echelle& ech,
-                      bool estOptimum) {
+                      bool estOptimum, double vxLibre, double vyLibre) {
     for (int k = 1; k < nbPoints; k++) {
         const PointRun& p = points[k - 1];
         const PointRun& q = points[k];
@@ -616,8 +643,31 @@ void ajouterPointsRun(std::string& svg, const PointRun* points, int nbPoints, co
                 numeros += ", " + std::to_string(noSuivant);
             }
         }
-        ajouterEtiquette(svg, placerX(ech, points[k].x1) + 8, placerY(ech, points[k].x2) - 8,
-                         "start", numeros, couleurRun, 13);
+        const double x = placerX(ech, points[k].x1), y = placerY(ech, points[k].x2);
+        const bool estDernier =
+            points[k].x1 == points[nbPoints - 1].x1 && points[k].x2 == points[nbPoints - 1].x2;
+        if (estDernier && (vxLibre != 0 || vyLibre != 0)) {
+            // The diagonal most away from the arrow among those that keep
+            // the number inside the frame, off the axes' graduations.
+            double meilleur = -10, dx = 1, dy = -1;
+            for (const double cx : {1.0, -1.0}) {
+                for (const double cy : {-1.0, 1.0}) {
+                    const double xe = x + 14 * cx, ye = y + 14 * cy;
+                    const bool estDedans = xe > gauche + 6 && xe < gauche + largeurPlan - 6 &&
+                                           ye > haut + 6 && ye < haut + hauteurPlan - 6;
+                    const double score = cx * vxLibre + cy * vyLibre;
+                    if (estDedans && score > meilleur) {
+                        meilleur = score;
+                        dx = cx;
+                        dy = cy;
+                    }
+                }
+            }
+            ajouterEtiquette(svg, x + 12 * dx, y + 12 * dy + 4, dx > 0 ? "start" : "end", numeros,
+                             couleurRun, 13);
+        } else {
+            ajouterEtiquette(svg, x + 8, y - 8, "start", numeros, couleurRun, 13);
+        }
     }
 }
 
@@ -747,6 +797,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
                            couleurRegion, 9, nullptr, "region");
     }
     const std::vector<Droite> droites = listerDroites(pro, nullptr);
+    const PointPlan evite = nbPoints > 0
+                                ? PointPlan{points[nbPoints - 1].x1, points[nbPoints - 1].x2}
+                                : PointPlan{0, 0};
     std::vector<std::string> etiquettes;
     std::vector<PointPlan> bouts;
     for (int k = 0; k < bornerNbCo(pro); k++) {
@@ -760,8 +813,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
             nom = std::string(noms.co[k], strnlen(noms.co[k], 8));
         }
         etiquettes.push_back(nom);
-        // The label goes at the end nearer the top (then the right).
-        bouts.push_back(q.x2 > p.x2 ? q : (p.x2 > q.x2 ? p : q));
+        bouts.push_back(choisirBout(p, q, fen, ech, evite));
     }
     PointPlan niveau1, niveau2;
     bool estNiveauVisible = false;
@@ -783,20 +835,20 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     }
     ajouterAxes(svg, fen, ech, noms);
     for (size_t k = 0; k < etiquettes.size(); k++) {
-        ajouterEtiquette(svg, placerX(ech, bouts[k].x1) + 4, placerY(ech, bouts[k].x2) - 4, "start",
-                         etiquettes[k], couleurContrainte);
+        ajouterEtiquetteBout(svg, bouts[k], fen, ech, etiquettes[k], couleurContrainte);
     }
-    ajouterEtiquette(svg, gauche + 10, 22, "start", formaterObjectif(pro, noms), "#000000", 14);
+    ajouterEtiquette(svg, gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms), "#000000",
+                     14);
     if (region.nbSommets == 0) {
         ajouterEtiquette(svg, gauche + largeurPlan / 2, haut + 24, "middle",
                          "aucune solution réalisable", couleurOptimum, 16);
     }
 
     if (estNiveauVisible) {
-        const PointPlan& bout = niveau2.x2 > niveau1.x2 ? niveau2 : niveau1;
-        ajouterEtiquette(svg, placerX(ech, bout.x1) + 4, placerY(ech, bout.x2) + 14, "start",
-                         "z = " + formaterValeur(z), couleurObjectif);
+        ajouterEtiquetteBout(svg, choisirBout(niveau1, niveau2, fen, ech, evite), fen, ech,
+                             "z = " + formaterValeur(z), couleurObjectif);
     }
+    double vxLibre = 0, vyLibre = 0;
     if (estOptimum) {
         // Direction of improvement: the gradient for a maximisation, its
         // opposite for a minimisation, drawn 45 pixels long from the optimum.
@@ -809,6 +861,8 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
             const double x = placerX(ech, opt.x1), y = placerY(ech, opt.x2);
             ajouterSegment(svg, x, y, x + 45 * vx / longueur, y + 45 * vy / longueur,
                            couleurObjectif, 2, "fleche-objectif");
+            vxLibre = -vx / longueur;
+            vyLibre = -vy / longueur;
         }
     }
     if (conclusion.etat == 'n' && nbPoints > 0 && (conclusion.dx1 != 0 || conclusion.dx2 != 0)) {
@@ -823,7 +877,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         ajouterEtiquette(svg, xFin - 6, yFin + (yFin > haut + 20 ? -10 : 18), "end", "z non bornée",
                          couleurNonBorne, 13);
     }
-    ajouterPointsRun(svg, points, nbPoints, ech, estOptimum);
+    ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre);
     svg += "</svg>\n";
     return true;
 }
