@@ -243,6 +243,7 @@ const char* const couleurObjectif = "#e6550d";
 const char* const couleurRun = "#252525";
 const char* const couleurOptimum = "#d62728";
 const char* const couleurNonBorne = "#31a354";
+const char* const couleurMessage = "#a50f15";
 
 // The mapping of the plane to the pixels: px = e + a x1, py = f - d x2.
 struct Echelle {
@@ -841,7 +842,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
                      14);
     if (region.nbSommets == 0) {
         ajouterEtiquette(svg, gauche + largeurPlan / 2, haut + 24, "middle",
-                         "aucune solution réalisable", couleurOptimum, 16);
+                         "aucune solution réalisable", couleurMessage, 16);
     }
 
     if (estNiveauVisible) {
