@@ -582,10 +582,10 @@ struct ConclusionGraphique {
 
 // A feasible region, or its part inside a window.
 struct RegionRealisable {
-    int nbSommets;                // 0: empty; bounded: 1 a point, 2 a segment, 3 or more a polygon
-    mpq_class x1[nbSommetsMax];   // x1 of corner k; corners counterclockwise from the lowest x1
-    mpq_class x2[nbSommetsMax];   // x2 of corner k (the lowest x2 among those of lowest x1 first)
-    bool estNonBornee;            // the region holds a half-line: it goes on past its corners
+    int nbSommets;               // 0: empty; bounded: 1 a point, 2 a segment, 3 or more a polygon
+    mpq_class x1[nbSommetsMax];  // x1 of corner k; corners counterclockwise from the lowest x1
+    mpq_class x2[nbSommetsMax];  // x2 of corner k (the lowest x2 among those of lowest x1 first)
+    bool estNonBornee;           // the region holds a half-line: it goes on past its corners
 };
 
 // The rectangle of the plane that a picture shows, from (0, 0) to (x1Max, x2Max).
@@ -607,8 +607,7 @@ RegionRealisable calculerRegionRealisable(const ProOptLinExact& pro);
 // calculerRegionRealisable with x1 <= fen.x1Max and x2 <= fen.x2Max added.
 //   pro: the problem; fen: the window.
 // Returns its corners; estNonBornee is always false.
-RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro,
-                                           const FenetreGraphique& fen);
+RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const FenetreGraphique& fen);
 
 // Chooses the window of a picture: it holds every point of the run, every
 // corner of the region, and the intercepts of the constraint lines with the
