@@ -750,4 +750,91 @@ bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
 // Returns the problem, same counts, goal and kinds.
 ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees);
 
+// ---------------------------------------------------------------------------
+// Graphical method: a problem of two decision variables drawn as an SVG
+// picture of the plane (x1 across, x2 up) with its constraint lines, its
+// feasible region, the objective's level line and the points the run visited.
+// The region is computed in exact arithmetic, from the problem as typed
+// (its goal, the kinds of its constraints); x1 >= 0 and x2 >= 0 always hold.
+// ---------------------------------------------------------------------------
+
+#include <string>
+
+// Most corners of a region: each side lies on its own line, and there are at
+// most 20 constraint lines, the two axes and the two far edges of a window.
+constexpr int nbSommetsMax = 24;
+
+// The point (x1, x2) of one tableau of the run.
+struct PointRun {
+    mpq_class x1;  // value of x1 in the tableau
+    mpq_class x2;  // value of x2 in the tableau
+    int noPhase;   // 1: phase 1, drawn hollow and unnumbered; 0 or 2: numbered from 1
+};
+
+// What the run concluded, as far as the picture shows it.
+struct ConclusionGraphique {
+    char etat;      // 'o' optimum at the last point; 'n' unbounded; 'i' infeasible; other: none
+    mpq_class dx1;  // 'n' only: change of x1 per unit of the entering variable
+    mpq_class dx2;  // 'n' only: change of x2 per unit of the entering variable
+};
+
+// A feasible region, or its part inside a window.
+struct RegionRealisable {
+    int nbSommets;               // 0: empty; bounded: 1 a point, 2 a segment, 3 or more a polygon
+    mpq_class x1[nbSommetsMax];  // x1 of corner k; corners counterclockwise from the lowest x1
+    mpq_class x2[nbSommetsMax];  // x2 of corner k (the lowest x2 among those of lowest x1 first)
+    bool estNonBornee;           // the region holds a half-line: it goes on past its corners
+};
+
+// The rectangle of the plane that a picture shows, from (0, 0) to (x1Max, x2Max).
+struct FenetreGraphique {
+    mpq_class x1Max;  // right edge, a multiple of pasX1
+    mpq_class x2Max;  // top edge, a multiple of pasX2
+    mpq_class pasX1;  // graduation step of the x1 axis: 1, 2 or 5 times a power of 10
+    mpq_class pasX2;  // graduation step of the x2 axis, likewise
+};
+
+// Computes the corners of the feasible region of a problem of two decision
+// variables: the intersections of two lines among the constraints' and the
+// axes' that satisfy every constraint and x1, x2 >= 0.
+//   pro: the problem; its first two variables are drawn, nbCo bounded to 0 .. 20.
+// Returns the corners in order around the region, and whether it is unbounded.
+RegionRealisable calculerRegionRealisable(const ProOptLinExact& pro);
+
+// Computes the part of the feasible region inside a window, as
+// calculerRegionRealisable with x1 <= fen.x1Max and x2 <= fen.x2Max added.
+//   pro: the problem; fen: the window.
+// Returns its corners; estNonBornee is always false.
+RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const FenetreGraphique& fen);
+
+// Chooses the window of a picture: it holds every point of the run, every
+// corner of the region, and the intercepts of the constraint lines with the
+// axes that are at most 3 times as far as those (or as the nearest
+// intercept, when the points and corners are all on the other axis), with a
+// tenth more (half more when the region is unbounded), each edge rounded up
+// to its step, the step being the smallest that needs at most 8 graduations.
+//   pro: the problem; points: the points of the run; nbPoints: their number.
+// Returns the window.
+FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointRun* points,
+                                         int nbPoints);
+
+// Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
+// two decision variables: the graduated axes, every constraint's line with
+// its number (or its name), the feasible region shaded (id "region"; the
+// words "aucune solution réalisable" when it is empty), the points of the run
+// joined by arrows, and by the verdict: the optimum's marker (id "optimum"),
+// the level line through it and the direction of improvement; or the
+// direction along which the objective grows without bound. The shapes given
+// in plane coordinates are in one group whose transform maps the plane to the
+// pixels; every other position is computed with the same mapping.
+//   svg: receives the picture, replacing what it held;
+//   pro: the problem; noms: names of its variables and constraints;
+//   points: the points of the run in its order (may be null when nbPoints is 0);
+//   nbPoints: their number; conclusion: the verdict of the run.
+// Returns false, svg left empty, when pro.nbVD is not 2.
+bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
+                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion);
+
+// --------------------------- end of Graphical method -----------------------
+
 #endif

@@ -1,0 +1,28 @@
+# The graphical method: unit tests of the region, the window and the SVG
+# text; then the pictures of a few problems, parsed as XML and rendered by a
+# headless browser whose screenshot is read pixel by pixel.
+
+tablor_ajouter_test(test_graphique ${CMAKE_CURRENT_SOURCE_DIR}/test_graphique.cpp)
+target_include_directories(test_graphique PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(test_graphique_san PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# Writes the pictures of the problems of graphique/problemes_graphiques.h.
+add_executable(graphique_exemples ${CMAKE_CURRENT_SOURCE_DIR}/graphique/exemples.cpp)
+target_include_directories(graphique_exemples PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(graphique_exemples PRIVATE simplexe_fractions)
+target_compile_options(graphique_exemples PRIVATE ${TABLOR_OPTIONS})
+
+# The checks of the pictures are a python3 script; without python3 they are
+# not registered.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  set(TABLOR_GRAPHIQUE_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/graphique/verifier_graphique.py)
+  add_test(NAME graphique_xml
+           COMMAND ${Python3_EXECUTABLE} ${TABLOR_GRAPHIQUE_SCRIPT} xml
+                   $<TARGET_FILE:graphique_exemples> ${CMAKE_CURRENT_BINARY_DIR}/graphique_xml)
+  # Skipped (status 77) when no chromium is installed.
+  add_test(NAME graphique_navigateur
+           COMMAND ${Python3_EXECUTABLE} ${TABLOR_GRAPHIQUE_SCRIPT} navigateur
+                   $<TARGET_FILE:graphique_exemples> ${CMAKE_CURRENT_BINARY_DIR}/graphique_navigateur)
+  set_tests_properties(graphique_navigateur PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
