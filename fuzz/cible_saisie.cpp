@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <limits>
 #include <streambuf>
 #include <string>
 
@@ -98,6 +99,57 @@ void verifierOptimumExact(const ProOptLinExact& pro, const ResSimplexeExact& res
     }
 }
 
+// Every number of the problem holds in a float, 0 or within the normal range:
+// the problem can be typed in float mode.
+bool tientEnFlottants(const ProOptLinExact& pro) {
+    const mpq_class max = std::numeric_limits<float>::max();
+    const mpq_class min = std::numeric_limits<float>::min();
+    auto tient = [&](const mpq_class& q) { return q == 0 || (abs(q) <= max && abs(q) >= min); };
+    for (int k = 0; k < pro.nbVD; k++) {
+        if (!tient(pro.coeffsOpt[k])) {
+            return false;
+        }
+    }
+    for (int c = 0; c < pro.nbCo; c++) {
+        if (!tient(pro.contraintes[c].cste)) {
+            return false;
+        }
+        for (int k = 0; k < pro.nbVD; k++) {
+            if (!tient(pro.contraintes[c].coeffs[k])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// The float run of the typed problem answers as the exact run: the same
+// verdict, unless it could not conclude ('p', 'd'); an optimum equal to the
+// exact one within 1e-5 of the magnitude of its terms, and no value below 0.
+void comparerAuRunExact(const ProOptLinExact& exact, const ResSimplexeExact& reponse) {
+    if (!tientEnFlottants(exact)) {
+        return;
+    }
+    const ProOptLin flottant = arrondirProgOptLin(exact);
+    const ResSimplexe res = resoudreProgOptLin(flottant, exact);
+    if (res.etat == 'p' || res.etat == 'd') {
+        return;
+    }
+    exiger(res.etat == reponse.etat);
+    if (res.etat != 'o') {
+        return;
+    }
+    double termes = 0.0;
+    for (int k = 0; k < exact.nbVD; k++) {
+        exiger(!std::signbit(res.vd[k]));
+        termes += std::fabs(exact.coeffsOpt[k].get_d() * reponse.vd[k].get_d());
+    }
+    for (int c = 0; c < exact.nbCo; c++) {
+        exiger(!std::signbit(res.co[c]));
+    }
+    exiger(std::fabs(res.optimum - reponse.optimum.get_d()) <= 1e-5 * termes + 1e-30);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -141,6 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
             verifierOptimumExact(exact, res);
         }
         afficherResultatSimplexe(res);
+        comparerAuRunExact(exact, res);
     }
 
     std::cin.clear();

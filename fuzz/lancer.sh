@@ -17,7 +17,8 @@ options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
 for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/saisieCommune.cpp"
              "$racine/src/saisieCommuneExacte.cpp" "$racine/src/simplexe.cpp"
-             "$racine/src/verification.cpp" "$racine/src/fractions.cpp")
+             "$racine/src/verification.cpp" "$racine/src/fractions.cpp"
+             "$racine/src/fichierProbleme.cpp")
     if [ "$variante" = generale ]; then
         sources+=("$racine/src/saisieGenerale.cpp" "$racine/src/saisieGeneraleExacte.cpp")
         definitions=()
