@@ -60,8 +60,11 @@ bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
     exact.estNonBorne = ts.estNonBorne;
     exact.nbPivotsDegeneres = ts.nbPivotsDegeneres;
     for (int k = 0; k < nbVarMax; k++) {
-        exact.sorteVar[k] = k < exact.nbVar ? sorteVariable(ts, k + 1) : '\0';
-        exact.noCoVar[k] = k < exact.nbVar ? noCoVariable(ts, k + 1) : 0;
+        const bool estUtilisee = k < exact.nbVar;
+        const char sorte = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
+        const int noCo = estUtilisee ? noCoVariable(ts, k + 1) : 0;
+        exact.sorteVar[k] = sorte;
+        exact.noCoVar[k] = noCo;
     }
     exact.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
     for (int c = 0; c < 20; c++) {
