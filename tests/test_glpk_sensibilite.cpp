@@ -35,10 +35,10 @@
 
 namespace {
 
-// The sanitized build runs some ten times slower: it checks a fifth of the
+// The sanitized build runs some five times slower: it checks half the
 // problems.
 #if defined(__SANITIZE_ADDRESS__)
-const int kDiviseur = 5;
+const int kDiviseur = 2;
 #else
 const int kDiviseur = 1;
 #endif
