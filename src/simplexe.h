@@ -580,10 +580,10 @@ struct AnalyseSensibilite {
     int nbCo;               // number of constraints, the removed ones included
     bool estMinimisation;   // the problem minimises
     char sortesCo[20];      // kind of constraint k+1 as typed: 'i' <=, 's' >=, 'e' =
-    mpq_class valeursVD[20];             // value of x(k+1); 0 when not basic
-    mpq_class coutsReduits[20];          // reduced cost of x(k+1), >= 0 at an optimum; 0 when basic
-    IntervalleExact intervallesCoeffs[20];  // objective coefficient of x(k+1) keeping the basis optimal
-    mpq_class valeursMarginales[20];     // change of the optimum per unit of constant k+1
+    mpq_class valeursVD[20];     // value of x(k+1); 0 when not basic
+    mpq_class coutsReduits[20];  // reduced cost of x(k+1), >= 0 at an optimum; 0 when basic
+    IntervalleExact intervallesCoeffs[20];  // coefficient of x(k+1) keeping the basis optimal
+    mpq_class valeursMarginales[20];        // change of the optimum per unit of constant k+1
     IntervalleExact intervallesCstes[20];   // constant k+1 keeping the basis feasible
     bool estRetiree[20];    // constraint k+1 was removed as redundant (marginal value 0)
     mpq_class optimum;      // objective value of the basis
@@ -631,7 +631,8 @@ bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinE
 //          single run); donnees: the problem, every number as typed.
 // Returns the analysis; estCalculee false when the basis cannot be factored
 // or the tableau is in phase 1.
-AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees);
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
+                                       const ProOptLinExact& donnees);
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees);
 
