@@ -837,4 +837,83 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
 
 // --------------------------- end of Graphical method -----------------------
 
+// ===========================================================================
+// Sensitivity analysis
+// ===========================================================================
+
+// An interval of values, its ends exact; an open end is infinite.
+struct IntervalleExact {
+    bool estMinInfini;  // the lower end is -infini
+    bool estMaxInfini;  // the upper end is +infini
+    mpq_class min;      // the lower end, when finite
+    mpq_class max;      // the upper end, when finite
+};
+
+// What the basis of a final tableau says of the problem, every figure exact and
+// in the problem's own sense, with its data as typed (before any constraint
+// is multiplied by -1).
+struct AnalyseSensibilite {
+    bool estCalculee;       // the basis was read and factored: the figures below hold
+    int nbVD;               // number of decision variables
+    int nbCo;               // number of constraints, the removed ones included
+    bool estMinimisation;   // the problem minimises
+    char sortesCo[20];      // kind of constraint k+1 as typed: 'i' <=, 's' >=, 'e' =
+    mpq_class valeursVD[20];     // value of x(k+1); 0 when not basic
+    mpq_class coutsReduits[20];  // reduced cost of x(k+1), >= 0 at an optimum; 0 when basic
+    IntervalleExact intervallesCoeffs[20];  // coefficient of x(k+1) keeping the basis optimal
+    mpq_class valeursMarginales[20];        // change of the optimum per unit of constant k+1
+    IntervalleExact intervallesCstes[20];   // constant k+1 keeping the basis feasible
+    bool estRetiree[20];    // constraint k+1 was removed as redundant (marginal value 0)
+    mpq_class optimum;      // objective value of the basis
+    mpq_class valeurDuale;  // dual objective at the marginal values: the optimum at an optimum
+    bool estDegeneree;      // a basic variable is 0
+    int noVarMultiple;      // first non-basic variable whose entry keeps the optimum and moves
+                            // the point (tableau numbering); 0 when there is none
+    int noCoVarMultiple;    // constraint of that variable when it is an écart; 0 for a decision one
+};
+
+// Reads the sensitivity analysis off the basis of a final tableau: values,
+// reduced costs, the interval of each objective coefficient alone within
+// which the basis stays optimal, the marginal value of each constraint and
+// the interval of its constant alone within which the basis stays feasible,
+// degeneracy, and a variable that could enter without changing the optimum
+// (a reduced cost of 0 and a positive step, or an unbounded one). Every
+// figure is computed from the basis against the exact data
+// (calculerTableauExactDeBase): a float tableau gives the same analysis as
+// an exact one of the same basis.
+//   final: the last tableau of a run that reached an optimum (phase 2, or a
+//          single run); donnees: the problem, every number as typed.
+// Returns the analysis; estCalculee false when the basis cannot be factored
+// or the tableau is in phase 1.
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
+                                       const ProOptLinExact& donnees);
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees);
+
+// Prints the analysis under "Analyse de sensibilité ": a line per decision
+// variable, a line per constraint ("Contrainte K redondante : sa ligne est
+// retirée" for a removed one), "Solution dégénérée : ..." when it applies,
+// an empty line, then the dual problem under "Problème dual " in the style of
+// the problem as typed, its variables' signs, and its solution with w.
+//   analyse: the analysis (nothing is printed when estCalculee is false);
+//   donnees: the problem it was made from, numbers as typed;
+//   noms: the names of the variables and constraints, or nullptr;
+//   estExacte: true to write fractions; false to write each figure as the
+//              float nearest to it, with six significant digits.
+void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                                const NomsProbleme* noms, bool estExacte);
+
+// Prints "Solutions optimales multiples : xJ peut entrer dans la base sans
+// changer la valeur optimale" when the analysis found such a variable, and
+// nothing otherwise.
+//   analyse: the analysis; noms: the names, or nullptr: the variable is
+//            named as in the tableaux (xJ; with names, the decision
+//            variable's own, and the écart of constraint K eK, or ecK when
+//            noms->sontPrefixesLongs).
+void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms);
+
+// ===========================================================================
+// End of the sensitivity analysis
+// ===========================================================================
+
 #endif

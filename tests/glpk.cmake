@@ -37,3 +37,11 @@ tablor_ajouter_test_glpk(test_glpk_echelles ${CMAKE_CURRENT_SOURCE_DIR}/test_glp
 # The exact mode against glp_exact, answers checked exactly
 # (test_glpk_exact.cpp).
 tablor_ajouter_test_glpk(test_glpk_exact ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_exact.cpp)
+
+# --- Sensitivity analysis ---
+# The sensitivity analysis of problems with a unique, non-degenerate optimum
+# against GLPK's duals and ranges, and its exact figures against the
+# optimality conditions and exact solves at the ends of its intervals
+# (test_glpk_sensibilite.cpp).
+tablor_ajouter_test_glpk(test_glpk_sensibilite ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_sensibilite.cpp)
+# --- End of the sensitivity analysis ---

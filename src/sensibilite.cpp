@@ -1,0 +1,721 @@
+// sensibilite.cpp: what the basis of a final tableau says beyond the optimum:
+// the tableau of a basis rebuilt from the exact data, the reduced costs, the
+// marginal values (the dual solution), the intervals within which the basis
+// holds, and the printout of all of it with the dual problem.
+//
+// Everything is read off the basis alone (which variable is basic in which
+// row), never off the cells of the tableau: a float run and an exact run that
+// end on the same basis give the same figures, all exact.
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+#include "affichage.h"
+#include "forme.h"
+#include "nombres.h"
+#include "simplexe.h"
+#include "tableau.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The basis matrix, factored
+// ---------------------------------------------------------------------------
+
+// A basis and its inverse, for every constraint of the problem: position p of
+// the basis is row p's basic variable for p below the tableau's rows, then
+// the artificial variable of each removed redundant constraint, in order
+// (the rows left are combinations of every constraint, the removed ones
+// included; their artificial variables stayed basic at 0 when their rows
+// went).
+struct BaseFactorisee {
+    int nbLig;                   // rows of the tableau
+    int nbPositions;             // constraints of the problem: positions of the basis
+    int nbVar;                   // variable columns
+    int base[20];                // position p: a variable number, or minus a constraint's number
+    int position[nbVarMax + 1];  // position in the basis of variable k; -1 if not basic
+    mpq_class donnees[20][nbVarMax + 1];  // constraint c, variable k (k = 0: the constant)
+    mpq_class inverse[20][20];  // the inverse of the basis matrix: position p, constraint c
+    mpq_class cellules[20][nbVarMax + 1];  // inverse times donnees: position p, column k
+    mpq_class couts[20];                   // cost of the variable at position p, in the phase
+};
+
+// The bookkeeping of a tableau and its basis (column 0), copied into the
+// exact one; every cell of the exact one is cleared. Returns false when the
+// tableau is out of capacity or a basic variable's number is not an integer.
+template <class Tab>
+bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
+    if (!estTableauValide(ts)) {
+        return false;
+    }
+    exact.nbVD = ts.nbVD;
+    exact.nbCo = ts.nbCo;
+    exact.nbVar = nbVariables(ts);
+    exact.noVarEntrante = ts.noVarEntrante;
+    exact.noVarSortante = ts.noVarSortante;
+    exact.estTableauFinal = ts.estTableauFinal;
+    exact.estNonBorne = ts.estNonBorne;
+    exact.nbPivotsDegeneres = ts.nbPivotsDegeneres;
+    for (int k = 0; k < nbVarMax; k++) {
+        const bool estUtilisee = k < exact.nbVar;
+        const char sorte = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
+        const int noCo = estUtilisee ? noCoVariable(ts, k + 1) : 0;
+        exact.sorteVar[k] = sorte;
+        exact.noCoVar[k] = noCo;
+    }
+    exact.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
+    for (int c = 0; c < 20; c++) {
+        exact.estInversee[c] = ts.estInversee[c];
+        exact.estRetiree[c] = ts.estRetiree[c];
+    }
+    exact.noPhase = ts.noPhase;
+    exact.estMinimisation = ts.estMinimisation;
+    exact.estNonRealisable = ts.estNonRealisable;
+    exact.estImprecis = ts.estImprecis;
+    for (auto& ligne : exact.tableau) {
+        for (mpq_class& cellule : ligne) {
+            cellule = 0;
+        }
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        const int noVar = noVarLigne(ts, i);
+        if (noVar < 0) {
+            return false;
+        }
+        exact.tableau[i][0] = noVar;
+    }
+    return true;
+}
+
+// coeffsOpt of the tableau's phase, from the exact data.
+void poserCoutsPhase(TableauSimplexeExact& ts, const ProOptLinExact& donnees) {
+    if (ts.noPhase == 1) {
+        for (int k = 0; k < nbVarMax; k++) {
+            ts.coeffsOpt[k] = k < ts.nbVar && ts.sorteVar[k] == 'a' ? -1 : 0;
+        }
+        return;
+    }
+    for (int k = 0; k < nbVarMax; k++) {
+        ts.coeffsOpt[k] = 0;
+    }
+    poserObjectifPhase2(ts, donnees);
+}
+
+// Inverts the basis matrix of fb (constraint c, position p) by Gauss-Jordan
+// elimination in rationals, the first non-zero entry of each column as its
+// pivot. Returns false when the matrix is singular.
+bool inverserBase(BaseFactorisee& fb) {
+    const int m = fb.nbPositions;
+    mpq_class mat[20][20];
+    for (int c = 0; c < m; c++) {
+        for (int p = 0; p < m; p++) {
+            mat[c][p] = fb.base[p] > 0 ? fb.donnees[c][fb.base[p]]
+                                       : mpq_class(c == -fb.base[p] - 1 ? 1 : 0);
+            fb.inverse[c][p] = c == p ? 1 : 0;
+        }
+    }
+    mpq_class facteur;
+    for (int k = 0; k < m; k++) {
+        int noPivot = k;
+        while (noPivot < m && sgn(mat[noPivot][k]) == 0) {
+            noPivot++;
+        }
+        if (noPivot == m) {
+            return false;
+        }
+        if (noPivot != k) {
+            for (int j = 0; j < m; j++) {
+                std::swap(mat[k][j], mat[noPivot][j]);
+                std::swap(fb.inverse[k][j], fb.inverse[noPivot][j]);
+            }
+        }
+        const mpq_class pivot = mat[k][k];
+        for (int j = 0; j < m; j++) {
+            mat[k][j] /= pivot;
+            fb.inverse[k][j] /= pivot;
+        }
+        for (int i = 0; i < m; i++) {
+            if (i == k || sgn(mat[i][k]) == 0) {
+                continue;
+            }
+            facteur = mat[i][k];
+            for (int j = 0; j < m; j++) {
+                if (sgn(mat[k][j]) != 0) {
+                    mat[i][j] -= facteur * mat[k][j];
+                }
+                if (sgn(fb.inverse[k][j]) != 0) {
+                    fb.inverse[i][j] -= facteur * fb.inverse[k][j];
+                }
+            }
+        }
+    }
+    return true;
+}
+
+// The basis of ts (its bookkeeping already copied into an exact tableau)
+// against the data, factored, with every cell and the costs of the phase.
+bool factoriserBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                    BaseFactorisee& fb) {
+    const int m = ts.nbCo;
+    const int n = ts.nbVar;
+    const int nbCoTotal = ts.nbCoSaisies;
+    if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < m || nbCoTotal > 20 ||
+        n > nbVarMax) {
+        return false;
+    }
+    fb.nbLig = m;
+    fb.nbPositions = nbCoTotal;
+    fb.nbVar = n;
+    for (int k = 0; k <= n; k++) {
+        fb.position[k] = -1;
+    }
+    for (int p = 0; p < m; p++) {
+        const int noVar = noVarLigne(ts, p);
+        if (noVar < 1 || noVar > n || fb.position[noVar] >= 0) {
+            return false;
+        }
+        fb.base[p] = noVar;
+        fb.position[noVar] = p;
+    }
+    int nbBase = m;
+    for (int c = 1; c <= nbCoTotal; c++) {
+        if (ts.estRetiree[c - 1]) {
+            if (nbBase == nbCoTotal) {
+                return false;
+            }
+            // In phase 1 the artificial variable still has its column.
+            int noVar = 0;
+            for (int k = ts.nbVD + 1; k <= n; k++) {
+                if (sorteVariable(ts, k) == 'a' && noCoVariable(ts, k) == c) {
+                    noVar = k;
+                }
+            }
+            fb.base[nbBase] = noVar > 0 ? noVar : -c;
+            if (noVar > 0) {
+                fb.position[noVar] = nbBase;
+            }
+            nbBase++;
+        }
+    }
+    if (nbBase != nbCoTotal) {
+        return false;
+    }
+    for (int c = 0; c < nbCoTotal; c++) {
+        for (int k = 0; k <= n; k++) {
+            fb.donnees[c][k] = coefficientDonnee(donnees, ts, c + 1, k);
+        }
+    }
+    if (!inverserBase(fb)) {
+        return false;
+    }
+    for (int k = 0; k <= n; k++) {
+        if (fb.position[k] >= 0) {
+            for (int p = 0; p < nbCoTotal; p++) {
+                fb.cellules[p][k] = p == fb.position[k] ? 1 : 0;
+            }
+            continue;
+        }
+        for (int p = 0; p < nbCoTotal; p++) {
+            mpq_class& cellule = fb.cellules[p][k];
+            cellule = 0;
+            for (int c = 0; c < nbCoTotal; c++) {
+                if (sgn(fb.inverse[p][c]) != 0 && sgn(fb.donnees[c][k]) != 0) {
+                    cellule += fb.inverse[p][c] * fb.donnees[c][k];
+                }
+            }
+        }
+    }
+    for (int p = 0; p < nbCoTotal; p++) {
+        fb.couts[p] = fb.base[p] > 0 ? ts.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
+    }
+    return true;
+}
+
+// The cells of the tableau of fb's basis: the rows in their order, then the
+// objective row, each reduced cost summed over the whole basis.
+void remplirTableau(const BaseFactorisee& fb, TableauSimplexeExact& ts) {
+    const int n = fb.nbVar;
+    for (int p = 0; p < fb.nbLig; p++) {
+        ts.tableau[p][1] = fb.couts[p];
+        for (int k = 0; k <= n; k++) {
+            ts.tableau[p][k + 2] = fb.cellules[p][k];
+        }
+    }
+    for (int k = 0; k <= n; k++) {
+        mpq_class somme = 0;
+        for (int p = 0; p < fb.nbPositions; p++) {
+            if (sgn(fb.couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
+                somme += fb.couts[p] * fb.cellules[p][k];
+            }
+        }
+        if (k >= 1) {
+            somme -= ts.coeffsOpt[k - 1];
+        }
+        ts.tableau[fb.nbLig][k + 2] = somme;
+    }
+}
+
+template <class Tab>
+bool calculerTableauExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact,
+                          BaseFactorisee& fb) {
+    if (!copierTenue(ts, exact)) {
+        return false;
+    }
+    poserCoutsPhase(exact, donnees);
+    if (!factoriserBase(exact, donnees, fb)) {
+        return false;
+    }
+    remplirTableau(fb, exact);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The analysis
+// ---------------------------------------------------------------------------
+
+// An interval around valeur made of the moves it allows: valeur + deltaMin to
+// valeur + deltaMax, each end infinite when its flag says so; mirrored
+// (valeur - deltaMax to valeur - deltaMin) when the figure moves against the
+// one the moves were measured on.
+IntervalleExact poserIntervalle(const mpq_class& valeur, bool minInfini, const mpq_class& deltaMin,
+                                bool maxInfini, const mpq_class& deltaMax, bool estMiroir) {
+    IntervalleExact iv;
+    if (!estMiroir) {
+        iv.estMinInfini = minInfini;
+        iv.estMaxInfini = maxInfini;
+        iv.min = minInfini ? mpq_class(0) : mpq_class(valeur + deltaMin);
+        iv.max = maxInfini ? mpq_class(0) : mpq_class(valeur + deltaMax);
+    } else {
+        iv.estMinInfini = maxInfini;
+        iv.estMaxInfini = minInfini;
+        iv.min = maxInfini ? mpq_class(0) : mpq_class(valeur - deltaMax);
+        iv.max = minInfini ? mpq_class(0) : mpq_class(valeur - deltaMin);
+    }
+    return iv;
+}
+
+// The moves delta for which every base[p] + delta * direction[p] stays >= 0
+// (positions below nbPositif) or stays 0 (the others): the ratio test of the
+// method, on both sides.
+void chercherPas(const mpq_class* base, const mpq_class* direction, int nbPositif, int nb,
+                 bool& minInfini, mpq_class& deltaMin, bool& maxInfini, mpq_class& deltaMax) {
+    minInfini = true;
+    maxInfini = true;
+    deltaMin = 0;
+    deltaMax = 0;
+    for (int p = 0; p < nb; p++) {
+        const int signe = sgn(direction[p]);
+        if (signe == 0) {
+            continue;
+        }
+        if (p >= nbPositif) {
+            minInfini = maxInfini = false;
+            deltaMin = deltaMax = 0;
+            return;
+        }
+        const mpq_class limite = -base[p] / direction[p];
+        if (signe > 0 && (minInfini || limite > deltaMin)) {
+            minInfini = false;
+            deltaMin = limite;
+        } else if (signe < 0 && (maxInfini || limite < deltaMax)) {
+            maxInfini = false;
+            deltaMax = limite;
+        }
+    }
+}
+
+// Kind of constraint noCo (1-based) as typed, from its écart variable in the
+// tableau (none: an equation) and whether it was multiplied by -1.
+char sorteTapee(const TableauSimplexeExact& ts, int noCo) {
+    char sorte = 'e';
+    for (int k = ts.nbVD + 1; k <= ts.nbVar; k++) {
+        const char s = sorteVariable(ts, k);
+        if ((s == 'e' || s == 's') && noCoVariable(ts, k) == noCo) {
+            sorte = s == 'e' ? 'i' : 's';
+        }
+    }
+    if (ts.estInversee[noCo - 1] && sorte != 'e') {
+        sorte = sorte == 'i' ? 's' : 'i';
+    }
+    return sorte;
+}
+
+template <class Tab>
+AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
+    AnalyseSensibilite an{};
+    an.estCalculee = false;
+    TableauSimplexeExact ts;
+    BaseFactorisee fb;
+    if (final.noPhase == 1 || !calculerTableauExact(final, donnees, ts, fb)) {
+        return an;
+    }
+    const int m = fb.nbLig;
+    const int n = borner(fb.nbVar, 0, nbVarMax);
+    const int nbCo = fb.nbPositions;
+    an.estCalculee = true;
+    an.nbVD = ts.nbVD;
+    an.nbCo = nbCo;
+    an.estMinimisation = ts.estMinimisation;
+    const bool estMin = ts.estMinimisation;
+    const mpq_class* ligneZ = &ts.tableau[m][2];
+
+    // The basic values, and each row of the tableau along a column, as
+    // columns over the positions of the basis.
+    mpq_class valeurs[20];
+    for (int p = 0; p < nbCo; p++) {
+        valeurs[p] = fb.cellules[p][0];
+        an.estDegeneree = an.estDegeneree || (p < m && sgn(valeurs[p]) == 0);
+    }
+    an.optimum = estMin ? mpq_class(-ligneZ[0]) : ligneZ[0];
+
+    for (int k = 1; k <= ts.nbVD; k++) {
+        const mpq_class& coeff = donnees.coeffsOpt[k - 1];
+        const int p = fb.position[k];
+        bool minInfini;
+        bool maxInfini;
+        mpq_class deltaMin;
+        mpq_class deltaMax;
+        if (p < 0) {
+            an.coutsReduits[k - 1] = ligneZ[k];
+            // Lowering the cost the tableaux maximise keeps the variable out.
+            minInfini = true;
+            maxInfini = false;
+            deltaMax = ligneZ[k];
+        } else {
+            an.valeursVD[k - 1] = valeurs[p];
+            // A move delta of the basic variable's cost adds delta times its
+            // row to the objective row: every non-basic reduced cost must
+            // stay >= 0.
+            mpq_class reduits[nbVarMax];
+            mpq_class ligne[nbVarMax];
+            int nb = 0;
+            for (int j = 1; j <= n; j++) {
+                if (fb.position[j] < 0 && sorteVariable(ts, j) != 'a') {
+                    reduits[nb] = ligneZ[j];
+                    ligne[nb] = fb.cellules[p][j];
+                    nb++;
+                }
+            }
+            chercherPas(reduits, ligne, nb, nb, minInfini, deltaMin, maxInfini, deltaMax);
+        }
+        an.intervallesCoeffs[k - 1] =
+            poserIntervalle(coeff, minInfini, deltaMin, maxInfini, deltaMax, estMin);
+    }
+
+    // The dual values of the form the tableaux hold: the costs of the basis
+    // times its inverse.
+    mpq_class colonne[20];
+    for (int c = 0; c < nbCo; c++) {
+        an.sortesCo[c] = sorteTapee(ts, c + 1);
+        an.estRetiree[c] = ts.estRetiree[c];
+        mpq_class duale = 0;
+        for (int p = 0; p < nbCo; p++) {
+            if (sgn(fb.couts[p]) != 0) {
+                duale += fb.couts[p] * fb.inverse[p][c];
+            }
+            colonne[p] = fb.inverse[p][c];
+        }
+        // Back to the problem's own sense: the constant as typed, the
+        // objective as typed.
+        const bool estInversee = ts.estInversee[c];
+        an.valeursMarginales[c] =
+            ts.estRetiree[c] ? mpq_class(0) : ((estInversee != estMin) ? mpq_class(-duale) : duale);
+        an.valeurDuale += donnees.contraintes[c].cste * an.valeursMarginales[c];
+        if (ts.estRetiree[c]) {
+            continue;
+        }
+        bool minInfini;
+        bool maxInfini;
+        mpq_class deltaMin;
+        mpq_class deltaMax;
+        chercherPas(valeurs, colonne, m, nbCo, minInfini, deltaMin, maxInfini, deltaMax);
+        an.intervallesCstes[c] = poserIntervalle(donnees.contraintes[c].cste, minInfini, deltaMin,
+                                                 maxInfini, deltaMax, estInversee);
+    }
+
+    // A non-basic variable with a reduced cost of 0 whose entry moves the
+    // point: no row to leave, or a positive ratio.
+    for (int j = 1; j <= n && an.noVarMultiple == 0; j++) {
+        const char sorte = sorteVariable(ts, j);
+        if (fb.position[j] >= 0 || sorte == 'a' || sgn(ligneZ[j]) != 0) {
+            continue;
+        }
+        bool pasPositif = true;
+        for (int p = 0; p < m; p++) {
+            if (sgn(fb.cellules[p][j]) > 0 && sgn(valeurs[p]) == 0) {
+                pasPositif = false;
+            }
+        }
+        if (pasPositif) {
+            an.noVarMultiple = j;
+            an.noCoVarMultiple = sorte == 'd' ? 0 : noCoVariable(ts, j);
+        }
+    }
+    return an;
+}
+
+// ---------------------------------------------------------------------------
+// Printout
+// ---------------------------------------------------------------------------
+
+// The float nearest to an exact number (ties to even), by checking the
+// neighbours of the double conversion's float exactly.
+float versFloatLePlusProche(const mpq_class& valeur) {
+    const float approche = static_cast<float>(valeur.get_d());
+    if (!std::isfinite(approche) || sgn(valeur) == 0) {
+        return sgn(valeur) == 0 ? 0.0f : approche;
+    }
+    float meilleur = approche;
+    mpq_class ecartMeilleur = abs(mpq_class(static_cast<double>(approche)) - valeur);
+    const float voisins[2] = {std::nextafter(approche, -std::numeric_limits<float>::infinity()),
+                              std::nextafter(approche, std::numeric_limits<float>::infinity())};
+    for (const float voisin : voisins) {
+        if (!std::isfinite(voisin)) {
+            continue;
+        }
+        const mpq_class ecart = abs(mpq_class(static_cast<double>(voisin)) - valeur);
+        if (ecart < ecartMeilleur) {
+            meilleur = voisin;
+            ecartMeilleur = ecart;
+        } else if (ecart == ecartMeilleur) {
+            std::uint32_t bits;
+            std::memcpy(&bits, &voisin, sizeof bits);
+            if ((bits & 1u) == 0) {
+                meilleur = voisin;
+            }
+        }
+    }
+    return meilleur;
+}
+
+// A figure in the chosen mode: exact, or the float nearest.
+void ajouterFigure(Ligne& l, const mpq_class& valeur, bool estExacte) {
+    if (estExacte) {
+        ajouterNombre(l, valeur);
+    } else {
+        ajouterNombre(l, versFloatLePlusProche(valeur));
+    }
+}
+
+void ajouterIntervalle(Ligne& l, const IntervalleExact& iv, bool estExacte) {
+    if (iv.estMinInfini) {
+        ajouterTexte(l, "]-infini");
+    } else {
+        ajouterTexte(l, "[");
+        ajouterFigure(l, iv.min, estExacte);
+    }
+    ajouterTexte(l, " ; ");
+    if (iv.estMaxInfini) {
+        ajouterTexte(l, "+infini[");
+    } else {
+        ajouterFigure(l, iv.max, estExacte);
+        ajouterTexte(l, "]");
+    }
+}
+
+bool estNomme(const NomsProbleme* noms) { return noms != nullptr && noms->estNomme; }
+
+void ajouterNomVD(Ligne& l, int noVD, const NomsProbleme* noms) {
+    if (estNomme(noms) && noms->vd[noVD - 1][0] != '\0') {
+        ajouterTexte(l, noms->vd[noVD - 1]);
+    } else {
+        ajouterTexte(l, "x");
+        ajouterEntier(l, noVD);
+    }
+}
+
+void ajouterNomCo(Ligne& l, int noCo, const NomsProbleme* noms) {
+    if (estNomme(noms) && noms->co[noCo - 1][0] != '\0') {
+        ajouterTexte(l, noms->co[noCo - 1]);
+    } else {
+        ajouterEntier(l, noCo);
+    }
+}
+
+// A weighted sum of the dual variables y1 .. y(nb), written as the problem
+// as typed writes its sums: zero terms left out, a coefficient 1 as the
+// variable alone, " - " and the magnitude for a negative one after the first
+// term; "0" when no term is left.
+void ajouterSommeDuale(Ligne& l, const mpq_class* coeffs, int nb, bool estExacte) {
+    bool premier = true;
+    for (int k = 0; k < nb; k++) {
+        // In float mode the coefficient is the float of the datum, which can
+        // be 0 or 1 where the exact one is not.
+        const mpq_class coeff =
+            estExacte ? coeffs[k]
+                      : mpq_class(static_cast<double>(versFloatLePlusProche(coeffs[k])));
+        if (sgn(coeff) == 0) {
+            continue;
+        }
+        const bool negatif = sgn(coeff) < 0;
+        if (!premier) {
+            ajouterTexte(l, negatif ? " - " : " + ");
+        } else if (negatif) {
+            ajouterTexte(l, "-");
+        }
+        const mpq_class ampleur = abs(coeff);
+        if (ampleur != 1) {
+            ajouterFigure(l, ampleur, estExacte);
+            ajouterTexte(l, " ");
+        }
+        ajouterTexte(l, "y");
+        ajouterEntier(l, k + 1);
+        premier = false;
+    }
+    if (premier) {
+        ajouterTexte(l, "0");
+    }
+}
+
+// Sign of dual variable noCo (0-based): 1 for >= 0, -1 for <= 0, 0 free. A
+// maximisation's <= row, and a minimisation's >= row, give a variable >= 0.
+int signeDual(const AnalyseSensibilite& an, int noCo) {
+    const char sorte = an.sortesCo[noCo];
+    if (sorte == 'e') {
+        return 0;
+    }
+    return (sorte == 'i') != an.estMinimisation ? 1 : -1;
+}
+
+const char* texteSigne(int signe) { return signe > 0 ? " >= 0" : (signe < 0 ? " <= 0" : " libre"); }
+
+void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& donnees,
+                          bool estExacte) {
+    const int nbVD = borner(an.nbVD, 0, 20);
+    const int nbCo = borner(an.nbCo, 0, 20);
+    Ligne l;
+    l.longueur = 0;
+    ecrireLigne("Problème dual ");
+    mpq_class coeffs[20];
+    for (int c = 0; c < nbCo; c++) {
+        coeffs[c] = donnees.contraintes[c].cste;
+    }
+    ajouterTexte(l, an.estMinimisation ? "Maximiser w = " : "Minimiser w = ");
+    ajouterSommeDuale(l, coeffs, nbCo, estExacte);
+    terminerLigne(l);
+    for (int k = 0; k < nbVD; k++) {
+        for (int c = 0; c < nbCo; c++) {
+            coeffs[c] = donnees.contraintes[c].coeffs[k];
+        }
+        ajouterTexte(l, "  ");
+        ajouterSommeDuale(l, coeffs, nbCo, estExacte);
+        ajouterTexte(l, an.estMinimisation ? " <= " : " >= ");
+        ajouterFigure(l, donnees.coeffsOpt[k], estExacte);
+        terminerLigne(l);
+    }
+    if (nbCo > 0) {
+        bool sontPareils = true;
+        for (int c = 1; c < nbCo; c++) {
+            sontPareils = sontPareils && signeDual(an, c) == signeDual(an, 0);
+        }
+        ajouterTexte(l, "  ");
+        for (int c = 0; c < nbCo; c++) {
+            ajouterTexte(l, c > 0 ? ", y" : "y");
+            ajouterEntier(l, c + 1);
+            if (!sontPareils) {
+                ajouterTexte(l, texteSigne(signeDual(an, c)));
+            }
+        }
+        if (sontPareils) {
+            const int signe = signeDual(an, 0);
+            ajouterTexte(l, signe == 0 && nbCo > 1 ? " libres" : texteSigne(signe));
+        }
+        terminerLigne(l);
+    }
+    ajouterTexte(l, "Solution duale : ");
+    for (int c = 0; c < nbCo; c++) {
+        ajouterTexte(l, c > 0 ? ", y" : "y");
+        ajouterEntier(l, c + 1);
+        ajouterTexte(l, " = ");
+        ajouterFigure(l, an.valeursMarginales[c], estExacte);
+    }
+    ajouterTexte(l, nbCo > 0 ? " ; w = " : "w = ");
+    ajouterFigure(l, an.valeurDuale, estExacte);
+    terminerLigne(l);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Operations of the module
+// ---------------------------------------------------------------------------
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
+                                       const ProOptLinExact& donnees) {
+    return analyser(final, donnees);
+}
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees) {
+    return analyser(final, donnees);
+}
+
+void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                                const NomsProbleme* noms, bool estExacte) {
+    if (!analyse.estCalculee) {
+        return;
+    }
+    const int nbVD = borner(analyse.nbVD, 0, 20);
+    const int nbCo = borner(analyse.nbCo, 0, 20);
+    Ligne l;
+    l.longueur = 0;
+    ecrireLigne("Analyse de sensibilité ");
+    for (int k = 1; k <= nbVD; k++) {
+        ajouterNomVD(l, k, noms);
+        ajouterTexte(l, " = ");
+        ajouterFigure(l, analyse.valeursVD[k - 1], estExacte);
+        ajouterTexte(l, " ; coût réduit ");
+        ajouterFigure(l, analyse.coutsReduits[k - 1], estExacte);
+        ajouterTexte(l, " ; coefficient ");
+        ajouterFigure(l, donnees.coeffsOpt[k - 1], estExacte);
+        ajouterTexte(l, " dans ");
+        ajouterIntervalle(l, analyse.intervallesCoeffs[k - 1], estExacte);
+        terminerLigne(l);
+    }
+    for (int c = 1; c <= nbCo; c++) {
+        ajouterTexte(l, "Contrainte ");
+        ajouterNomCo(l, c, noms);
+        if (analyse.estRetiree[c - 1]) {
+            ajouterTexte(l, " redondante : sa ligne est retirée");
+        } else {
+            ajouterTexte(l, " : valeur marginale ");
+            ajouterFigure(l, analyse.valeursMarginales[c - 1], estExacte);
+            ajouterTexte(l, " ; constante ");
+            ajouterFigure(l, donnees.contraintes[c - 1].cste, estExacte);
+            ajouterTexte(l, " dans ");
+            ajouterIntervalle(l, analyse.intervallesCstes[c - 1], estExacte);
+        }
+        terminerLigne(l);
+    }
+    if (analyse.estDegeneree) {
+        ecrireLigne(
+            "Solution dégénérée : les valeurs marginales et les intervalles valent pour cette "
+            "base");
+    }
+    ecrireLigne("");
+    afficherProblemeDual(analyse, donnees, estExacte);
+}
+
+void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms) {
+    if (!analyse.estCalculee || analyse.noVarMultiple <= 0) {
+        return;
+    }
+    Ligne l;
+    l.longueur = 0;
+    ajouterTexte(l, "Solutions optimales multiples : ");
+    const int noVar = analyse.noVarMultiple;
+    if (analyse.noCoVarMultiple == 0 && noVar <= analyse.nbVD) {
+        ajouterNomVD(l, noVar, noms);
+    } else if (estNomme(noms)) {
+        ajouterTexte(l, noms->sontPrefixesLongs ? "ec" : "e");
+        ajouterEntier(l, analyse.noCoVarMultiple);
+    } else {
+        ajouterTexte(l, "x");
+        ajouterEntier(l, noVar);
+    }
+    ajouterTexte(l, " peut entrer dans la base sans changer la valeur optimale");
+    terminerLigne(l);
+}
