@@ -263,3 +263,9 @@ SortieSuspendue taireSortieStandard() {
 }
 
 void retablirSortieStandard(const SortieSuspendue& sortie) { std::cout.clear(sortie.etat); }
+
+// ---------------------------------------------------------------------------
+// The dialogue of the typed-problem programs
+// ---------------------------------------------------------------------------
+
+bool estEntreeTerminal() { return isatty(0) != 0; }

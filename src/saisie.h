@@ -227,4 +227,13 @@ Pro saisirVarianteStandard() {
     });
 }
 
+// The dialogue of the typed-problem programs (saisirProblemeTape), in one
+// variant or the other.
+//   estFormeStandard: true for the standard-form variant (every constraint
+//           'i', its kind not asked, a negative constant refused), false for
+//           the general one (the kind of every constraint asked).
+// The other parameters and the result are saisirProblemeTape's.
+IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& lecteur,
+                                   ProOptLinExact& donnees, bool estFormeStandard);
+
 #endif

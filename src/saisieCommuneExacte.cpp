@@ -1,5 +1,12 @@
 // saisieCommuneExacte.cpp: the part of the dialogue common to both variants,
-// with every number read exactly.
+// with every number read exactly; and the dialogue of the typed-problem
+// programs: the reader of the answers' words, their checks and messages, and
+// the rounding of the problem as typed to floats.
+
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 #include "saisie.h"
 #include "simplexe.h"
@@ -7,3 +14,399 @@
 bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro); }
 
 bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) { return saisirCoeffs(monPro, noCo); }
+
+// ---------------------------------------------------------------------------
+// Rounding to floats
+// ---------------------------------------------------------------------------
+
+bool arrondirNombreExact(const mpq_class& valeur, float& arrondi) {
+    const mpz_class& num = valeur.get_num();
+    const mpz_class& den = valeur.get_den();
+    if (sgn(num) == 0) {
+        arrondi = 0.0f;
+        return true;
+    }
+    const std::size_t bitsNum = mpz_sizeinbase(num.get_mpz_t(), 2);
+    const std::size_t bitsDen = mpz_sizeinbase(den.get_mpz_t(), 2);
+    // Both within 24 bits, both are floats exactly, and the division of two
+    // floats is rounded to nearest, ties to even: the quotient is the float
+    // nearest to the number, within 2^-24 .. 2^24.
+    if (bitsNum <= 24 && bitsDen <= 24) {
+        arrondi = static_cast<float>(num.get_si()) / static_cast<float>(den.get_ui());
+        return true;
+    }
+    // Otherwise m = floor(|valeur| * 2^s), with s chosen so that m has 24
+    // bits: |valeur| lies in [m, m + 1) * 2^-s, and the remainder r / d tells
+    // which way to round.
+    long s = 24 - (static_cast<long>(bitsNum) - static_cast<long>(bitsDen));
+    mpz_class m;
+    mpz_class r;
+    mpz_class n;
+    mpz_class d;
+    for (;;) {
+        n = abs(num);
+        d = den;
+        if (s >= 0) {
+            mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(s));
+        } else {
+            mpz_mul_2exp(d.get_mpz_t(), d.get_mpz_t(), static_cast<mp_bitcnt_t>(-s));
+        }
+        mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+        if (mpz_sizeinbase(m.get_mpz_t(), 2) <= 24) {
+            break;
+        }
+        s--;
+    }
+    // |valeur| >= 2^23 * 2^-s: its binary exponent is 23 - s.
+    const long exposant = 23 - s;
+    mpz_mul_2exp(r.get_mpz_t(), r.get_mpz_t(), 1);
+    const int comparaison = cmp(r, d);
+    unsigned long mantisse = m.get_ui();
+    if (comparaison > 0 || (comparaison == 0 && (mantisse & 1) != 0)) {
+        mantisse++;
+    }
+    // The exponent is bounded so that ldexp's int cannot overflow; beyond
+    // the float range either way the result is infinite or 0 all the same.
+    const int decalage = static_cast<int>(s > 400 ? 400 : (s < -400 ? -400 : s));
+    float absolu = std::ldexp(static_cast<float>(mantisse), -decalage);
+    arrondi = sgn(num) < 0 ? -absolu : absolu;
+    return std::isfinite(absolu) && exposant >= -126;
+}
+
+ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
+    ProOptLin monPro{};
+    monPro.nbVD = donnees.nbVD;
+    monPro.nbCo = donnees.nbCo;
+    monPro.typeOpt = donnees.typeOpt;
+    for (int k = 0; k < 20; k++) {
+        arrondirNombreExact(donnees.coeffsOpt[k], monPro.coeffsOpt[k]);
+    }
+    for (int c = 0; c < 20; c++) {
+        const ContrainteExacte& exacte = donnees.contraintes[c];
+        Contrainte& co = monPro.contraintes[c];
+        for (int k = 0; k < 20; k++) {
+            arrondirNombreExact(exacte.coeffs[k], co.coeffs[k]);
+        }
+        co.typeCo = exacte.typeCo;
+        arrondirNombreExact(exacte.cste, co.cste);
+    }
+    return monPro;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the answers' words
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const int finEntree = std::char_traits<char>::eof();
+
+// The UTF-8 byte order mark.
+const char marqueOrdre[] = "\xEF\xBB\xBF";
+
+// The next byte, consumed, or finEntree: first the bytes kept ahead, then
+// those of the buffer. Before the buffer is asked for more than it holds,
+// std::cout is flushed: the prompt shows before the program waits.
+int prendreOctet(LecteurReponses& l) {
+    if (l.noRelu < l.relus.size()) {
+        return static_cast<unsigned char>(l.relus[l.noRelu++]);
+    }
+    if (l.tampon->in_avail() <= 0) {
+        std::cout.flush();
+    }
+    const int c = l.tampon->sbumpc();
+    if (l.estGarde && c != finEntree) {
+        l.relus.push_back(static_cast<char>(c));
+        l.noRelu = l.relus.size();
+    }
+    return c;
+}
+
+// Spaces between words; the line end is told apart, for the line count.
+bool estEspace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Skips a comment whose "#" was just read, up to its line end included.
+void sauterCommentaire(LecteurReponses& l) {
+    int c = prendreOctet(l);
+    while (c != finEntree && c != '\n') {
+        c = prendreOctet(l);
+    }
+    if (c == '\n') {
+        l.noLigne++;
+    } else {
+        l.estFinEntree = true;
+    }
+}
+
+}  // namespace
+
+void commencerLectureReponses(LecteurReponses& lecteur, std::streambuf* tampon) {
+    lecteur.tampon = tampon;
+    lecteur.relus.clear();
+    lecteur.noRelu = 0;
+    lecteur.estGarde = false;
+    lecteur.noLigne = 1;
+    lecteur.estCommence = false;
+    lecteur.mot.clear();
+    lecteur.noLigneMot = 0;
+    lecteur.estFinLigneLue = false;
+    lecteur.estFinEntree = false;
+}
+
+bool lireMotReponse(LecteurReponses& l) {
+    l.mot.clear();
+    while (!l.estFinEntree) {
+        // A byte order mark can only start the very first word.
+        bool estDebutEntree = !l.estCommence;
+        l.estCommence = true;
+        int c = prendreOctet(l);
+        for (;;) {
+            if (c == finEntree) {
+                l.estFinEntree = true;
+                return false;
+            }
+            if (c == '\n') {
+                l.noLigne++;
+            } else if (c == '#') {
+                sauterCommentaire(l);
+                if (l.estFinEntree) {
+                    return false;
+                }
+            } else if (!estEspace(c)) {
+                break;
+            }
+            estDebutEntree = false;
+            c = prendreOctet(l);
+        }
+        l.noLigneMot = l.noLigne;
+        do {
+            l.mot.push_back(static_cast<char>(c));
+            c = prendreOctet(l);
+        } while (c != finEntree && c != '\n' && c != '#' && !estEspace(c));
+        l.estFinLigneLue = c == '\n' || c == '#';
+        if (c == finEntree) {
+            l.estFinEntree = true;
+        } else if (c == '\n') {
+            l.noLigne++;
+        } else if (c == '#') {
+            sauterCommentaire(l);
+        }
+        if (estDebutEntree && l.mot.compare(0, 3, marqueOrdre) == 0) {
+            l.mot.erase(0, 3);
+        }
+        if (!l.mot.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void sauterFinLigneReponse(LecteurReponses& l) {
+    if (l.estFinLigneLue || l.estFinEntree) {
+        return;
+    }
+    int c = prendreOctet(l);
+    while (c != finEntree && c != '\n') {
+        c = prendreOctet(l);
+    }
+    if (c == '\n') {
+        l.noLigne++;
+    } else {
+        l.estFinEntree = true;
+    }
+    l.estFinLigneLue = true;
+}
+
+bool regarderPremierMot(LecteurReponses& l) {
+    l.estGarde = true;
+    const bool estMot = lireMotReponse(l);
+    l.estGarde = false;
+    // Read again from the start: the same bytes give the same word, on the
+    // same line.
+    l.noRelu = 0;
+    l.noLigne = 1;
+    l.estCommence = false;
+    l.estFinLigneLue = false;
+    l.estFinEntree = false;
+    return estMot;
+}
+
+// ---------------------------------------------------------------------------
+// The dialogue of the typed-problem programs
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// What follows "« TEXTE »" in the message of a refused answer.
+const char* const raisonPasNombre = " n'est pas un nombre";
+const char* const raisonVirgule = " n'est pas un nombre : le séparateur décimal est le point";
+const char* const raisonFraction = " : une fraction se lit avec --fractions";
+const char* const raisonPrecision = " : hors de la précision simple, relancez avec --fractions";
+const char* const raisonCompte = " : nombre attendu entre 0 et 20";
+const char* const raisonNegative = " : constante négative, impossible sous forme standard";
+const char* const raisonBut = " : but attendu : M (maximiser) ou m (minimiser)";
+const char* const raisonSorte = " : type de contrainte attendu : i (<=), s (>=) ou e (=)";
+
+// Writes the message of the refused last word. At a terminal the rest of its
+// line is skipped, and the answer is to be read again: returns true. Else the
+// message says where the word is, and the dialogue stops: returns false.
+bool refuserReponse(const ContexteSaisie& contexte, LecteurReponses& l, const char* raison) {
+    std::cerr << contexte.nomProgramme << ": ";
+    if (!contexte.estTerminal) {
+        std::cerr << contexte.nomSource << ":" << l.noLigneMot << ": ";
+    }
+    std::cerr << "« " << l.mot << " »" << raison << std::endl;
+    if (!contexte.estTerminal) {
+        return false;
+    }
+    sauterFinLigneReponse(l);
+    return true;
+}
+
+// Why a word that is not a number is refused.
+const char* raisonNonNombre(const std::string& mot) {
+    return mot.find(',') != std::string::npos ? raisonVirgule : raisonPasNombre;
+}
+
+// Tells whether the word is a number as written in decimal, whatever its
+// exponent (lireNombreExact takes exponents up to 999 only).
+bool estDecimal(const char* mot) {
+    NombreDecimal nombre;
+    return analyserNombreDecimal(mot, 1000000000L, nombre);
+}
+
+// Reads a coefficient or a constant: the next word, read exactly.
+//   valeur: receives the number, only when it is accepted;
+//   lu: room for the number read;
+//   estConstanteStandard: a negative number is refused.
+IssueSaisie lireNombreTape(const ContexteSaisie& contexte, LecteurReponses& l, mpq_class& valeur,
+                           mpq_class& lu, bool estConstanteStandard) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        const char* mot = l.mot.c_str();
+        const char* raison = nullptr;
+        float arrondi = 0.0f;
+        if (!lireNombreExact(mot, lu)) {
+            raison =
+                !contexte.estExacte && estDecimal(mot) ? raisonPrecision : raisonNonNombre(l.mot);
+        } else if (!contexte.estExacte && std::strchr(mot, '/') != nullptr) {
+            raison = raisonFraction;
+        } else if (!contexte.estExacte && !arrondirNombreExact(lu, arrondi)) {
+            raison = raisonPrecision;
+        } else if (estConstanteStandard && sgn(lu) < 0) {
+            raison = raisonNegative;
+        } else {
+            mpq_swap(valeur.get_mpq_t(), lu.get_mpq_t());
+            return saisieComplete;
+        }
+        if (!refuserReponse(contexte, l, raison)) {
+            return saisieRefusee;
+        }
+    }
+}
+
+// Reads a count: a whole number from 0 to 20, written in digits (with a sign
+// at most); another number is out of range. At a terminal, a count out of
+// range is asked again with "Entre 0 et 20 : ".
+IssueSaisie lireCompteTape(const ContexteSaisie& contexte, LecteurReponses& l, int& nb,
+                           mpq_class& lu) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        const char* mot = l.mot.c_str();
+        const char* p = mot + (mot[0] == '+' || mot[0] == '-' ? 1 : 0);
+        long valeur = 0;
+        const char* chiffres = p;
+        for (; *p >= '0' && *p <= '9'; p++) {
+            valeur = valeur > 20 ? valeur : valeur * 10 + (*p - '0');
+        }
+        const bool estEntier = *p == '\0' && p > chiffres;
+        if (estEntier && valeur <= 20 && (mot[0] != '-' || valeur == 0)) {
+            nb = static_cast<int>(valeur);
+            return saisieComplete;
+        }
+        const bool estNombre = estEntier || lireNombreExact(mot, lu) || estDecimal(mot);
+        if (!refuserReponse(contexte, l, estNombre ? raisonCompte : raisonNonNombre(l.mot))) {
+            return saisieRefusee;
+        }
+        if (estNombre) {
+            std::cout << "Entre 0 et 20 : ";
+        }
+    }
+}
+
+// Reads a word of a list: the goal (lireMotBut) or a kind (lireMotSorte).
+IssueSaisie lireMotListe(const ContexteSaisie& contexte, LecteurReponses& l, char& lettre,
+                         bool (*lireMot)(const char*, char&), const char* raison) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        if (lireMot(l.mot.c_str(), lettre)) {
+            return saisieComplete;
+        }
+        if (!refuserReponse(contexte, l, raison)) {
+            return saisieRefusee;
+        }
+    }
+}
+
+}  // namespace
+
+IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& l,
+                                   ProOptLinExact& donnees, bool estFormeStandard) {
+    mpq_class lu;
+    IssueSaisie issue = saisieComplete;
+    std::cout << "Combien de variables de décision a le problème? ";
+    if ((issue = lireCompteTape(contexte, l, donnees.nbVD, lu)) != saisieComplete) {
+        return issue;
+    }
+    std::cout << "Combien de contraintes? ";
+    if ((issue = lireCompteTape(contexte, l, donnees.nbCo, lu)) != saisieComplete) {
+        return issue;
+    }
+    std::cout << "Quel est le but de la fonction (m : minimisation    M : maximisation) ? ";
+    if ((issue = lireMotListe(contexte, l, donnees.typeOpt, lireMotBut, raisonBut)) !=
+        saisieComplete) {
+        return issue;
+    }
+    std::cout << std::endl << "Coefficients de la fonction à optimiser " << std::endl;
+    for (int k = 1; k <= donnees.nbVD; k++) {
+        std::cout << "Coefficient de x" << k << " ";
+        if ((issue = lireNombreTape(contexte, l, donnees.coeffsOpt[k - 1], lu, false)) !=
+            saisieComplete) {
+            return issue;
+        }
+    }
+    std::cout << std::endl << "Contraintes" << std::endl;
+    for (int c = 1; c <= donnees.nbCo; c++) {
+        ContrainteExacte& co = donnees.contraintes[c - 1];
+        std::cout << "Contrainte " << c << std::endl;
+        for (int k = 1; k <= donnees.nbVD; k++) {
+            std::cout << "Coefficient de x" << k << " ";
+            if ((issue = lireNombreTape(contexte, l, co.coeffs[k - 1], lu, false)) !=
+                saisieComplete) {
+                return issue;
+            }
+        }
+        if (estFormeStandard) {
+            co.typeCo = 'i';
+        } else {
+            std::cout << "<= (i) ou >= (s) ou = (e) ";
+            if ((issue = lireMotListe(contexte, l, co.typeCo, lireMotSorte, raisonSorte)) !=
+                saisieComplete) {
+                return issue;
+            }
+        }
+        std::cout << "constante ";
+        if ((issue = lireNombreTape(contexte, l, co.cste, lu, estFormeStandard)) !=
+            saisieComplete) {
+            return issue;
+        }
+        std::cout << std::endl;
+    }
+    return saisieComplete;
+}
