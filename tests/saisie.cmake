@@ -152,3 +152,13 @@ foreach(saveur "" "_san")
                    ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
 endforeach()
+
+# ---------------------------------------------------------------------------
+# The dialogue of the typed-problem programs: its words, its reader, the
+# rounding of the numbers as typed; then the two programs fed answers as words,
+# refused answers from a file, and at a terminal.
+# ---------------------------------------------------------------------------
+
+tablor_ajouter_test(test_saisie_mots ${CMAKE_CURRENT_SOURCE_DIR}/test_saisie_mots.cpp
+                    ${PROJECT_SOURCE_DIR}/src/saisieCommune.cpp
+                    ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
