@@ -136,6 +136,7 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
 inline int executerProgrammeSaisie(int argc, char* argv[],
                                    const DescriptionProgramme& description) {
     surveillerSortieStandard();
+    servirPetitesAllocationsGmp();
     OptionsSaisie options{};
     int statut = statutSucces;
     if (!lireOptions(argc, argv, description, options, statut)) {

@@ -4,6 +4,8 @@
 // the rounding of the problem as typed to floats.
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -91,6 +93,95 @@ ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
         arrondirNombreExact(exacte.cste, co.cste);
     }
     return monPro;
+}
+
+// ---------------------------------------------------------------------------
+// Numbers read exactly, the short ones without GMP's text conversions
+// ---------------------------------------------------------------------------
+
+bool lireDecimalCourt(const char* texte, mpq_class& valeur) {
+    const char* p = texte;
+    const bool estNegatif = *p == '-';
+    if (*p == '+' || *p == '-') {
+        p++;
+    }
+    // At most 19 digits: their integer stays below 10^19 < 2^64.
+    unsigned long long chiffres = 0;
+    int nbChiffres = 0;
+    int nbDecimales = 0;
+    for (; *p >= '0' && *p <= '9'; p++, nbChiffres++) {
+        chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (*p == '.') {
+        for (p++; *p >= '0' && *p <= '9'; p++, nbChiffres++, nbDecimales++) {
+            chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    if (nbChiffres == 0 || nbChiffres > 19) {
+        return false;
+    }
+    int exposant = 0;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        const bool exposantNegatif = *p == '-';
+        if (*p == '+' || *p == '-') {
+            p++;
+        }
+        const char* debut = p;
+        for (; *p >= '0' && *p <= '9' && p - debut < 3; p++) {
+            exposant = exposant * 10 + (*p - '0');
+        }
+        if (p == debut) {
+            return false;
+        }
+        exposant = exposantNegatif ? -exposant : exposant;
+    }
+    if (*p != '\0') {
+        return false;
+    }
+    // chiffres * 10^puissance, the power of ten kept within 64 bits.
+    const int puissance = exposant - nbDecimales;
+    if (puissance < -19 || puissance > 19) {
+        return false;
+    }
+    unsigned long long dix = 1;
+    for (int k = 0; k < (puissance < 0 ? -puissance : puissance); k++) {
+        dix *= 10;
+    }
+    unsigned long long num = chiffres;
+    unsigned long long den = 1;
+    if (puissance >= 0) {
+        if (chiffres != 0 && dix > ~0ULL / chiffres) {
+            return false;
+        }
+        num = chiffres * dix;
+    } else {
+        // 10^k = 2^k 5^k: the common factors are 2s and 5s only.
+        den = dix;
+        while (num % 10 == 0 && den % 10 == 0 && num != 0) {
+            num /= 10;
+            den /= 10;
+        }
+        while (num % 2 == 0 && den % 2 == 0 && num != 0) {
+            num /= 2;
+            den /= 2;
+        }
+        while (num % 5 == 0 && den % 5 == 0 && num != 0) {
+            num /= 5;
+            den /= 5;
+        }
+        if (num == 0) {
+            den = 1;
+        }
+    }
+    static_assert(sizeof(unsigned long) == sizeof(unsigned long long),
+                  "GMP's unsigned long holds 64 bits");
+    mpz_set_ui(valeur.get_num_mpz_t(), static_cast<unsigned long>(num));
+    mpz_set_ui(valeur.get_den_mpz_t(), static_cast<unsigned long>(den));
+    if (estNegatif) {
+        mpz_neg(valeur.get_num_mpz_t(), valeur.get_num_mpz_t());
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +379,7 @@ IssueSaisie lireNombreTape(const ContexteSaisie& contexte, LecteurReponses& l, m
         const char* mot = l.mot.c_str();
         const char* raison = nullptr;
         float arrondi = 0.0f;
-        if (!lireNombreExact(mot, lu)) {
+        if (!lireDecimalCourt(mot, lu) && !lireNombreExact(mot, lu)) {
             raison =
                 !contexte.estExacte && estDecimal(mot) ? raisonPrecision : raisonNonNombre(l.mot);
         } else if (!contexte.estExacte && std::strchr(mot, '/') != nullptr) {
@@ -409,4 +500,67 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
         std::cout << std::endl;
     }
     return saisieComplete;
+}
+
+// ---------------------------------------------------------------------------
+// GMP's small allocations
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// GMP's allocations of at most two limbs, the first ones of the run, are
+// taken from a reserve that is never given back: the exact problem's 440
+// numbers are made and freed at the cost of a few additions each, rather
+// than of a malloc and a free. Any other allocation is the C library's.
+struct ReserveGmp {
+    alignas(16) unsigned char octets[32768];
+    std::size_t nbPris;  // bytes of octets already handed out
+};
+
+ReserveGmp reserveGmp;
+
+bool estDansReserve(const void* p) {
+    const auto adresse = reinterpret_cast<std::uintptr_t>(p);
+    const auto debut = reinterpret_cast<std::uintptr_t>(reserveGmp.octets);
+    return adresse >= debut && adresse < debut + sizeof reserveGmp.octets;
+}
+
+// GMP takes every allocation for granted: one that fails ends the program,
+// as GMP's own functions do.
+void* exigerMemoire(void* p) {
+    if (p == nullptr) {
+        std::cerr << "erreur : mémoire épuisée" << std::endl;
+        std::abort();
+    }
+    return p;
+}
+
+void* allouerGmp(std::size_t taille) {
+    if (taille <= 16 && reserveGmp.nbPris + 16 <= sizeof reserveGmp.octets) {
+        void* p = reserveGmp.octets + reserveGmp.nbPris;
+        reserveGmp.nbPris += 16;
+        return p;
+    }
+    return exigerMemoire(std::malloc(taille));
+}
+
+void* reallouerGmp(void* p, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
+    if (!estDansReserve(p)) {
+        return exigerMemoire(std::realloc(p, nouvelleTaille));
+    }
+    void* nouveau = exigerMemoire(std::malloc(nouvelleTaille));
+    std::memcpy(nouveau, p, ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille);
+    return nouveau;
+}
+
+void libererGmp(void* p, std::size_t) {
+    if (!estDansReserve(p)) {
+        std::free(p);
+    }
+}
+
+}  // namespace
+
+void servirPetitesAllocationsGmp() {
+    mp_set_memory_functions(allouerGmp, reallouerGmp, libererGmp);
 }

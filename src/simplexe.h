@@ -639,6 +639,14 @@ void sauterFinLigneReponse(LecteurReponses& lecteur);
 // byte read is still kept in relus).
 bool regarderPremierMot(LecteurReponses& lecteur);
 
+// Makes GMP take its first small allocations (at most two limbs) from a
+// reserve of 32 KB, never given back, and the others from the C library: the
+// exact problem's 440 numbers are then made and freed without a malloc or a
+// free each. An allocation that fails ends the program, as in GMP. To be
+// called once, first thing, by a program that uses no other allocation
+// functions for GMP.
+void servirPetitesAllocationsGmp();
+
 // Where a typed problem's answers come from, for the dialogue's messages.
 struct ContexteSaisie {
     const char* nomProgramme;  // the program's name, which starts every message

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "saisie.h"
 #include "simplexe.h"
 
 namespace {
@@ -187,6 +188,64 @@ TEST(ArrondiExact, ProblemeEntier) {
     EXPECT_EQ(pro.contraintes[0].typeCo, 's');
     EXPECT_EQ(pro.contraintes[0].cste, 0.875f);
     EXPECT_EQ(pro.contraintes[1].typeCo, '\0');
+}
+
+// The short decimals read without GMP's conversions have the value
+// lireNombreExact gives them; the others are left to it.
+TEST(DecimalCourt, CommeLireNombreExact) {
+    const char* const courts[] = {
+        "0",
+        "-0",
+        "+7",
+        "3",
+        "0.125",
+        "-17.5",
+        "0.35",
+        ".5",
+        "5.",
+        "2.5e-3",
+        "1E2",
+        "-4e+0",
+        "100",
+        "0.000",
+        "1200e-2",
+        "9999999999999999999",
+        "1e19",
+        "0.000000000000000001",
+        "18446744073709551615e0",
+        "1.8446744073709551615e19",
+        "25e-19",
+        "0e19",
+        "10e-20",
+    };
+    for (const char* texte : courts) {
+        mpq_class court(99);
+        mpq_class exact;
+        ASSERT_TRUE(lireNombreExact(texte, exact)) << texte;
+        ASSERT_TRUE(lireDecimalCourt(texte, court)) << texte;
+        EXPECT_EQ(court, exact) << texte;
+        EXPECT_EQ(court.get_den(), exact.get_den()) << texte;
+    }
+    // Too many digits, too large an exponent, a product beyond 64 bits, a
+    // fraction, not a number: left unchanged.
+    const char* const autres[] = {"12345678901234567890",
+                                  "1e20",
+                                  "1e-20",
+                                  "2e19",
+                                  "1e1000",
+                                  "1/3",
+                                  "3,5",
+                                  "0x10",
+                                  "1e",
+                                  "-",
+                                  ".",
+                                  "",
+                                  "1.2.3"};
+    for (const char* texte : autres) {
+        mpq_class court(99);
+        EXPECT_FALSE(lireDecimalCourt(texte, court)) << texte;
+        EXPECT_EQ(court, 99) << texte;
+    }
 }
 
 // ---------------------------------------------------------------------------
