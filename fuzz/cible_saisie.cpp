@@ -1,10 +1,13 @@
 // Fuzz target of the interactive entry and of the runs: the bytes given are
-// what is typed at the console. The dialogue runs on them, with its prompts
-// thrown away, and the problem it returns is checked and solved when it is
-// complete: by both float runs, then read again with every number exact and
-// solved exactly, the exact answer checked against the exact data. Built once
-// per variant: TABLOR_SAISIE_STANDARD selects what the checks expect of the
-// standard-form one.
+// what is typed at the console. The library's dialogue runs on them, with its
+// prompts thrown away, and the problem it returns is checked and solved when
+// it is complete: by both float runs, then read again with every number exact
+// and solved exactly, the exact answer checked against the exact data. Then
+// the typed-problem programs' dialogue reads the same bytes as words (with
+// comments, a byte order mark, CR LF) as from a file, in floats and exactly,
+// and as typed at a terminal, where no answer ends it; each complete problem
+// is checked and solved. Built once per variant: TABLOR_SAISIE_STANDARD
+// selects what the checks expect of the standard-form one.
 
 #include <cmath>
 #include <cstddef>
@@ -150,6 +153,68 @@ void comparerAuRunExact(const ProOptLinExact& exact, const ResSimplexeExact& rep
     exiger(std::fabs(res.optimum - reponse.optimum.get_d()) <= 1e-5 * termes + 1e-30);
 }
 
+// What a complete problem of the programs' dialogue must satisfy: counts and
+// letters accepted, in float mode every number within the float range, in
+// the standard form no negative constant.
+void verifierDonnees(const ProOptLinExact& pro, bool estExacte) {
+    exiger(pro.nbVD >= 0 && pro.nbVD <= 20 && pro.nbCo >= 0 && pro.nbCo <= 20);
+    exiger(pro.typeOpt == 'm' || pro.typeOpt == 'M');
+    float arrondi = 0.0f;
+    for (int k = 0; k < 20; k++) {
+        exiger(k < pro.nbVD || pro.coeffsOpt[k] == 0);
+        exiger(estExacte || arrondirNombreExact(pro.coeffsOpt[k], arrondi));
+    }
+    for (int c = 0; c < pro.nbCo; c++) {
+        const ContrainteExacte& co = pro.contraintes[c];
+        for (int k = 0; k < 20; k++) {
+            exiger(k < pro.nbVD || co.coeffs[k] == 0);
+            exiger(estExacte || arrondirNombreExact(co.coeffs[k], arrondi));
+        }
+        exiger(estExacte || arrondirNombreExact(co.cste, arrondi));
+#ifdef TABLOR_SAISIE_STANDARD
+        exiger(co.typeCo == 'i' && co.cste >= 0);
+#else
+        exiger(co.typeCo == 'i' || co.typeCo == 's' || co.typeCo == 'e');
+#endif
+    }
+}
+
+// The programs' dialogue on texte; a complete problem is checked and, when
+// resoudre, solved as the program solves it.
+IssueSaisie jouerSaisieTapee(const std::string& texte, bool estTerminal, bool estExacte,
+                             bool resoudre) {
+    std::stringbuf tampon(texte);
+    LecteurReponses lecteur;
+    commencerLectureReponses(lecteur, &tampon);
+    const ContexteSaisie contexte = {"cible", "-", estTerminal, estExacte};
+    ProOptLinExact donnees{};
+    const IssueSaisie issue = saisirProblemeTape(contexte, lecteur, donnees);
+    if (issue == saisieInterrompue) {
+        exiger(lecteur.estFinEntree);
+    }
+    if (issue != saisieComplete) {
+        return issue;
+    }
+    verifierDonnees(donnees, estExacte);
+    if (!resoudre) {
+        return issue;
+    }
+    if (estExacte) {
+        const ResSimplexeExact res = resoudreProgOptLin(donnees);
+        exiger(res.etat == 'o' || res.etat == 'n' || res.etat == 'i');
+        if (res.etat == 'o') {
+            verifierOptimumExact(donnees, res);
+        }
+    } else {
+        const ProOptLin monPro = arrondirProgOptLin(donnees);
+        const ResSimplexe res = resoudreProgOptLin(monPro, donnees);
+        exiger(res.nbVD == monPro.nbVD && res.nbCo == monPro.nbCo);
+        exiger(estEtatReel(res.etat));
+        afficherResultatSimplexe(res);
+    }
+    return issue;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
@@ -195,6 +260,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
         afficherResultatSimplexe(res);
         comparerAuRunExact(exact, res);
     }
+
+    // The programs' dialogue, its messages thrown away too. At a terminal no
+    // answer ends it: each refused one is read again.
+    std::streambuf* ancienErr = std::cerr.rdbuf(&perdu);
+    for (bool estExacte : {false, true}) {
+        jouerSaisieTapee(texte, false, estExacte, true);
+        exiger(jouerSaisieTapee(texte, true, estExacte, false) != saisieRefusee);
+    }
+    std::cerr.rdbuf(ancienErr);
 
     std::cin.clear();
     std::cout.rdbuf(ancienOut);

@@ -8,6 +8,7 @@
 // entry).
 
 #include <cctype>
+#include <cmath>
 #include <charconv>
 #include <iostream>
 #include <limits>
@@ -90,6 +91,84 @@ bool lireNombreExact(const char* texte, mpq_class& valeur) {
 }
 
 bool lireReel(mpq_class& valeur) { return lireMotNombre(valeur, lireNombreExact); }
+
+// ---------------------------------------------------------------------------
+// Rounding to floats
+// ---------------------------------------------------------------------------
+
+bool arrondirNombreExact(const mpq_class& valeur, float& arrondi) {
+    const mpz_class& num = valeur.get_num();
+    const mpz_class& den = valeur.get_den();
+    if (sgn(num) == 0) {
+        arrondi = 0.0f;
+        return true;
+    }
+    const std::size_t bitsNum = mpz_sizeinbase(num.get_mpz_t(), 2);
+    const std::size_t bitsDen = mpz_sizeinbase(den.get_mpz_t(), 2);
+    // Both within 24 bits, both are floats exactly, and the division of two
+    // floats is rounded to nearest, ties to even: the quotient is the float
+    // nearest to the number, within 2^-24 .. 2^24.
+    if (bitsNum <= 24 && bitsDen <= 24) {
+        arrondi = static_cast<float>(num.get_si()) / static_cast<float>(den.get_ui());
+        return true;
+    }
+    // Otherwise m = floor(|valeur| * 2^s), with s chosen so that m has 24
+    // bits: |valeur| lies in [m, m + 1) * 2^-s, and the remainder r / d tells
+    // which way to round.
+    long s = 24 - (static_cast<long>(bitsNum) - static_cast<long>(bitsDen));
+    mpz_class m;
+    mpz_class r;
+    mpz_class n;
+    mpz_class d;
+    for (;;) {
+        n = abs(num);
+        d = den;
+        if (s >= 0) {
+            mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(s));
+        } else {
+            mpz_mul_2exp(d.get_mpz_t(), d.get_mpz_t(), static_cast<mp_bitcnt_t>(-s));
+        }
+        mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+        if (mpz_sizeinbase(m.get_mpz_t(), 2) <= 24) {
+            break;
+        }
+        s--;
+    }
+    // |valeur| >= 2^23 * 2^-s: its binary exponent is 23 - s.
+    const long exposant = 23 - s;
+    mpz_mul_2exp(r.get_mpz_t(), r.get_mpz_t(), 1);
+    const int comparaison = cmp(r, d);
+    unsigned long mantisse = m.get_ui();
+    if (comparaison > 0 || (comparaison == 0 && (mantisse & 1) != 0)) {
+        mantisse++;
+    }
+    // The exponent is bounded so that ldexp's int cannot overflow; beyond
+    // the float range either way the result is infinite or 0 all the same.
+    const int decalage = static_cast<int>(s > 400 ? 400 : (s < -400 ? -400 : s));
+    float absolu = std::ldexp(static_cast<float>(mantisse), -decalage);
+    arrondi = sgn(num) < 0 ? -absolu : absolu;
+    return std::isfinite(absolu) && exposant >= -126;
+}
+
+ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
+    ProOptLin monPro{};
+    monPro.nbVD = donnees.nbVD;
+    monPro.nbCo = donnees.nbCo;
+    monPro.typeOpt = donnees.typeOpt;
+    for (int k = 0; k < 20; k++) {
+        arrondirNombreExact(donnees.coeffsOpt[k], monPro.coeffsOpt[k]);
+    }
+    for (int c = 0; c < 20; c++) {
+        const ContrainteExacte& exacte = donnees.contraintes[c];
+        Contrainte& co = monPro.contraintes[c];
+        for (int k = 0; k < 20; k++) {
+            arrondirNombreExact(exacte.coeffs[k], co.coeffs[k]);
+        }
+        co.typeCo = exacte.typeCo;
+        arrondirNombreExact(exacte.cste, co.cste);
+    }
+    return monPro;
+}
 
 // ---------------------------------------------------------------------------
 // Printing fractions

@@ -125,7 +125,7 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "\n"
                  "Statut de sortie :\n"
                  "  0  problème lu et résolu, quel que soit le verdict\n"
-                 "  1  entrée terminée avant la fin du problème, ou erreur d'écriture\n"
+                 "  1  réponse refusée, entrée terminée trop tôt, ou erreur d'écriture\n"
                  "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
               << std::flush;
 }
@@ -263,3 +263,9 @@ SortieSuspendue taireSortieStandard() {
 }
 
 void retablirSortieStandard(const SortieSuspendue& sortie) { std::cout.clear(sortie.etat); }
+
+// ---------------------------------------------------------------------------
+// The dialogue of the typed-problem programs
+// ---------------------------------------------------------------------------
+
+bool estEntreeTerminal() { return isatty(0) != 0; }

@@ -79,40 +79,64 @@ SortieSuspendue taireSortieStandard();
 // Puts back the state that taireSortieStandard replaced.
 void retablirSortieStandard(const SortieSuspendue& sortie);
 
-// Runs the dialogue, then prints the problem as read, solves it with its trace
-// and prints the report.
-//   saisir: saisirProgOptLin or saisirProgOptLinExact;
+// ---------------------------------------------------------------------------
+// The dialogue of the typed-problem programs and the solving
+// ---------------------------------------------------------------------------
+
+// Tells whether standard input is a terminal.
+bool estEntreeTerminal();
+
+// Runs the dialogue (saisirProblemeTape), then prints the problem as read,
+// solves it with its trace and prints the report: in exact numbers with
+// contexte.estExacte, else in floats (arrondirProgOptLin), its conclusions
+// certified against the numbers as typed.
+//   contexte: where the answers come from; lecteur: their reader;
 //   sansQuestions: true to run the dialogue with std::cout silenced.
-// Returns statutSucces; statutEchec, without solving, after writing
-// "Saisie interrompue : fin de l'entrée" on standard error when the input
-// ended before the problem was complete.
-template <class Probleme>
-int saisirEtResoudre(Probleme (*saisir)(), bool sansQuestions) {
+// Returns statutSucces; statutEchec, without solving, when an answer was
+// refused (its message written), or after writing "Saisie interrompue : fin
+// de l'entrée" on standard error when the input ended before the problem was
+// complete.
+inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lecteur,
+                            bool sansQuestions) {
     SortieSuspendue sortie{};
     if (sansQuestions) {
         sortie = taireSortieStandard();
     }
-    const Probleme monPro = saisir();
+    ProOptLinExact donnees{};
+    const IssueSaisie issue = saisirProblemeTape(contexte, lecteur, donnees);
     if (sansQuestions) {
         retablirSortieStandard(sortie);
     }
-    if (std::cin.fail()) {
+    if (issue == saisieRefusee) {
+        return statutEchec;
+    }
+    if (issue == saisieInterrompue) {
         std::cerr << "Saisie interrompue : fin de l'entrée" << std::endl;
         return statutEchec;
     }
-    afficherProgOptLin(monPro);
-    afficherResultatSimplexe(resoudreProgOptLin(monPro));
+    if (contexte.estExacte) {
+        afficherProgOptLin(donnees);
+        afficherResultatSimplexe(resoudreProgOptLin(donnees));
+    } else {
+        const ProOptLin monPro = arrondirProgOptLin(donnees);
+        afficherProgOptLin(monPro);
+        afficherResultatSimplexe(resoudreProgOptLin(monPro, donnees));
+    }
     return statutSucces;
 }
 
 // The whole run of a typed-problem program: its command line, its answer
-// file, then the dialogue and the solving, in floats or exactly.
+// file, then the dialogue and the solving, in floats or exactly. A refused
+// answer is read again when the answers are typed at a terminal with their
+// prompts; from a file, a pipe, or with -q it ends the program.
 //   argc, argv: main's; description: the program.
-// Returns the exit status: statutSucces, statutEchec (input ended early, or
-// a write error), statutUsage (wrong command line, answer file not opened).
+// Returns the exit status: statutSucces, statutEchec (input ended early, an
+// answer refused, or a write error), statutUsage (wrong command line, answer
+// file not opened).
 inline int executerProgrammeSaisie(int argc, char* argv[],
                                    const DescriptionProgramme& description) {
     surveillerSortieStandard();
+    servirPetitesAllocationsGmp();
     OptionsSaisie options{};
     int statut = statutSucces;
     if (!lireOptions(argc, argv, description, options, statut)) {
@@ -123,11 +147,12 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
         return terminerProgramme(description.nom, statutUsage);
     }
     lireEntreeParBlocs();
-    if (options.estExacte) {
-        statut = saisirEtResoudre(saisirProgOptLinExact, options.sansQuestions);
-    } else {
-        statut = saisirEtResoudre(saisirProgOptLin, options.sansQuestions);
-    }
+    const ContexteSaisie contexte = {
+        description.nom, options.nomFichier != nullptr ? options.nomFichier : "-",
+        !options.sansQuestions && estEntreeTerminal(), options.estExacte};
+    LecteurReponses lecteur;
+    commencerLectureReponses(lecteur, std::cin.rdbuf());
+    statut = saisirEtResoudre(contexte, lecteur, options.sansQuestions);
     return terminerProgramme(description.nom, statut);
 }
 

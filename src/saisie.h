@@ -227,4 +227,22 @@ Pro saisirVarianteStandard() {
     });
 }
 
+// Reads a short decimal exactly, as lireNombreExact reads it, without its
+// conversions of the text: an optional sign, at most 19 digits with an
+// optional point, an optional exponent of at most 3 digits, the value
+// being d * 10^k with |k| <= 19 and within 2^64 when k >= 0.
+//   texte: the whole text; valeur: receives the value, canonical.
+// Returns false, valeur unchanged, for any other text (lireNombreExact
+// then decides).
+bool lireDecimalCourt(const char* texte, mpq_class& valeur);
+
+// The dialogue of the typed-problem programs (saisirProblemeTape), in one
+// variant or the other.
+//   estFormeStandard: true for the standard-form variant (every constraint
+//           'i', its kind not asked, a negative constant refused), false for
+//           the general one (the kind of every constraint asked).
+// The other parameters and the result are saisirProblemeTape's.
+IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& lecteur,
+                                   ProOptLinExact& donnees, bool estFormeStandard);
+
 #endif

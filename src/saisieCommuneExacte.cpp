@@ -1,5 +1,14 @@
 // saisieCommuneExacte.cpp: the part of the dialogue common to both variants,
-// with every number read exactly.
+// with every number read exactly; and the dialogue of the typed-problem
+// programs: the reader of the answers' words, their checks and messages, and
+// the rounding of the problem as typed to floats.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
 
 #include "saisie.h"
 #include "simplexe.h"
@@ -7,3 +16,474 @@
 bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro); }
 
 bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) { return saisirCoeffs(monPro, noCo); }
+
+
+// ---------------------------------------------------------------------------
+// Numbers read exactly, the short ones without GMP's text conversions
+// ---------------------------------------------------------------------------
+
+bool lireDecimalCourt(const char* texte, mpq_class& valeur) {
+    const char* p = texte;
+    const bool estNegatif = *p == '-';
+    if (*p == '+' || *p == '-') {
+        p++;
+    }
+    // At most 19 digits: their integer stays below 10^19 < 2^64.
+    unsigned long long chiffres = 0;
+    int nbChiffres = 0;
+    int nbDecimales = 0;
+    for (; *p >= '0' && *p <= '9'; p++, nbChiffres++) {
+        chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
+    }
+    if (*p == '.') {
+        for (p++; *p >= '0' && *p <= '9'; p++, nbChiffres++, nbDecimales++) {
+            chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
+        }
+    }
+    if (nbChiffres == 0 || nbChiffres > 19) {
+        return false;
+    }
+    int exposant = 0;
+    if (*p == 'e' || *p == 'E') {
+        p++;
+        const bool exposantNegatif = *p == '-';
+        if (*p == '+' || *p == '-') {
+            p++;
+        }
+        const char* debut = p;
+        for (; *p >= '0' && *p <= '9' && p - debut < 3; p++) {
+            exposant = exposant * 10 + (*p - '0');
+        }
+        if (p == debut) {
+            return false;
+        }
+        exposant = exposantNegatif ? -exposant : exposant;
+    }
+    if (*p != '\0') {
+        return false;
+    }
+    // chiffres * 10^puissance, the power of ten kept within 64 bits.
+    const int puissance = exposant - nbDecimales;
+    if (puissance < -19 || puissance > 19) {
+        return false;
+    }
+    unsigned long long dix = 1;
+    for (int k = 0; k < (puissance < 0 ? -puissance : puissance); k++) {
+        dix *= 10;
+    }
+    unsigned long long num = chiffres;
+    unsigned long long den = 1;
+    if (puissance >= 0) {
+        if (chiffres != 0 && dix > ~0ULL / chiffres) {
+            return false;
+        }
+        num = chiffres * dix;
+    } else {
+        // 10^k = 2^k 5^k: the common factors are 2s and 5s only.
+        den = dix;
+        while (num % 10 == 0 && den % 10 == 0 && num != 0) {
+            num /= 10;
+            den /= 10;
+        }
+        while (num % 2 == 0 && den % 2 == 0 && num != 0) {
+            num /= 2;
+            den /= 2;
+        }
+        while (num % 5 == 0 && den % 5 == 0 && num != 0) {
+            num /= 5;
+            den /= 5;
+        }
+        if (num == 0) {
+            den = 1;
+        }
+    }
+    static_assert(sizeof(unsigned long) == sizeof(unsigned long long),
+                  "GMP's unsigned long holds 64 bits");
+    mpz_set_ui(valeur.get_num_mpz_t(), static_cast<unsigned long>(num));
+    mpz_set_ui(valeur.get_den_mpz_t(), static_cast<unsigned long>(den));
+    if (estNegatif) {
+        mpz_neg(valeur.get_num_mpz_t(), valeur.get_num_mpz_t());
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Reading the answers' words
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const int finEntree = std::char_traits<char>::eof();
+
+// The UTF-8 byte order mark.
+const char marqueOrdre[] = "\xEF\xBB\xBF";
+
+// The next byte, consumed, or finEntree: first the bytes kept ahead, then
+// those of the buffer. Before the buffer is asked for more than it holds,
+// std::cout is flushed: the prompt shows before the program waits.
+int prendreOctet(LecteurReponses& l) {
+    if (l.noRelu < l.relus.size()) {
+        return static_cast<unsigned char>(l.relus[l.noRelu++]);
+    }
+    if (l.tampon->in_avail() <= 0) {
+        std::cout.flush();
+    }
+    const int c = l.tampon->sbumpc();
+    if (l.estGarde && c != finEntree) {
+        l.relus.push_back(static_cast<char>(c));
+        l.noRelu = l.relus.size();
+    }
+    return c;
+}
+
+// Spaces between words; the line end is told apart, for the line count.
+bool estEspace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Skips a comment whose "#" was just read, up to its line end included.
+void sauterCommentaire(LecteurReponses& l) {
+    int c = prendreOctet(l);
+    while (c != finEntree && c != '\n') {
+        c = prendreOctet(l);
+    }
+    if (c == '\n') {
+        l.noLigne++;
+    } else {
+        l.estFinEntree = true;
+    }
+}
+
+}  // namespace
+
+void commencerLectureReponses(LecteurReponses& lecteur, std::streambuf* tampon) {
+    lecteur.tampon = tampon;
+    lecteur.relus.clear();
+    lecteur.noRelu = 0;
+    lecteur.estGarde = false;
+    lecteur.noLigne = 1;
+    lecteur.estCommence = false;
+    lecteur.mot.clear();
+    lecteur.noLigneMot = 0;
+    lecteur.estFinLigneLue = false;
+    lecteur.estFinEntree = false;
+}
+
+bool lireMotReponse(LecteurReponses& l) {
+    l.mot.clear();
+    while (!l.estFinEntree) {
+        // A byte order mark can only start the very first word.
+        bool estDebutEntree = !l.estCommence;
+        l.estCommence = true;
+        int c = prendreOctet(l);
+        for (;;) {
+            if (c == finEntree) {
+                l.estFinEntree = true;
+                return false;
+            }
+            if (c == '\n') {
+                l.noLigne++;
+            } else if (c == '#') {
+                sauterCommentaire(l);
+                if (l.estFinEntree) {
+                    return false;
+                }
+            } else if (!estEspace(c)) {
+                break;
+            }
+            estDebutEntree = false;
+            c = prendreOctet(l);
+        }
+        l.noLigneMot = l.noLigne;
+        do {
+            l.mot.push_back(static_cast<char>(c));
+            c = prendreOctet(l);
+        } while (c != finEntree && c != '\n' && c != '#' && !estEspace(c));
+        l.estFinLigneLue = c == '\n' || c == '#';
+        if (c == finEntree) {
+            l.estFinEntree = true;
+        } else if (c == '\n') {
+            l.noLigne++;
+        } else if (c == '#') {
+            sauterCommentaire(l);
+        }
+        if (estDebutEntree && l.mot.compare(0, 3, marqueOrdre) == 0) {
+            l.mot.erase(0, 3);
+        }
+        if (!l.mot.empty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void sauterFinLigneReponse(LecteurReponses& l) {
+    if (l.estFinLigneLue || l.estFinEntree) {
+        return;
+    }
+    int c = prendreOctet(l);
+    while (c != finEntree && c != '\n') {
+        c = prendreOctet(l);
+    }
+    if (c == '\n') {
+        l.noLigne++;
+    } else {
+        l.estFinEntree = true;
+    }
+    l.estFinLigneLue = true;
+}
+
+bool regarderPremierMot(LecteurReponses& l) {
+    l.estGarde = true;
+    const bool estMot = lireMotReponse(l);
+    l.estGarde = false;
+    // Read again from the start: the same bytes give the same word, on the
+    // same line.
+    l.noRelu = 0;
+    l.noLigne = 1;
+    l.estCommence = false;
+    l.estFinLigneLue = false;
+    l.estFinEntree = false;
+    return estMot;
+}
+
+// ---------------------------------------------------------------------------
+// The dialogue of the typed-problem programs
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// What follows "« TEXTE »" in the message of a refused answer.
+const char* const raisonPasNombre = " n'est pas un nombre";
+const char* const raisonVirgule = " n'est pas un nombre : le séparateur décimal est le point";
+const char* const raisonFraction = " : une fraction se lit avec --fractions";
+const char* const raisonPrecision = " : hors de la précision simple, relancez avec --fractions";
+const char* const raisonCompte = " : nombre attendu entre 0 et 20";
+const char* const raisonNegative = " : constante négative, impossible sous forme standard";
+const char* const raisonBut = " : but attendu : M (maximiser) ou m (minimiser)";
+const char* const raisonSorte = " : type de contrainte attendu : i (<=), s (>=) ou e (=)";
+
+// Writes the message of the refused last word. At a terminal the rest of its
+// line is skipped, and the answer is to be read again: returns true. Else the
+// message says where the word is, and the dialogue stops: returns false.
+bool refuserReponse(const ContexteSaisie& contexte, LecteurReponses& l, const char* raison) {
+    std::cerr << contexte.nomProgramme << ": ";
+    if (!contexte.estTerminal) {
+        std::cerr << contexte.nomSource << ":" << l.noLigneMot << ": ";
+    }
+    std::cerr << "« " << l.mot << " »" << raison << std::endl;
+    if (!contexte.estTerminal) {
+        return false;
+    }
+    sauterFinLigneReponse(l);
+    return true;
+}
+
+// Why a word that is not a number is refused.
+const char* raisonNonNombre(const std::string& mot) {
+    return mot.find(',') != std::string::npos ? raisonVirgule : raisonPasNombre;
+}
+
+// Tells whether the word is a number as written in decimal, whatever its
+// exponent (lireNombreExact takes exponents up to 999 only).
+bool estDecimal(const char* mot) {
+    NombreDecimal nombre;
+    return analyserNombreDecimal(mot, 1000000000L, nombre);
+}
+
+// Reads a coefficient or a constant: the next word, read exactly.
+//   valeur: receives the number, only when it is accepted;
+//   lu: room for the number read;
+//   estConstanteStandard: a negative number is refused.
+IssueSaisie lireNombreTape(const ContexteSaisie& contexte, LecteurReponses& l, mpq_class& valeur,
+                           mpq_class& lu, bool estConstanteStandard) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        const char* mot = l.mot.c_str();
+        const char* raison = nullptr;
+        float arrondi = 0.0f;
+        if (!lireDecimalCourt(mot, lu) && !lireNombreExact(mot, lu)) {
+            raison =
+                !contexte.estExacte && estDecimal(mot) ? raisonPrecision : raisonNonNombre(l.mot);
+        } else if (!contexte.estExacte && std::strchr(mot, '/') != nullptr) {
+            raison = raisonFraction;
+        } else if (!contexte.estExacte && !arrondirNombreExact(lu, arrondi)) {
+            raison = raisonPrecision;
+        } else if (estConstanteStandard && sgn(lu) < 0) {
+            raison = raisonNegative;
+        } else {
+            mpq_swap(valeur.get_mpq_t(), lu.get_mpq_t());
+            return saisieComplete;
+        }
+        if (!refuserReponse(contexte, l, raison)) {
+            return saisieRefusee;
+        }
+    }
+}
+
+// Reads a count: a whole number from 0 to 20, written in digits (with a sign
+// at most); another number is out of range. At a terminal, a count out of
+// range is asked again with "Entre 0 et 20 : ".
+IssueSaisie lireCompteTape(const ContexteSaisie& contexte, LecteurReponses& l, int& nb,
+                           mpq_class& lu) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        const char* mot = l.mot.c_str();
+        const char* p = mot + (mot[0] == '+' || mot[0] == '-' ? 1 : 0);
+        long valeur = 0;
+        const char* chiffres = p;
+        for (; *p >= '0' && *p <= '9'; p++) {
+            valeur = valeur > 20 ? valeur : valeur * 10 + (*p - '0');
+        }
+        const bool estEntier = *p == '\0' && p > chiffres;
+        if (estEntier && valeur <= 20 && (mot[0] != '-' || valeur == 0)) {
+            nb = static_cast<int>(valeur);
+            return saisieComplete;
+        }
+        const bool estNombre = estEntier || lireNombreExact(mot, lu) || estDecimal(mot);
+        if (!refuserReponse(contexte, l, estNombre ? raisonCompte : raisonNonNombre(l.mot))) {
+            return saisieRefusee;
+        }
+        if (estNombre) {
+            std::cout << "Entre 0 et 20 : ";
+        }
+    }
+}
+
+// Reads a word of a list: the goal (lireMotBut) or a kind (lireMotSorte).
+IssueSaisie lireMotListe(const ContexteSaisie& contexte, LecteurReponses& l, char& lettre,
+                         bool (*lireMot)(const char*, char&), const char* raison) {
+    for (;;) {
+        if (!lireMotReponse(l)) {
+            return saisieInterrompue;
+        }
+        if (lireMot(l.mot.c_str(), lettre)) {
+            return saisieComplete;
+        }
+        if (!refuserReponse(contexte, l, raison)) {
+            return saisieRefusee;
+        }
+    }
+}
+
+}  // namespace
+
+IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& l,
+                                   ProOptLinExact& donnees, bool estFormeStandard) {
+    mpq_class lu;
+    IssueSaisie issue = saisieComplete;
+    std::cout << "Combien de variables de décision a le problème? ";
+    if ((issue = lireCompteTape(contexte, l, donnees.nbVD, lu)) != saisieComplete) {
+        return issue;
+    }
+    std::cout << "Combien de contraintes? ";
+    if ((issue = lireCompteTape(contexte, l, donnees.nbCo, lu)) != saisieComplete) {
+        return issue;
+    }
+    std::cout << "Quel est le but de la fonction (m : minimisation    M : maximisation) ? ";
+    if ((issue = lireMotListe(contexte, l, donnees.typeOpt, lireMotBut, raisonBut)) !=
+        saisieComplete) {
+        return issue;
+    }
+    std::cout << std::endl << "Coefficients de la fonction à optimiser " << std::endl;
+    for (int k = 1; k <= donnees.nbVD; k++) {
+        std::cout << "Coefficient de x" << k << " ";
+        if ((issue = lireNombreTape(contexte, l, donnees.coeffsOpt[k - 1], lu, false)) !=
+            saisieComplete) {
+            return issue;
+        }
+    }
+    std::cout << std::endl << "Contraintes" << std::endl;
+    for (int c = 1; c <= donnees.nbCo; c++) {
+        ContrainteExacte& co = donnees.contraintes[c - 1];
+        std::cout << "Contrainte " << c << std::endl;
+        for (int k = 1; k <= donnees.nbVD; k++) {
+            std::cout << "Coefficient de x" << k << " ";
+            if ((issue = lireNombreTape(contexte, l, co.coeffs[k - 1], lu, false)) !=
+                saisieComplete) {
+                return issue;
+            }
+        }
+        if (estFormeStandard) {
+            co.typeCo = 'i';
+        } else {
+            std::cout << "<= (i) ou >= (s) ou = (e) ";
+            if ((issue = lireMotListe(contexte, l, co.typeCo, lireMotSorte, raisonSorte)) !=
+                saisieComplete) {
+                return issue;
+            }
+        }
+        std::cout << "constante ";
+        if ((issue = lireNombreTape(contexte, l, co.cste, lu, estFormeStandard)) !=
+            saisieComplete) {
+            return issue;
+        }
+        std::cout << std::endl;
+    }
+    return saisieComplete;
+}
+
+// ---------------------------------------------------------------------------
+// GMP's small allocations
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// GMP's allocations of at most two limbs, the first ones of the run, are
+// taken from a reserve that is never given back: the exact problem's 440
+// numbers are made and freed at the cost of a few additions each, rather
+// than of a malloc and a free. Any other allocation is the C library's.
+struct ReserveGmp {
+    alignas(16) unsigned char octets[32768];
+    std::size_t nbPris;  // bytes of octets already handed out
+};
+
+ReserveGmp reserveGmp;
+
+bool estDansReserve(const void* p) {
+    const auto adresse = reinterpret_cast<std::uintptr_t>(p);
+    const auto debut = reinterpret_cast<std::uintptr_t>(reserveGmp.octets);
+    return adresse >= debut && adresse < debut + sizeof reserveGmp.octets;
+}
+
+// GMP takes every allocation for granted: one that fails ends the program,
+// as GMP's own functions do.
+void* exigerMemoire(void* p) {
+    if (p == nullptr) {
+        std::cerr << "erreur : mémoire épuisée" << std::endl;
+        std::abort();
+    }
+    return p;
+}
+
+void* allouerGmp(std::size_t taille) {
+    if (taille <= 16 && reserveGmp.nbPris + 16 <= sizeof reserveGmp.octets) {
+        void* p = reserveGmp.octets + reserveGmp.nbPris;
+        reserveGmp.nbPris += 16;
+        return p;
+    }
+    return exigerMemoire(std::malloc(taille));
+}
+
+void* reallouerGmp(void* p, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
+    if (!estDansReserve(p)) {
+        return exigerMemoire(std::realloc(p, nouvelleTaille));
+    }
+    void* nouveau = exigerMemoire(std::malloc(nouvelleTaille));
+    std::memcpy(nouveau, p, ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille);
+    return nouveau;
+}
+
+void libererGmp(void* p, std::size_t) {
+    if (!estDansReserve(p)) {
+        std::free(p);
+    }
+}
+
+}  // namespace
+
+void servirPetitesAllocationsGmp() {
+    mp_set_memory_functions(allouerGmp, reallouerGmp, libererGmp);
+}

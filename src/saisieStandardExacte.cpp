@@ -1,7 +1,13 @@
 // saisieStandardExacte.cpp: the standard-form variant of the interactive entry
-// with every number read exactly (tablor-canon-saisie --fractions).
+// with every number read exactly (tablor-canon-saisie --fractions); and the
+// dialogue of tablor-canon-saisie, in standard form.
 
 #include "saisie.h"
 #include "simplexe.h"
 
 ProOptLinExact saisirProgOptLinExact() { return saisirVarianteStandard<ProOptLinExact>(); }
+
+IssueSaisie saisirProblemeTape(const ContexteSaisie& contexte, LecteurReponses& lecteur,
+                               ProOptLinExact& donnees) {
+    return saisirProblemeVariante(contexte, lecteur, donnees, true);
+}

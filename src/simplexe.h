@@ -31,6 +31,7 @@
 #include <gmpxx.h>
 
 #include <cstddef>
+#include <streambuf>
 #include <string>
 
 // Most variable columns of a tableau: 20 decision variables, then an écart
@@ -743,12 +744,6 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
 bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
                            const ProOptLinExact& donnees, const NomsProbleme& noms);
 
-// The problem in floats, every number the float nearest to its exact value
-// (ties to even), as strtof reads the same text.
-//   donnees: the problem, numbers exact (within the float range, as
-//            lireProblemeEcrit leaves them in float mode).
-// Returns the problem, same counts, goal and kinds.
-ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees);
 
 // ---------------------------------------------------------------------------
 // Graphical method: a problem of two decision variables drawn as an SVG
@@ -915,5 +910,132 @@ void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProb
 // ===========================================================================
 // End of the sensitivity analysis
 // ===========================================================================
+
+// ---------------------------------------------------------------------------
+// Dialogue of the typed-problem programs (tablor-saisie, tablor-canon-saisie)
+//
+// Unlike the entry operations above, which read a refused answer again
+// without a word, this dialogue names every refused answer: at a terminal it
+// writes why and reads the answer again; from a file or a pipe it stops,
+// saying where. Every number is kept exactly as typed; in float mode the
+// problem is then rounded to floats (arrondirProgOptLin).
+// ---------------------------------------------------------------------------
+
+// Reads the word of a goal answer.
+//   mot: the word, a C string; typeOpt: receives 'M' (maximise) or 'm'
+//        (minimise); written only when the word is accepted.
+// Returns true for M, max, maximum, maximise, maximiser, maximisation,
+// maximize (words of more than one letter in any case), and m, min, minimum,
+// minimise, minimiser, minimisation, minimize likewise; false for any other
+// word.
+bool lireMotBut(const char* mot, char& typeOpt);
+
+// Reads the word of a constraint's kind.
+//   mot: the word, a C string (UTF-8); typeCo: receives 'i' (<=), 's' (>=) or
+//        'e' (=); written only when the word is accepted.
+// Returns true for i, <=, =<, <, ≤; s, >=, =>, >, ≥; e, = (exactly so); false
+// for any other word.
+bool lireMotSorte(const char* mot, char& typeCo);
+
+// Rounds an exact number to the float nearest to it, ties to even.
+//   valeur: the number; arrondi: receives the float (infinite or a
+//           subnormal, possibly 0, when out of range).
+// Returns true when the float holds the number to within 2^-24 of itself: 0,
+// or a magnitude from 2^-126 (1.17549e-38) up to what rounds to the largest
+// float (3.40282e+38) at most.
+bool arrondirNombreExact(const mpq_class& valeur, float& arrondi);
+
+// The problem in floats, every number the float nearest to it
+// (arrondirNombreExact); counts, goal and kinds copied.
+//   donnees: the problem as typed.
+ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees);
+
+// A reader of the words of the answers: a word is what lies between spaces,
+// tabs and line ends; "#" starts a comment that runs to the end of its line,
+// right after a word too ("3#x" is the word "3"); a CR is a space, so that
+// CR LF ends a line; a UTF-8 byte order mark at the very start is skipped.
+struct LecteurReponses {
+    std::streambuf* tampon;  // where the bytes come from (std::cin.rdbuf())
+    std::string relus;       // bytes taken from tampon ahead of the words, given again first
+    std::size_t noRelu;      // index in relus of the next byte to give again
+    bool estGarde;           // every byte taken from tampon is also kept in relus
+    long noLigne;            // line of the next byte, from 1
+    bool estCommence;        // a byte was read: a byte order mark is no longer skipped
+    std::string mot;         // the last word read, as typed
+    long noLigneMot;         // the line it starts on
+    bool estFinLigneLue;     // the line end after the word (or its comment) was read
+    bool estFinEntree;       // the input ended
+};
+
+// Starts reading the words of a stream buffer.
+//   lecteur: the reader, set to read tampon from its first byte, line 1;
+//   tampon: the bytes, read as they are needed, through sgetc and sbumpc.
+void commencerLectureReponses(LecteurReponses& lecteur, std::streambuf* tampon);
+
+// Reads the next word. std::cout is flushed before any byte is waited for,
+// so that a prompt shows before its answer is read.
+//   lecteur: the reader; mot and noLigneMot receive the word and its line.
+// Returns true when a word was read; false when the input ended first
+// (estFinEntree then true, mot empty).
+bool lireMotReponse(LecteurReponses& lecteur);
+
+// Skips what is left of the line of the last word read, its line end
+// included (at a terminal, what was typed after a refused answer).
+//   lecteur: the reader.
+void sauterFinLigneReponse(LecteurReponses& lecteur);
+
+// Looks at the first word of the input without consuming it: the bytes read
+// to find it (blank lines, comments, the byte order mark, the word) are kept
+// in relus, and the next lireMotReponse gives that word again. A reader that
+// wants the bytes themselves takes relus, then the rest of tampon.
+//   lecteur: a reader that has read nothing yet; mot and noLigneMot receive
+//            the word and its line.
+// Returns true when there is a word; false when the input holds none (every
+// byte read is still kept in relus).
+bool regarderPremierMot(LecteurReponses& lecteur);
+
+// Makes GMP take its first small allocations (at most two limbs) from a
+// reserve of 32 KB, never given back, and the others from the C library: the
+// exact problem's 440 numbers are then made and freed without a malloc or a
+// free each. An allocation that fails ends the program, as in GMP. To be
+// called once, first thing, by a program that uses no other allocation
+// functions for GMP.
+void servirPetitesAllocationsGmp();
+
+// Where a typed problem's answers come from, for the dialogue's messages.
+struct ContexteSaisie {
+    const char* nomProgramme;  // the program's name, which starts every message
+    const char* nomSource;     // the answers' file as named on the command line; "-": stdin
+    bool estTerminal;          // answers typed at a terminal, prompts shown: a refused answer
+                               // is read again; otherwise it ends the dialogue
+    bool estExacte;            // --fractions: fractions p/q accepted, no float range
+};
+
+// How a typed problem's dialogue ended.
+enum IssueSaisie {
+    saisieComplete,     // every answer read
+    saisieInterrompue,  // the input ended before the problem was complete; nothing written
+    saisieRefusee       // an answer was refused, its message written on standard error
+};
+
+// Asks for a problem, the prompts on standard output as saisirProgOptLin
+// writes them (counts refused with "Entre 0 et 20 : " for both), reading the
+// answers as words (lireMotReponse): counts, whole numbers from 0 to 20 (the
+// general variant of the program takes 20 variables and 20 constraints
+// whatever their sum); the goal (lireMotBut); numbers read exactly
+// (lireNombreExact), without fractions and within the float range
+// (arrondirNombreExact) unless contexte.estExacte; the kind of each
+// constraint (lireMotSorte) in the general variant; in the standard-form
+// variant every constraint 'i', a negative constant refused. A refused answer
+// is named on standard error, "NOM: « TEXTE » : raison" at a terminal, where
+// the rest of its line is skipped and the answer read again; else
+// "NOM: SOURCE:LIGNE: « TEXTE » : raison", and the dialogue stops.
+//   contexte: where the answers come from; lecteur: the reader of the
+//   answers; donnees: receives the problem, every number exactly as typed
+//   (value-initialised first; after an interruption or a refusal, what was
+//   accepted so far).
+// Returns how the dialogue ended.
+IssueSaisie saisirProblemeTape(const ContexteSaisie& contexte, LecteurReponses& lecteur,
+                               ProOptLinExact& donnees);
 
 #endif

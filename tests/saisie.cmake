@@ -58,17 +58,8 @@ tablor_ajouter_dialogue(saisie_tablor tablor-saisie ${TABLOR_SAISIE_ENTREES}/tab
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
-tablor_ajouter_dialogue(saisie_tablor_comptes_refuses tablor-saisie
-                        ${TABLOR_SAISIE_ENTREES}/tablor-comptes-refuses.txt 0 -
-                        ${TABLOR_SAISIE_ATTENDU}/invites-tablor-comptes-refuses.txt
-                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-                        ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
-tablor_ajouter_dialogue(saisie_tablor_illisibles tablor-saisie
-                        ${TABLOR_SAISIE_ENTREES}/tablor-illisibles.txt 0 -
-                        ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
-                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-                        ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
-tablor_ajouter_dialogue(saisie_tablor_lettres_refusees tablor-saisie
+# An equation, its kind typed e.
+tablor_ajouter_dialogue(saisie_tablor_egalite tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-general.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-general.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
@@ -86,12 +77,8 @@ tablor_ajouter_dialogue(saisie_tablor-canon tablor-canon-saisie
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                         ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
-tablor_ajouter_dialogue(saisie_tablor-canon_refus tablor-canon-saisie
-                        ${TABLOR_SAISIE_ENTREES}/tablor-canon-refus.txt 0 -
-                        ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon-refus.txt
-                        ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
-                        ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
-tablor_ajouter_dialogue(saisie_tablor-canon_constantes_negatives tablor-canon-saisie
+# A constant of 0, degenerate from the first tableau.
+tablor_ajouter_dialogue(saisie_tablor-canon_constante_nulle tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-standard.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-standard.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-petit-standard.txt
@@ -111,13 +98,13 @@ endfunction()
 
 tablor_ajouter_coupures(saisie_tablor_coupures tablor-saisie ${TABLOR_SAISIE_ENTREES}/tablor.txt
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt)
-tablor_ajouter_coupures(saisie_tablor_coupures_lettres tablor-saisie
+tablor_ajouter_coupures(saisie_tablor_coupures_egalite tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-general.txt
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-general.txt)
 tablor_ajouter_coupures(saisie_tablor-canon_coupures tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-canon.txt
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon.txt)
-tablor_ajouter_coupures(saisie_tablor-canon_coupures_constantes tablor-canon-saisie
+tablor_ajouter_coupures(saisie_tablor-canon_coupures_constante_nulle tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-standard.txt
                         ${TABLOR_SAISIE_ATTENDU}/invites-petit-standard.txt)
 
@@ -151,4 +138,145 @@ foreach(saveur "" "_san")
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.ecran
                    ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
                    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+  # Answers as words, and every kind of refused answer: its message, then the
+  # answer typed again, the prompt not repeated.
+  add_test(NAME terminal_tablor-saisie_mots${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie-mots.etapes
+                   ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie-mots.ecran
+                   ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
+                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+endforeach()
+
+# ---------------------------------------------------------------------------
+# The dialogue of the typed-problem programs: its words, its reader, the
+# rounding of the numbers as typed; then the two programs fed answers as words,
+# refused answers from a file, and at a terminal.
+# ---------------------------------------------------------------------------
+
+tablor_ajouter_test(test_saisie_mots ${CMAKE_CURRENT_SOURCE_DIR}/test_saisie_mots.cpp
+                    ${PROJECT_SOURCE_DIR}/src/saisieCommune.cpp
+                    ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
+
+# tablor_ajouter_reponses(NAME PROGRAM INPUT [OPTIONS OPT...] [SORTIE FILE...]
+#                         [ARGUMENTS ARG...]):
+# PROGRAM run on INPUT by verifier_reponses.sh with OPTs (its options: the
+# expected status and message, the words put in the input, the input named as
+# FICHIER, the report alone) and ARGs, in both flavours; the expected
+# standard output is the FILEs put end to end.
+set(TABLOR_SAISIE_REFUS ${TABLOR_SAISIE_ENTREES}/refus)
+set(TABLOR_SAISIE_MOTS ${TABLOR_SAISIE_ENTREES}/mots)
+function(tablor_ajouter_reponses nom programme entree)
+  cmake_parse_arguments(PARSE_ARGV 3 cas "" "" "OPTIONS;SORTIE;ARGUMENTS")
+  foreach(sortie IN LISTS cas_SORTIE)
+    list(APPEND cas_OPTIONS -o ${sortie})
+  endforeach()
+  foreach(saveur "" "_san")
+    add_test(NAME ${nom}${saveur}
+             COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_reponses.sh ${cas_OPTIONS} --
+                     $<TARGET_FILE:${programme}${saveur}> ${entree} ${cas_ARGUMENTS})
+  endforeach()
+endfunction()
+
+# Every goal and kind word, each typed into a problem whose output is known:
+# tablor's (maximise, <=), the diet problem (minimise, >=), an equation.
+set(TABLOR_SORTIE_TABLOR ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+set(TABLOR_SORTIE_REGIME ${TABLOR_SAISIE_ATTENDU}/probleme-regime.txt
+    ${TABLOR_SAISIE_ATTENDU}/trace-regime.txt)
+set(TABLOR_SORTIE_EGALITE ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
+    ${TABLOR_SAISIE_ATTENDU}/trace-petit-egalite.txt)
+set(TABLOR_SORTIE_TABLOR-CANON ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+foreach(cas "tablor;M;i" "tablor;max;<=" "tablor;maximum;=<" "tablor;maximise;<"
+        "tablor;maximiser;≤" "tablor;maximisation;i" "tablor;maximize;<=" "tablor;MAX;≤"
+        "tablor;Maximiser;<" "regime;m;s" "regime;min;>=" "regime;minimum;=>"
+        "regime;minimise;>" "regime;minimiser;≥" "regime;minimisation;s" "regime;minimize;>="
+        "regime;MIN;≥" "regime;Minimum;>" "egalite;M;e" "egalite;maximum;=")
+  list(GET cas 0 probleme)
+  list(GET cas 1 but)
+  list(GET cas 2 sorte)
+  string(TOUPPER ${probleme} majuscules)
+  string(MAKE_C_IDENTIFIER "${but}_${sorte}" cle)
+  tablor_ajouter_reponses(mots_${probleme}_${cle} tablor-saisie ${TABLOR_SAISIE_MOTS}/${probleme}.txt
+                          OPTIONS -b ${but} -k ${sorte} SORTIE ${TABLOR_SORTIE_${majuscules}}
+                          ARGUMENTS -q)
+endforeach()
+foreach(but M max Maximiser)
+  tablor_ajouter_reponses(mots_tablor-canon_${but} tablor-canon-saisie
+                          ${TABLOR_SAISIE_MOTS}/tablor-canon.txt
+                          OPTIONS -b ${but} SORTIE ${TABLOR_SORTIE_TABLOR-CANON} ARGUMENTS -q)
+endforeach()
+
+# A byte order mark, comments, CR LF line ends, tabs, no line end at the end:
+# the same problem, from a pipe and from a file.
+tablor_ajouter_reponses(mise_en_forme_tablor tablor-saisie
+                        ${TABLOR_SAISIE_MOTS}/tablor-mise-en-forme.txt
+                        SORTIE ${TABLOR_SORTIE_TABLOR} ARGUMENTS -q)
+tablor_ajouter_reponses(mise_en_forme_tablor_fichier tablor-saisie
+                        ${TABLOR_SAISIE_MOTS}/tablor-mise-en-forme.txt
+                        OPTIONS -n SORTIE ${TABLOR_SORTIE_TABLOR})
+tablor_ajouter_reponses(mise_en_forme_tablor-canon tablor-canon-saisie
+                        ${TABLOR_SAISIE_MOTS}/tablor-canon-mise-en-forme.txt
+                        SORTIE ${TABLOR_SORTIE_TABLOR-CANON} ARGUMENTS -q)
+
+# A refused answer from a file or a pipe ends the program: its line and the
+# reason on standard error, status 1, nothing solved. Each case: the name,
+# the program, the input, the expected message.
+foreach(cas
+        "nbVD-21|tablor-saisie|nbVD-21.txt|-:2: « 21 » : nombre attendu entre 0 et 20"
+        "nbVD-decimal|tablor-saisie|nbVD-decimal.txt|-:1: « 2.5 » : nombre attendu entre 0 et 20"
+        "nbCo-negatif|tablor-canon-saisie|nbCo-negatif.txt|-:2: « -1 » : nombre attendu entre 0 et 20"
+        "marque-deux|tablor-saisie|marque-deux.txt|-:1: « deux » n'est pas un nombre"
+        "but-maxi|tablor-saisie|but-maxi.txt|-:2: « maxi » : but attendu : M (maximiser) ou m (minimiser)"
+        "but-point-crlf|tablor-canon-saisie|but-point-crlf.txt|-:3: « Max. » : but attendu : M (maximiser) ou m (minimiser)"
+        "sorte-sup|tablor-saisie|sorte-sup.txt|-:3: « sup » : type de contrainte attendu : i (<=), s (>=) ou e (=)"
+        "sorte-majuscule|tablor-saisie|sorte-majuscule.txt|-:3: « I » : type de contrainte attendu : i (<=), s (>=) ou e (=)"
+        "sorte-oubliee|tablor-saisie|sorte-oubliee.txt|-:3: « 4 » : type de contrainte attendu : i (<=), s (>=) ou e (=)"
+        "virgule|tablor-saisie|virgule.txt|-:5: « 3,5 » n'est pas un nombre : le séparateur décimal est le point"
+        "lettres|tablor-saisie|lettres.txt|-:2: « deux » n'est pas un nombre"
+        "hexadecimal|tablor-saisie|hexadecimal.txt|-:2: « 0x10 » n'est pas un nombre"
+        "hors-precision|tablor-saisie|hors-precision.txt|-:2: « 1e39 » : hors de la précision simple, relancez avec --fractions"
+        "hors-precision-negatif|tablor-saisie|hors-precision-negatif.txt|-:2: « -1e39 » : hors de la précision simple, relancez avec --fractions"
+        "hors-precision-petit|tablor-canon-saisie|hors-precision-petit.txt|-:1: « 1e-39 » : hors de la précision simple, relancez avec --fractions"
+        "fraction|tablor-saisie|fraction.txt|-:2: « 1/3 » : une fraction se lit avec --fractions"
+        "constante-negative|tablor-canon-saisie|constante-negative.txt|-:3: « -5 » : constante négative, impossible sous forme standard"
+        "constante-negative-fractions|tablor-canon-saisie|constante-negative.txt|-:3: « -5 » : constante négative, impossible sous forme standard|-f")
+  string(REPLACE "|" ";" cas "${cas}")
+  list(POP_FRONT cas cle programme entree message)
+  tablor_ajouter_reponses(refus_${cle} ${programme} ${TABLOR_SAISIE_REFUS}/${entree}
+                          OPTIONS -s 1 -e "${programme}: ${message}" ARGUMENTS -q ${cas})
+endforeach()
+# The file named on the command line names itself in the message.
+tablor_ajouter_reponses(refus_virgule_fichier tablor-saisie ${TABLOR_SAISIE_REFUS}/virgule.txt
+                        OPTIONS -n -s 1 -e
+                        "tablor-saisie: virgule.txt:5: « 3,5 » n'est pas un nombre : le séparateur décimal est le point")
+# With the prompts, those written before the refused answer stay.
+tablor_ajouter_reponses(refus_sorte-sup_questions tablor-saisie ${TABLOR_SAISIE_REFUS}/sorte-sup.txt
+                        OPTIONS -s 1 -e
+                        "tablor-saisie: -:3: « sup » : type de contrainte attendu : i (<=), s (>=) ou e (=)"
+                        SORTIE ${TABLOR_SAISIE_ATTENDU}/invites-jusqua-sorte.txt)
+# What the float mode refuses, the exact mode reads.
+tablor_ajouter_reponses(fractions_hors-precision tablor-saisie
+                        ${TABLOR_SAISIE_REFUS}/hors-precision.txt
+                        OPTIONS -r SORTIE ${TABLOR_SAISIE_ATTENDU}/rapport-hors-precision-fractions.txt
+                        ARGUMENTS -q -f)
+tablor_ajouter_reponses(fractions_fraction tablor-saisie ${TABLOR_SAISIE_REFUS}/fraction.txt
+                        OPTIONS -r SORTIE ${TABLOR_SAISIE_ATTENDU}/rapport-fraction-fractions.txt
+                        ARGUMENTS -q --fractions)
+
+# 20 variables and 20 constraints, and a 4 x 4 assignment problem (16
+# variables, 8 equations): more than 20 of the two together. The report
+# alone is compared.
+foreach(cas "affectation-4x4;tablor-saisie;affectation-4x4"
+        "affectation-4x4_fractions;tablor-saisie;affectation-4x4;-f"
+        "vingt-vingt;tablor-saisie;vingt-vingt" "vingt-vingt_fractions;tablor-saisie;vingt-vingt;-f"
+        "vingt-vingt-canon;tablor-canon-saisie;vingt-vingt-canon"
+        "vingt-vingt-canon_fractions;tablor-canon-saisie;vingt-vingt-canon;-f")
+  list(POP_FRONT cas cle programme entree)
+  string(REPLACE "-canon" "" rapport ${entree})
+  tablor_ajouter_reponses(capacite_${cle} ${programme} ${TABLOR_SAISIE_ENTREES}/${entree}.txt
+                          OPTIONS -r SORTIE ${TABLOR_SAISIE_ATTENDU}/rapport-${rapport}.txt
+                          ARGUMENTS -q ${cas})
 endforeach()
