@@ -362,8 +362,10 @@ inline int borner(int valeur, int min, int max) {
     return valeur < min ? min : (valeur > max ? max : valeur);
 }
 
+// estSaisi: the report of a typed-problem program, which can suggest the
+// exact mode when single precision cannot conclude.
 template <class Res>
-void afficherResultat(const Res& res) {
+void afficherResultat(const Res& res, bool estSaisi = false) {
     switch (res.etat) {
         case 'n':
             ecrireLigne("la fonction objectif n'est pas bornée");
@@ -380,9 +382,10 @@ void afficherResultat(const Res& res) {
             ecrireLigne("Calcul impossible en simple précision : une valeur dépasse 3.40282e+38");
             return;
         case 'p':
-            ecrireLigne(
-                "Calcul impossible en simple précision : les données sont trop mal "
-                "conditionnées");
+            ecrireLigne(estSaisi ? "Calcul impossible en simple précision : les données sont trop "
+                                   "mal conditionnées (relancez avec --fractions)"
+                                 : "Calcul impossible en simple précision : les données sont trop "
+                                   "mal conditionnées");
             return;
         default:
             break;

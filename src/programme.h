@@ -120,7 +120,7 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
     } else {
         const ProOptLin monPro = arrondirProgOptLin(donnees);
         afficherProgOptLin(monPro);
-        afficherResultatSimplexe(resoudreProgOptLin(monPro, donnees));
+        afficherResultatSaisi(resoudreProgOptLin(monPro, donnees));
     }
     return statutSucces;
 }

@@ -81,4 +81,6 @@ void afficherTableauSimplexe(const TableauSimplexe& ts) { afficherTableau(ts); }
 
 void afficherResultatSimplexe(const ResSimplexe& res) { afficherResultat(res); }
 
+void afficherResultatSaisi(const ResSimplexe& res) { afficherResultat(res, true); }
+
 void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }

@@ -541,6 +541,12 @@ void afficherTableauSimplexe(const TableauSimplexe& ts);
 //        bounded to 0 .. 20).
 void afficherResultatSimplexe(const ResSimplexe& res);
 
+// Prints the report of a typed problem's float run, as afficherResultatSimplexe,
+// but for etat 'p': "Calcul impossible en simple précision : les données sont
+// trop mal conditionnées (relancez avec --fractions)".
+//   res: the result (read only).
+void afficherResultatSaisi(const ResSimplexe& res);
+
 // Prints a problem in the usual notation under "Problème saisi ", then an
 // empty line: the objective ("Minimiser z = " or "Maximiser z = "), one line
 // per constraint, and the line saying every decision variable is >= 0.
