@@ -16,6 +16,7 @@
 #include "affichage.h"
 #include "forme.h"
 #include "nombres.h"
+#include "base.h"
 #include "simplexe.h"
 #include "tableau.h"
 
@@ -51,30 +52,16 @@ bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
     if (!estTableauValide(ts)) {
         return false;
     }
-    exact.nbVD = ts.nbVD;
-    exact.nbCo = ts.nbCo;
+    copierSuivi(ts, exact);
+    // A tableau built by hand leaves its variables' kinds and its count of
+    // constraints to their defaults: the exact one states them.
     exact.nbVar = nbVariables(ts);
-    exact.noVarEntrante = ts.noVarEntrante;
-    exact.noVarSortante = ts.noVarSortante;
-    exact.estTableauFinal = ts.estTableauFinal;
-    exact.estNonBorne = ts.estNonBorne;
-    exact.nbPivotsDegeneres = ts.nbPivotsDegeneres;
     for (int k = 0; k < nbVarMax; k++) {
         const bool estUtilisee = k < exact.nbVar;
-        const char sorte = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
-        const int noCo = estUtilisee ? noCoVariable(ts, k + 1) : 0;
-        exact.sorteVar[k] = sorte;
-        exact.noCoVar[k] = noCo;
+        exact.sorteVar[k] = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
+        exact.noCoVar[k] = estUtilisee ? noCoVariable(ts, k + 1) : 0;
     }
     exact.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
-    for (int c = 0; c < 20; c++) {
-        exact.estInversee[c] = ts.estInversee[c];
-        exact.estRetiree[c] = ts.estRetiree[c];
-    }
-    exact.noPhase = ts.noPhase;
-    exact.estMinimisation = ts.estMinimisation;
-    exact.estNonRealisable = ts.estNonRealisable;
-    exact.estImprecis = ts.estImprecis;
     for (auto& ligne : exact.tableau) {
         for (mpq_class& cellule : ligne) {
             cellule = 0;

@@ -465,6 +465,16 @@ bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexe
     return true;
 }
 
+// The exact tableau of ts's basis, from the numbers as typed, or from the
+// floats themselves when there are none (donnees nullptr).
+bool calculerExactDepuis(const TableauSimplexe& ts, const ProOptLin& monPro,
+                         const ProOptLinExact* donnees, TableauSimplexeExact& exact) {
+    if (donnees != nullptr) {
+        return calculerExact(ts, *donnees, exact);
+    }
+    return calculerExact(ts, convertirProgOptLinExact(monPro), exact);
+}
+
 // The sign of a float: -1, 0 (for 0 and -0) or 1.
 int signeFloat(float valeur) { return valeur > 0.0f ? 1 : (valeur < 0.0f ? -1 : 0); }
 
@@ -595,13 +605,8 @@ DecisionDouble deciderEnDouble(const TableauSimplexe& ts, const TableauSimplexe&
 IssueCertificat certifierExactement(const TableauSimplexe& ts, const ProOptLin& monPro,
                                     const ProOptLinExact* donnees, bool estDerive,
                                     TableauSimplexe& remplacant) {
-    ProOptLinExact converti;
-    if (donnees == nullptr) {
-        converti = convertirProgOptLinExact(monPro);
-        donnees = &converti;
-    }
     TableauSimplexeExact exact;
-    if (!calculerExact(ts, *donnees, exact)) {
+    if (!calculerExactDepuis(ts, monPro, donnees, exact)) {
         return certificatImpossible;
     }
     const bool estTenu = estVerdictExact(ts, exact);
@@ -690,13 +695,8 @@ IssueCertificat certifierVerdictSimplexe(const TableauSimplexe& ts, const ProOpt
 
 bool remplacerParTableauExact(TableauSimplexe& ts, const ProOptLin& monPro,
                               const ProOptLinExact* donnees) {
-    ProOptLinExact converti;
-    if (donnees == nullptr) {
-        converti = convertirProgOptLinExact(monPro);
-        donnees = &converti;
-    }
     TableauSimplexeExact exact;
-    if (!calculerExact(ts, *donnees, exact)) {
+    if (!calculerExactDepuis(ts, monPro, donnees, exact)) {
         return false;
     }
     arrondirTableauExact(exact, ts);
@@ -738,13 +738,8 @@ int choisirColChasseCertifiee(TableauSimplexe& ts, int noLig, const ProOptLin& m
                               const ProOptLinExact* donnees, bool& estRemplace) {
     estRemplace = false;
     const int noColFloat = chercherColChasse(ts, noLig);
-    ProOptLinExact converti;
-    if (donnees == nullptr) {
-        converti = convertirProgOptLinExact(monPro);
-        donnees = &converti;
-    }
     TableauSimplexeExact exact;
-    if (!calculerExact(ts, *donnees, exact)) {
+    if (!calculerExactDepuis(ts, monPro, donnees, exact)) {
         return noColFloat;
     }
     const int noColExact = chercherColChasse(exact, noLig);
