@@ -306,3 +306,21 @@ void afficherTableauSimplexe(const TableauSimplexeExact& ts) { afficherTableau(t
 void afficherResultatSimplexe(const ResSimplexeExact& res) { afficherResultat(res); }
 
 void afficherProgOptLin(const ProOptLinExact& monPro) { afficherProbleme(monPro); }
+
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun&,
+                                    TableauSimplexeExact& dernier) {
+    return resoudreProgOptLin(monPro, dernier);
+}
+
+void publierResultat(const ResSimplexeExact& res, const PresentationRun&) {
+    afficherResultatSimplexe(res);
+}
+
+void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres) {
+    static const NomsProbleme sansNoms{};
+    std::string texte;
+    ecrireProbleme(texte, donnees, pres.noms != nullptr ? *pres.noms : sansNoms);
+    ecrireLigne("Problème saisi ");
+    std::cout << texte;
+    ecrireLigne("");
+}

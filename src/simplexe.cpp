@@ -84,3 +84,10 @@ void afficherResultatSimplexe(const ResSimplexe& res) { afficherResultat(res); }
 void afficherResultatSaisi(const ResSimplexe& res) { afficherResultat(res, true); }
 
 void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun&, TableauSimplexe& dernier) {
+    return resoudreProgOptLin(monPro, donnees, dernier);
+}
+
+void publierResultat(const ResSimplexe& res, const PresentationRun&) { afficherResultatSaisi(res); }

@@ -89,6 +89,68 @@ struct ProOptLinExact;
 struct TableauSimplexeExact;
 
 // ---------------------------------------------------------------------------
+// The record of a run: the steps that a run hands to its renderers as it
+// makes them. The text renderer writes each one on standard output at once;
+// other renderers (a LaTeX document, a picture) keep what they need.
+// ---------------------------------------------------------------------------
+
+// What a step is.
+enum SorteEtape {
+    etapeTitre,     // a heading: "Problème saisi ", "Forme standard ", "Phase 1 : ...",
+                    // "Variables de décision ", "Saturation des contraintes ",
+                    // "Analyse de sensibilité ", "Problème dual "
+    etapeLigne,     // any other line of the trace, the problem or the report
+    etapeVide,      // an empty line
+    etapeTableau,   // a tableau under its heading
+    etapeVerdict,   // the run has ended: the result that the report gives
+};
+
+// The heading of a tableau.
+enum TitreTableau {
+    titrePremier,    // "Premier tableau "
+    titreNumero,     // "Tableau no " and its number
+    titreFinal,      // "Tableau final "
+    titreRecalcule,  // "Tableau recalculé à partir des données "
+};
+
+struct TableauSimplexe;
+struct TableauSimplexeExact;
+struct ResSimplexe;
+struct ResSimplexeExact;
+
+// One step of a run.
+struct EtapeRun {
+    SorteEtape sorte;                     // what the step is
+    const char* texte;                    // etapeTitre, etapeLigne: the line as written, without
+                                          // its line end; etapeVide, etapeTableau: ""
+    TitreTableau titre;                   // etapeTableau: its heading
+    int noTableau;                        // etapeTableau with titreNumero: its number
+    int noPhase;                          // 0 single run, 1 phase 1, 2 phase 2 (tableaux, verdict)
+    const TableauSimplexe* ts;            // etapeTableau of a float run, else nullptr
+    const TableauSimplexeExact* tsExact;  // etapeTableau of an exact run, else nullptr
+    const ResSimplexe* res;               // etapeVerdict of a float run, else nullptr
+    const ResSimplexeExact* resExact;     // etapeVerdict of an exact run, else nullptr
+};
+
+// A renderer other than the text: a function called with every step, in
+// order, and what it keeps.
+struct ObservateurRun {
+    void (*recevoir)(void* etat, const EtapeRun& etape);  // called with each step
+    void* etat;                                           // the renderer's own record
+};
+
+// How the steps of a run are shown.
+struct PresentationRun {
+    const NomsProbleme* noms;      // names of the variables and constraints; nullptr: x1 .. xn
+    bool estAligne;                // every column as wide as its widest text plus one, at
+                                   // least 10 (typed problems); false: 10 characters each
+    int largeur;                   // width of the screen: a wider tableau is printed in
+                                   // blocks of whole columns; 0: never split
+    const ObservateurRun* autres;  // further renderers, nbAutres of them
+    int nbAutres;                  // how many
+};
+
+// ---------------------------------------------------------------------------
 // Simplex tableau
 // ---------------------------------------------------------------------------
 
@@ -513,6 +575,15 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                TableauSimplexe& dernier);
 
+// Solves a typed problem as resoudreProgOptLin above, every step of the run
+// handed to the renderers of pres: the text (standard output, at once, laid
+// out as pres says) and pres.autres.
+//   monPro: the problem in floats; donnees: its numbers as typed;
+//   pres: how the steps are shown; dernier: receives the last tableau.
+// Returns the result; the report is not published (publierResultat).
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -645,6 +716,24 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro);
 // The same, leaving the last tableau of the run in dernier.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier);
 ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
+// The exact run of a typed problem, its steps handed to the renderers of
+// pres, as the float one above.
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                    TableauSimplexeExact& dernier);
+
+// Publishes a typed problem as it was read, under "Problème saisi ": the
+// lines of ecrireProbleme (every number as typed, the names of pres), then an
+// empty line.
+//   donnees: the problem; pres: its renderers and names.
+void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres);
+
+// Publishes the report of a typed problem's run, as afficherResultatSaisi
+// (float) or afficherResultatSimplexe (exact) print it, the variables and
+// constraints named as pres says, after an etapeVerdict step.
+//   res: the result; pres: its renderers and names.
+void publierResultat(const ResSimplexe& res, const PresentationRun& pres);
+void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres);
+
 
 // The printouts. Numbers are written as integers ("12", "-3") or irreducible
 // fractions ("-1/2"); every column of a tableau is as wide as its widest text
