@@ -993,6 +993,11 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
 void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
                                 const NomsProbleme* noms, bool estExacte);
 
+// The same block published as steps to the renderers of pres (the names of
+// pres.noms).
+void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, bool estExacte);
+
 // Prints "Solutions optimales multiples : xJ peut entrer dans la base sans
 // changer la valeur optimale" when the analysis found such a variable, and
 // nothing otherwise.
@@ -1001,6 +1006,9 @@ void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptL
 //            variable's own, and the écart of constraint K eK, or ecK when
 //            noms->sontPrefixesLongs).
 void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms);
+
+// The same line published as a step to the renderers of pres.
+void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const PresentationRun& pres);
 
 // ===========================================================================
 // End of the sensitivity analysis
