@@ -15,10 +15,11 @@
 
 namespace {
 
-// The preamble: the fewest packages of texlive-latex-base. A tableau wider
+// The preamble: the fewest packages of texlive-latex-base, a wider line on
+// A4 paper (16 cm, 2.5 cm margins) set by hand. A tableau wider
 // than the line is scaled down to it, measured by LaTeX itself.
 const char preambule[] =
-    "\\documentclass{article}\n"
+    "\\documentclass[a4paper]{article}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage{graphicx}\n"
@@ -27,6 +28,8 @@ const char preambule[] =
     "  "
     "\\ifdim\\wd\\boitetableau>\\linewidth\\resizebox{\\linewidth}{!}{\\usebox{\\boitetableau}}%\n"
     "  \\else\\usebox{\\boitetableau}\\fi}\n"
+    "\\setlength{\\textwidth}{16cm}\n"
+    "\\setlength{\\oddsidemargin}{0cm}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\sloppy\n"
     "\\begin{document}\n";

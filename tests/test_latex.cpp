@@ -247,7 +247,7 @@ TEST(TableauLatex, ExposantsEtNoms) {
 }
 
 const char preambule[] =
-    "\\documentclass{article}\n"
+    "\\documentclass[a4paper]{article}\n"
     "\\usepackage[utf8]{inputenc}\n"
     "\\usepackage[T1]{fontenc}\n"
     "\\usepackage{graphicx}\n"
@@ -256,6 +256,8 @@ const char preambule[] =
     "  "
     "\\ifdim\\wd\\boitetableau>\\linewidth\\resizebox{\\linewidth}{!}{\\usebox{\\boitetableau}}%\n"
     "  \\else\\usebox{\\boitetableau}\\fi}\n"
+    "\\setlength{\\textwidth}{16cm}\n"
+    "\\setlength{\\oddsidemargin}{0cm}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\sloppy\n"
     "\\begin{document}\n";
