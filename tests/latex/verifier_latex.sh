@@ -46,7 +46,7 @@ contient() {
     done
 }
 
-for nom in tablor tablor-fractions regime vingt-variables; do
+for nom in tablor tablor-fractions regime regime-fractions vingt-variables; do
     compiler "$nom"
 done
 
@@ -60,6 +60,9 @@ contient tablor-fractions "Premier tableau" "Tableau final" "Tableau no 3" \
 contient regime "Minimiser z = 0.6 x1 + 0.35 x2" "Phase 1 : minimiser la somme" \
     "Phase 2 : optimiser la fonction objectif" "−26" "−2.25" "x1 = 3.75" \
     "la fonction objectif vaut 2.25" "La contrainte 1 est non saturée : 10.75"
+contient regime-fractions "Forme standard" "Phase 1 : minimiser la somme" \
+    "Phase 2 : optimiser la fonction objectif" "Tableau no 5" "x1 = 15/4" \
+    "la fonction objectif vaut 9/4" "La contrainte 1 est non saturée : 43/4"
 contient vingt-variables "Premier tableau" "Tableau final" "x26"
 
 exit $echec
