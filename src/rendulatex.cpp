@@ -16,7 +16,8 @@
 namespace {
 
 // The preamble: the fewest packages of texlive-latex-base, a wider line on
-// A4 paper (16 cm, 2.5 cm margins) set by hand. A tableau wider
+// A4 paper (16 cm, 2.5 cm margins) set by hand, rows spaced for the
+// fractions. A tableau wider
 // than the line is scaled down to it, measured by LaTeX itself.
 const char preambule[] =
     "\\documentclass[a4paper]{article}\n"
@@ -30,6 +31,7 @@ const char preambule[] =
     "  \\else\\usebox{\\boitetableau}\\fi}\n"
     "\\setlength{\\textwidth}{16cm}\n"
     "\\setlength{\\oddsidemargin}{0cm}\n"
+    "\\renewcommand{\\arraystretch}{1.3}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\sloppy\n"
     "\\begin{document}\n";

@@ -258,6 +258,7 @@ const char preambule[] =
     "  \\else\\usebox{\\boitetableau}\\fi}\n"
     "\\setlength{\\textwidth}{16cm}\n"
     "\\setlength{\\oddsidemargin}{0cm}\n"
+    "\\renewcommand{\\arraystretch}{1.3}\n"
     "\\setlength{\\parindent}{0pt}\n"
     "\\sloppy\n"
     "\\begin{document}\n";
