@@ -13,6 +13,7 @@ const DescriptionProgramme description = {
     "Demande un programme linéaire sous forme standard (contraintes <=, constantes\n"
     "positives ou nulles), le résout par la méthode des tableaux du simplexe et\n"
     "affiche chaque tableau, puis le résultat.\n",
+    true,
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ const DescriptionProgramme description = {
     "Demande un programme linéaire, avec le type de chaque contrainte (<=, >= ou =),\n"
     "le résout par la méthode des tableaux du simplexe et affiche chaque tableau,\n"
     "puis le résultat.\n",
+    false,
 };
 
 }  // namespace
