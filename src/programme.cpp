@@ -143,7 +143,7 @@ void ecrireAide(const DescriptionProgramme& description) {
            "Options :\n"
            "  -f, --fractions       calcule en fractions exactes, sans arrondi\n"
            "  -q, --sans-questions  lit les réponses sans écrire les questions\n"
-           "  -s, --sensibilite     après un optimum, analyse de sensibilité et problème dual\n"
+           "  -s, --sensibilite     après un optimum, la sensibilité et le problème dual\n"
            "      --ecrire-lp FICHIER\n"
            "                        écrit le problème lu au format LP, avant de le résoudre\n"
            "      --largeur N       coupe les tableaux plus larges que N caractères (0 :\n"
@@ -159,7 +159,7 @@ void ecrireAide(const DescriptionProgramme& description) {
            "si FICHIER est -, sur l'entrée standard, sans questions. Un fichier (ou une\n"
            "entrée qui n'est pas un terminal) qui commence par max, min, maximiser...\n"
            "est un problème écrit en algèbre (max 3 x + 5 y, st, x <= 4, end).\n"
-           "L'ordre des réponses et un exemple de chaque sorte de fichier : man "
+           "Les réponses, les fichiers et des exemples : man "
         << description.nom
         << ".\n"
            "\n"
