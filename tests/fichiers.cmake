@@ -66,3 +66,24 @@ foreach(cas "hillier;tablor-saisie;-s;${hillier}"
   tablor_ajouter_fichier(sensibilite_${cle} ${programme}
                          PARTIES ${TABLOR_FICHIERS_ATTENDU}/sensibilite-${cle}.txt ARGUMENTS ${cas})
 endforeach()
+
+# The faults of a file, each with its place (from standard input: "-"),
+# status 1, nothing solved.
+file(GLOB fautes RELATIVE ${TABLOR_FICHIERS_ENTREES} ${TABLOR_FICHIERS_ENTREES}/faute-*.txt)
+foreach(faute ${fautes})
+  string(REGEX REPLACE "\\.txt$" "" cle ${faute})
+  tablor_ajouter_fichier(fichier_${cle} tablor-saisie ENTREE ${TABLOR_FICHIERS_ENTREES}/${faute}
+                         STATUT 1 ERREURS ${TABLOR_FICHIERS_ATTENDU}/${cle}.txt)
+endforeach()
+
+# tablor-canon-saisie solves a file in standard form and refuses any other,
+# naming the first constraint that is not.
+tablor_ajouter_fichier(fichier_canon_standard tablor-canon-saisie
+                       ARGUMENTS ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPLES}/transport.txt"
+        "constante-negative;${TABLOR_FICHIERS_ENTREES}/constante-negative.txt")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_fichier(fichier_canon_${cle} tablor-canon-saisie ENTREE ${cas} STATUT 1
+                         ERREURS ${TABLOR_FICHIERS_ATTENDU}/canon-${cle}.txt)
+endforeach()
