@@ -87,3 +87,89 @@ foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPL
   tablor_ajouter_fichier(fichier_canon_${cle} tablor-canon-saisie ENTREE ${cas} STATUT 1
                          ERREURS ${TABLOR_FICHIERS_ATTENDU}/canon-${cle}.txt)
 endforeach()
+
+# --ecrire-lp: the LP file written before the run, from a problem file and
+# from the answers; a file that cannot be written ends the program, status 1,
+# nothing solved.
+tablor_ajouter_fichier(ecrire-lp_fichier tablor-saisie
+                       ARGUMENTS --ecrire-lp probleme.lp ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt
+                       ECRIT probleme.lp ATTENDU ${TABLOR_FICHIERS_ATTENDU}/production.lp)
+tablor_ajouter_fichier(ecrire-lp_reponses tablor-saisie ARGUMENTS -q --ecrire-lp=probleme.lp
+                       ENTREE ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/regime.txt
+                       ECRIT probleme.lp ATTENDU ${TABLOR_FICHIERS_ATTENDU}/regime.lp)
+tablor_ajouter_fichier(ecrire-lp_impossible tablor-saisie STATUT 1
+                       ARGUMENTS --ecrire-lp /nonexistent/probleme.lp
+                       ${TABLOR_EXEMPLES}/production.txt
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/ecrire-lp-impossible.txt)
+
+# The usage errors of the new options: status 2, nothing read. A width of 0
+# is accepted (never split).
+foreach(cas "largeur-texte;--largeur;abc" "largeur-negative;--largeur=-1"
+        "largeur-trop-grande;--largeur=2147483648" "largeur-vide;--largeur="
+        "largeur-absente;--largeur" "ecrire-lp-absent;--ecrire-lp"
+        "sensibilite-argument;--sensibilite=1")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_fichier(usage_${cle} tablor-saisie ENTREE ${TABLOR_EXEMPLES}/production.txt
+                         STATUT 2 ERREURS ${TABLOR_FICHIERS_ATTENDU}/usage-${cle}.txt
+                         ARGUMENTS ${cas})
+endforeach()
+tablor_ajouter_fichier(usage_largeur-nulle tablor-saisie ARGUMENTS --largeur 0 -q
+                       ENTREE ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+
+# Every example of the package solves from the command line, with the verdict
+# its comment gives.
+foreach(cas "affectation.txt;la fonction objectif vaut 9"
+        "bornes.txt;la fonction objectif vaut 13"
+        "degenere.txt;la fonction objectif vaut 0.05"
+        "fractions.txt;la fonction objectif vaut 1/2;-f"
+        "irrealisable.txt;le problème n'a pas de solution réalisable"
+        "lindo.txt;la fonction objectif vaut 2100"
+        "melange.txt;la fonction objectif vaut 437.647"
+        "non-borne.txt;la fonction objectif n'est pas bornée"
+        "probleme-saisi.txt;la fonction objectif vaut 2460"
+        "production.txt;la fonction objectif vaut 36"
+        "regime.lp;la fonction objectif vaut 2.25"
+        "transport.txt;la fonction objectif vaut 895")
+  list(POP_FRONT cas exemple verdict)
+  foreach(saveur "" "_san")
+    add_test(NAME exemple_${exemple}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_verdict.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${verdict} ${cas}
+                     ${TABLOR_EXEMPLES}/${exemple})
+  endforeach()
+endforeach()
+
+# The problem block read back solves the same problem: the examples and 40
+# random problems in floats, the examples of names and fractions exactly.
+file(GLOB TABLOR_EXEMPLES_DECIMAUX ${TABLOR_EXEMPLES}/*.txt ${TABLOR_EXEMPLES}/*.lp)
+list(REMOVE_ITEM TABLOR_EXEMPLES_DECIMAUX ${TABLOR_EXEMPLES}/fractions.txt)
+foreach(saveur "" "_san")
+  add_test(NAME aller-retour${saveur}
+           COMMAND bash ${TABLOR_FICHIERS_DIR}/aller_retour.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}> 40 ${TABLOR_EXEMPLES_DECIMAUX})
+  add_test(NAME aller-retour_fractions${saveur}
+           COMMAND bash ${TABLOR_FICHIERS_DIR}/aller_retour.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}> 40 -f ${TABLOR_EXEMPLES}/fractions.txt
+                   ${TABLOR_EXEMPLES}/production.txt ${TABLOR_EXEMPLES}/transport.txt)
+endforeach()
+
+# The LP file that --ecrire-lp writes, solved by glpsol: the same verdict and
+# optimum for every example and the files of these tests.
+find_program(TABLOR_GLPSOL glpsol)
+if(TABLOR_GLPSOL)
+  file(GLOB TABLOR_FICHIERS_RESOLUS ${TABLOR_FICHIERS_ENTREES}/[!f]*.txt)
+  foreach(saveur "" "_san")
+    add_test(NAME ecrire-lp_glpsol${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_glpsol.sh ${TABLOR_GLPSOL}
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${TABLOR_EXEMPLES_DECIMAUX}
+                     ${TABLOR_FICHIERS_RESOLUS} ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+    add_test(NAME ecrire-lp_glpsol_fractions${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_glpsol.sh ${TABLOR_GLPSOL}
+                     $<TARGET_FILE:tablor-saisie${saveur}> -f ${TABLOR_EXEMPLES}/fractions.txt)
+  endforeach()
+else()
+  message(STATUS "glpsol not found: the LP files written are not solved by GLPK")
+endif()
