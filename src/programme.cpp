@@ -136,39 +136,38 @@ const option* trouverOptionLongue(int val) {
 }
 
 void ecrireAide(const DescriptionProgramme& description) {
-    std::cout
-        << "Usage : " << description.nom << " [OPTION]... [FICHIER]\n"
-        << description.resume
-        << "\n"
-           "Options :\n"
-           "  -f, --fractions       calcule en fractions exactes, sans arrondi\n"
-           "  -q, --sans-questions  lit les réponses sans écrire les questions\n"
-           "  -s, --sensibilite     après un optimum, la sensibilité et le problème dual\n"
-           "      --ecrire-lp FICHIER\n"
-           "                        écrit le problème lu au format LP, avant de le résoudre\n"
-           "      --largeur N       coupe les tableaux plus larges que N caractères (0 :\n"
-           "                        jamais ; par défaut, la largeur du terminal)\n"
-           "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
-           "      --graphique FICHIER\n"
-           "                        écrit la méthode graphique en SVG (deux variables)\n"
-           "  -h, --aide, --help    affiche cette aide et termine\n"
-           "  -V, --version         affiche le nom et la version du programme et termine\n"
-           "\n"
-           "Sans FICHIER, les réponses sont lues sur l'entrée standard, chacune après\n"
-           "sa question. Avec FICHIER, elles sont lues dans ce fichier, sans questions ;\n"
-           "si FICHIER est -, sur l'entrée standard, sans questions. Un fichier (ou une\n"
-           "entrée qui n'est pas un terminal) qui commence par max, min, maximiser...\n"
-           "est un problème écrit en algèbre (max 3 x + 5 y, st, x <= 4, end).\n"
-           "Les réponses, les fichiers et des exemples : man "
-        << description.nom
-        << ".\n"
-           "\n"
-           "Statut de sortie :\n"
-           "  0  problème lu et résolu, quel que soit le verdict\n"
-           "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
-           "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
-           "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
-        << std::flush;
+    std::cout << "Usage : " << description.nom << " [OPTION]... [FICHIER]\n"
+              << description.resume
+              << "\n"
+                 "Options :\n"
+                 "  -f, --fractions       calcule en fractions exactes, sans arrondi\n"
+                 "  -q, --sans-questions  lit les réponses sans écrire les questions\n"
+                 "  -s, --sensibilite     après un optimum, la sensibilité et le problème dual\n"
+                 "      --ecrire-lp FICHIER\n"
+                 "                        écrit le problème lu au format LP, avant de le résoudre\n"
+                 "      --largeur N       coupe les tableaux plus larges que N caractères (0 :\n"
+                 "                        jamais ; par défaut, la largeur du terminal)\n"
+                 "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
+                 "      --graphique FICHIER\n"
+                 "                        écrit la méthode graphique en SVG (deux variables)\n"
+                 "  -h, --aide, --help    affiche cette aide et termine\n"
+                 "  -V, --version         affiche le nom et la version du programme et termine\n"
+                 "\n"
+                 "Sans FICHIER, les réponses sont lues sur l'entrée standard, chacune après\n"
+                 "sa question. Avec FICHIER, elles sont lues dans ce fichier, sans questions ;\n"
+                 "si FICHIER est -, sur l'entrée standard, sans questions. Un fichier (ou une\n"
+                 "entrée qui n'est pas un terminal) qui commence par max, min, maximiser...\n"
+                 "est un problème écrit en algèbre (max 3 x + 5 y, st, x <= 4, end).\n"
+                 "Les réponses, les fichiers et des exemples : man "
+              << description.nom
+              << ".\n"
+                 "\n"
+                 "Statut de sortie :\n"
+                 "  0  problème lu et résolu, quel que soit le verdict\n"
+                 "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
+                 "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
+                 "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
+              << std::flush;
 }
 
 // Writes "NOM: PROBLEME" and the hint to --aide on standard error.
