@@ -5,10 +5,13 @@
 
 #include <fcntl.h>
 #include <getopt.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <streambuf>
@@ -95,7 +98,18 @@ std::streambuf* tamponEntreeOrigine =
 // Each long option has a value of its own, apart from the characters of the
 // short options: when one is given an argument, getopt_long puts that value in
 // optopt, which tells which one it was.
-enum OptionLongue { optAide = 256, optHelp, optFractions, optSansQuestions, optVersion };
+enum OptionLongue {
+    optAide = 256,
+    optHelp,
+    optFractions,
+    optSansQuestions,
+    optVersion,
+    optSensibilite,
+    optEcrireLP,
+    optLargeur,
+    optLatex,
+    optGraphique
+};
 
 const option optionsLongues[] = {
     {"aide", no_argument, nullptr, optAide},
@@ -103,8 +117,23 @@ const option optionsLongues[] = {
     {"fractions", no_argument, nullptr, optFractions},
     {"sans-questions", no_argument, nullptr, optSansQuestions},
     {"version", no_argument, nullptr, optVersion},
+    {"sensibilite", no_argument, nullptr, optSensibilite},
+    {"ecrire-lp", required_argument, nullptr, optEcrireLP},
+    {"largeur", required_argument, nullptr, optLargeur},
+    {"latex", required_argument, nullptr, optLatex},
+    {"graphique", required_argument, nullptr, optGraphique},
     {nullptr, 0, nullptr, 0},
 };
+
+// The long option whose value is val; nullptr when there is none.
+const option* trouverOptionLongue(int val) {
+    for (const option& o : optionsLongues) {
+        if (o.name != nullptr && o.val == val) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
 
 void ecrireAide(const DescriptionProgramme& description) {
     std::cout << "Usage : " << description.nom << " [OPTION]... [FICHIER]\n"
@@ -113,19 +142,30 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "Options :\n"
                  "  -f, --fractions       calcule en fractions exactes, sans arrondi\n"
                  "  -q, --sans-questions  lit les réponses sans écrire les questions\n"
+                 "  -s, --sensibilite     après un optimum, la sensibilité et le problème dual\n"
+                 "      --ecrire-lp FICHIER\n"
+                 "                        écrit le problème lu au format LP, avant de le résoudre\n"
+                 "      --largeur N       coupe les tableaux plus larges que N caractères (0 :\n"
+                 "                        jamais ; par défaut, la largeur du terminal)\n"
+                 "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
+                 "      --graphique FICHIER\n"
+                 "                        écrit la méthode graphique en SVG (deux variables)\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
                  "Sans FICHIER, les réponses sont lues sur l'entrée standard, chacune après\n"
                  "sa question. Avec FICHIER, elles sont lues dans ce fichier, sans questions ;\n"
-                 "si FICHIER est -, sur l'entrée standard, sans questions. L'ordre des\n"
-                 "réponses et un exemple de fichier : man "
+                 "si FICHIER est -, sur l'entrée standard, sans questions. Un fichier (ou une\n"
+                 "entrée qui n'est pas un terminal) qui commence par max, min, maximiser...\n"
+                 "est un problème écrit en algèbre (max 3 x + 5 y, st, x <= 4, end).\n"
+                 "Les réponses, les fichiers et des exemples : man "
               << description.nom
               << ".\n"
                  "\n"
                  "Statut de sortie :\n"
                  "  0  problème lu et résolu, quel que soit le verdict\n"
-                 "  1  réponse refusée, entrée terminée trop tôt, ou erreur d'écriture\n"
+                 "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
+                 "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
                  "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
               << std::flush;
 }
@@ -140,10 +180,10 @@ void signalerErreurUsage(const char* nomProgramme, const std::string& probleme) 
 // unknown long option (argv[optind - 1], up to an "="), a long option's value
 // for one given an argument, the character of an unknown short option.
 void signalerOptionRefusee(const char* nomProgramme, char* argv[]) {
-    if (optopt >= optAide && optopt <= optVersion) {
-        const char* nom = optionsLongues[optopt - optAide].name;
+    const option* longue = trouverOptionLongue(optopt);
+    if (longue != nullptr) {
         signalerErreurUsage(nomProgramme,
-                            std::string("l'option --") + nom + " ne prend pas d'argument");
+                            std::string("l'option --") + longue->name + " ne prend pas d'argument");
     } else if (optopt != 0) {
         signalerErreurUsage(nomProgramme,
                             std::string("option inconnue : -") + static_cast<char>(optopt));
@@ -151,6 +191,28 @@ void signalerOptionRefusee(const char* nomProgramme, char* argv[]) {
         const std::string texte = argv[optind - 1];
         signalerErreurUsage(nomProgramme, "option inconnue : " + texte.substr(0, texte.find('=')));
     }
+}
+
+// Reads the argument of --largeur: a whole decimal number from 0 to INT_MAX,
+// nothing before or after it.
+//   texte: the argument; largeur: receives the number, written only when read.
+// Returns true when it was read.
+bool lireLargeur(const char* texte, int& largeur) {
+    if (*texte < '0' || *texte > '9') {
+        return false;
+    }
+    long long valeur = 0;
+    for (const char* p = texte; *p != '\0'; p++) {
+        if (*p < '0' || *p > '9') {
+            return false;
+        }
+        valeur = valeur * 10 + (*p - '0');
+        if (valeur > INT_MAX) {
+            return false;
+        }
+    }
+    largeur = static_cast<int>(valeur);
+    return true;
 }
 
 }  // namespace
@@ -184,10 +246,42 @@ int terminerProgramme(const char* nomProgramme, int statut) {
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut) {
     options = OptionsSaisie{};
+    options.largeur = -1;
     opterr = 0;
     int c = 0;
-    while ((c = getopt_long(argc, argv, "fqhV", optionsLongues, nullptr)) != -1) {
+    while ((c = getopt_long(argc, argv, ":fqshV", optionsLongues, nullptr)) != -1) {
         switch (c) {
+            case 's':
+            case optSensibilite:
+                options.estSensibilite = true;
+                break;
+            case optEcrireLP:
+                options.nomFichierLP = optarg;
+                break;
+            case optLatex:
+                options.nomFichierLatex = optarg;
+                break;
+            case optGraphique:
+                options.nomFichierGraphique = optarg;
+                break;
+            case optLargeur:
+                if (!lireLargeur(optarg, options.largeur)) {
+                    signalerErreurUsage(description.nom,
+                                        std::string("« ") + optarg +
+                                            " » : largeur attendue après "
+                                            "--largeur : un entier positif ou nul");
+                    statut = statutUsage;
+                    return false;
+                }
+                break;
+            case ':': {
+                const option* longue = trouverOptionLongue(optopt);
+                signalerErreurUsage(description.nom, std::string("l'option --") +
+                                                         (longue != nullptr ? longue->name : "") +
+                                                         " demande un argument");
+                statut = statutUsage;
+                return false;
+            }
             case 'f':
             case optFractions:
                 options.estExacte = true;
@@ -269,3 +363,70 @@ void retablirSortieStandard(const SortieSuspendue& sortie) { std::cout.clear(sor
 // ---------------------------------------------------------------------------
 
 bool estEntreeTerminal() { return isatty(0) != 0; }
+
+// ---------------------------------------------------------------------------
+// Problem files, the width of the screen and the options after the report
+// ---------------------------------------------------------------------------
+
+int calculerLargeurSortie(int largeurDemandee) {
+    if (largeurDemandee >= 0) {
+        return largeurDemandee;
+    }
+    if (isatty(1) == 0) {
+        return 0;
+    }
+    const char* colonnes = std::getenv("COLUMNS");
+    int largeur = 0;
+    if (colonnes != nullptr && lireLargeur(colonnes, largeur) && largeur > 0) {
+        return largeur;
+    }
+    winsize taille{};
+    if (ioctl(1, TIOCGWINSZ, &taille) == 0 && taille.ws_col > 0) {
+        return taille.ws_col;
+    }
+    return 0;
+}
+
+void regarderDebutEntree(std::streambuf* tampon, std::string& debut) {
+    const int finEntree = std::char_traits<char>::eof();
+    // A byte order mark is skipped by the readers themselves: kept, it is no
+    // part of a word.
+    for (int noOctet = 0; noOctet < 3; noOctet++) {
+        const int c = tampon->sgetc();
+        if (c == finEntree || static_cast<char>(c) != "\xEF\xBB\xBF"[noOctet]) {
+            break;
+        }
+        debut.push_back(static_cast<char>(tampon->sbumpc()));
+    }
+    bool estDansCommentaire = false;
+    bool estDansMot = false;
+    for (;;) {
+        const int c = tampon->sbumpc();
+        if (c == finEntree) {
+            return;
+        }
+        const char octet = static_cast<char>(c);
+        debut.push_back(octet);
+        const bool estBlanc = octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n' ||
+                              octet == '\v' || octet == '\f';
+        if (estDansCommentaire) {
+            estDansCommentaire = octet != '\n';
+        } else if (estDansMot) {
+            if (estBlanc || octet == '#' || octet == '\\') {
+                return;
+            }
+        } else if (octet == '#' || octet == '\\') {
+            estDansCommentaire = true;
+        } else if (!estBlanc) {
+            estDansMot = true;
+        }
+    }
+}
+
+void lireResteEntree(std::streambuf* tampon, std::string& texte) {
+    char bloc[4096];
+    std::streamsize nbLus = 0;
+    while ((nbLus = tampon->sgetn(bloc, sizeof bloc)) > 0) {
+        texte.append(bloc, static_cast<std::size_t>(nbLus));
+    }
+}

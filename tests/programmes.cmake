@@ -54,10 +54,10 @@ endfunction()
 # counterpart's built-in problem and what solving it prints.
 set(TABLOR_REPONSES_tablor-saisie ${TABLOR_SAISIE_ENTREES}/tablor.txt)
 set(TABLOR_RESOLUTION_tablor-saisie ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+    ${TABLOR_SAISIE_ATTENDU}/trace-tablor.txt)
 set(TABLOR_REPONSES_tablor-canon-saisie ${TABLOR_SAISIE_ENTREES}/tablor-canon.txt)
 set(TABLOR_RESOLUTION_tablor-canon-saisie ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+    ${TABLOR_SAISIE_ATTENDU}/trace-tablor-canon.txt)
 
 foreach(programme tablor-saisie tablor-canon-saisie)
   set(attendu ${TABLOR_PROGRAMMES_ATTENDU}/${programme})

@@ -57,7 +57,7 @@ endfunction()
 tablor_ajouter_dialogue(saisie_tablor tablor-saisie ${TABLOR_SAISIE_ENTREES}/tablor.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-                        ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+                        ${TABLOR_SAISIE_ATTENDU}/trace-tablor.txt)
 # An equation, its kind typed e.
 tablor_ajouter_dialogue(saisie_tablor_egalite tablor-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-general.txt 0 -
@@ -76,7 +76,7 @@ tablor_ajouter_dialogue(saisie_tablor-canon tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/tablor-canon.txt 0 -
                         ${TABLOR_SAISIE_ATTENDU}/invites-tablor-canon.txt
                         ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
-                        ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+                        ${TABLOR_SAISIE_ATTENDU}/trace-tablor-canon.txt)
 # A constant of 0, degenerate from the first tableau.
 tablor_ajouter_dialogue(saisie_tablor-canon_constante_nulle tablor-canon-saisie
                         ${TABLOR_SAISIE_ENTREES}/petit-standard.txt 0 -
@@ -130,14 +130,14 @@ foreach(saveur "" "_san")
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie.ecran
                    ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+                   ${TABLOR_SAISIE_ATTENDU}/trace-tablor.txt)
   add_test(NAME terminal_tablor-canon-saisie${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh
                    $<TARGET_FILE:tablor-canon-saisie${saveur}>
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-canon-saisie.ecran
                    ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
-                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+                   ${TABLOR_SAISIE_ATTENDU}/trace-tablor-canon.txt)
   # Answers as words, and every kind of refused answer: its message, then the
   # answer typed again, the prompt not repeated.
   add_test(NAME terminal_tablor-saisie_mots${saveur}
@@ -146,7 +146,7 @@ foreach(saveur "" "_san")
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie-mots.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/tablor-saisie-mots.ecran
                    ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-                   ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+                   ${TABLOR_SAISIE_ATTENDU}/trace-tablor.txt)
 endforeach()
 
 # ---------------------------------------------------------------------------
@@ -182,13 +182,13 @@ endfunction()
 # Every goal and kind word, each typed into a problem whose output is known:
 # tablor's (maximise, <=), the diet problem (minimise, >=), an equation.
 set(TABLOR_SORTIE_TABLOR ${TABLOR_SAISIE_ATTENDU}/probleme-tablor.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor.txt)
+    ${TABLOR_SAISIE_ATTENDU}/trace-tablor.txt)
 set(TABLOR_SORTIE_REGIME ${TABLOR_SAISIE_ATTENDU}/probleme-regime.txt
     ${TABLOR_SAISIE_ATTENDU}/trace-regime.txt)
 set(TABLOR_SORTIE_EGALITE ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
     ${TABLOR_SAISIE_ATTENDU}/trace-petit-egalite.txt)
 set(TABLOR_SORTIE_TABLOR-CANON ${TABLOR_SAISIE_ATTENDU}/probleme-tablor-canon.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/attendu/tablor-canon.txt)
+    ${TABLOR_SAISIE_ATTENDU}/trace-tablor-canon.txt)
 foreach(cas "tablor;M;i" "tablor;max;<=" "tablor;maximum;=<" "tablor;maximise;<"
         "tablor;maximiser;≤" "tablor;maximisation;i" "tablor;maximize;<=" "tablor;MAX;≤"
         "tablor;Maximiser;<" "regime;m;s" "regime;min;>=" "regime;minimum;=>"

@@ -1,7 +1,9 @@
 // tablor-saisie: asks for a problem at the console, asking the kind of every
 // constraint, then solves it and prints the whole simplex trace and the
-// report. Options: exact fractions (-f), no prompts (-q), the answers read
-// from a file; the usage (-h) tells them and the exit statuses.
+// report. Options: exact fractions (-f), no prompts (-q), the sensitivity
+// analysis (-s), the LP file (--ecrire-lp), the width (--largeur); the
+// problem read from a file, as answers or written as algebra; the usage (-h)
+// tells them and the exit statuses.
 
 #include "programme.h"
 
@@ -12,6 +14,7 @@ const DescriptionProgramme description = {
     "Demande un programme linéaire, avec le type de chaque contrainte (<=, >= ou =),\n"
     "le résout par la méthode des tableaux du simplexe et affiche chaque tableau,\n"
     "puis le résultat.\n",
+    false,
 };
 
 }  // namespace

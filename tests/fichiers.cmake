@@ -1,0 +1,175 @@
+# The typed-problem programs given problem files written as algebra: the
+# problem block and the report of each feature (the tableaux are left out of
+# the comparison), the faults of a file with their place, the LP file written
+# and read back by glpsol, the echo read back, the sensitivity block, the
+# options' usage errors, and the examples of the package.
+
+set(TABLOR_FICHIERS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/fichiers)
+set(TABLOR_FICHIERS_ENTREES ${TABLOR_FICHIERS_DIR}/entrees)
+set(TABLOR_FICHIERS_ATTENDU ${TABLOR_FICHIERS_DIR}/attendu)
+set(TABLOR_EXEMPLES ${PROJECT_SOURCE_DIR}/exemples)
+
+# tablor_ajouter_fichier(NAME PROGRAM [ENTREE FILE] [STATUT N] [ERREURS FILE]
+#                        [PARTIES FILE] [ECRIT FILE ATTENDU FILE] [ARGUMENTS ARG...]):
+# one run of PROGRAM in both flavours, checked by verifier_fichier.sh: status,
+# standard error, the problem block and the report (PARTIES), and a file that
+# the program writes in its folder (ECRIT, compared with ATTENDU).
+function(tablor_ajouter_fichier nom programme)
+  cmake_parse_arguments(PARSE_ARGV 2 appel "" "ENTREE;STATUT;ERREURS;PARTIES;ECRIT;ATTENDU"
+                        "ARGUMENTS")
+  set(options)
+  foreach(cle_option "ENTREE;-i" "STATUT;-s" "ERREURS;-e" "PARTIES;-o" "ECRIT;-l" "ATTENDU;-L")
+    list(GET cle_option 0 cle)
+    list(GET cle_option 1 option)
+    if(DEFINED appel_${cle})
+      list(APPEND options ${option} ${appel_${cle}})
+    endif()
+  endforeach()
+  foreach(saveur "" "_san")
+    add_test(NAME ${nom}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_fichier.sh ${options} --
+                     $<TARGET_FILE:${programme}${saveur}> ${appel_ARGUMENTS})
+  endforeach()
+endfunction()
+
+# Each feature of the files: French names, LINDO labels, a constraint over two
+# lines and English words, bounds, the problem block read back, comments of
+# both kinds with CR LF and a byte order mark, terms written close and with
+# exponents, fractions with -f.
+foreach(cas "production;${TABLOR_EXEMPLES}/production.txt"
+        "lindo;${TABLOR_EXEMPLES}/lindo.txt"
+        "affectation;${TABLOR_EXEMPLES}/affectation.txt"
+        "bornes;${TABLOR_EXEMPLES}/bornes.txt"
+        "commentaires;${TABLOR_FICHIERS_ENTREES}/commentaires.txt"
+        "termes;${TABLOR_FICHIERS_ENTREES}/termes.txt"
+        "fractions;-f;${TABLOR_EXEMPLES}/fractions.txt")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_fichier(fichier_${cle} tablor-saisie PARTIES ${TABLOR_FICHIERS_ATTENDU}/${cle}.txt
+                         ARGUMENTS ${cas})
+endforeach()
+# The same file from standard input: looked at before any prompt, read whole;
+# a fraction without -f refused with its place in "-".
+tablor_ajouter_fichier(fichier_entree_standard tablor-saisie
+                       ENTREE ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+tablor_ajouter_fichier(fichier_fractions_refusees tablor-saisie ARGUMENTS -q
+                       ENTREE ${TABLOR_EXEMPLES}/fractions.txt STATUT 1
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/fractions-refusees.txt)
+
+# -s: the sensitivity block after the report, both modes, both programs.
+set(hillier ${TABLOR_FICHIERS_ENTREES}/hillier.txt)
+set(regime ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+foreach(cas "hillier;tablor-saisie;-s;${hillier}"
+        "hillier-fractions;tablor-canon-saisie;--sensibilite;-f;${hillier}"
+        "regime;tablor-saisie;-s;${regime}" "regime-fractions;tablor-saisie;-sf;${regime}")
+  list(POP_FRONT cas cle programme)
+  tablor_ajouter_fichier(sensibilite_${cle} ${programme}
+                         PARTIES ${TABLOR_FICHIERS_ATTENDU}/sensibilite-${cle}.txt ARGUMENTS ${cas})
+endforeach()
+
+# The faults of a file, each with its place (from standard input: "-"),
+# status 1, nothing solved.
+file(GLOB fautes RELATIVE ${TABLOR_FICHIERS_ENTREES} ${TABLOR_FICHIERS_ENTREES}/faute-*.txt)
+foreach(faute ${fautes})
+  string(REGEX REPLACE "\\.txt$" "" cle ${faute})
+  tablor_ajouter_fichier(fichier_${cle} tablor-saisie ENTREE ${TABLOR_FICHIERS_ENTREES}/${faute}
+                         STATUT 1 ERREURS ${TABLOR_FICHIERS_ATTENDU}/${cle}.txt)
+endforeach()
+
+# tablor-canon-saisie solves a file in standard form and refuses any other,
+# naming the first constraint that is not.
+tablor_ajouter_fichier(fichier_canon_standard tablor-canon-saisie
+                       ARGUMENTS ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPLES}/transport.txt"
+        "constante-negative;${TABLOR_FICHIERS_ENTREES}/constante-negative.txt")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_fichier(fichier_canon_${cle} tablor-canon-saisie ENTREE ${cas} STATUT 1
+                         ERREURS ${TABLOR_FICHIERS_ATTENDU}/canon-${cle}.txt)
+endforeach()
+
+# --ecrire-lp: the LP file written before the run, from a problem file and
+# from the answers; a file that cannot be written ends the program, status 1,
+# nothing solved.
+tablor_ajouter_fichier(ecrire-lp_fichier tablor-saisie
+                       ARGUMENTS --ecrire-lp probleme.lp ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt
+                       ECRIT probleme.lp ATTENDU ${TABLOR_FICHIERS_ATTENDU}/production.lp)
+tablor_ajouter_fichier(ecrire-lp_reponses tablor-saisie ARGUMENTS -q --ecrire-lp=probleme.lp
+                       ENTREE ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/regime.txt
+                       ECRIT probleme.lp ATTENDU ${TABLOR_FICHIERS_ATTENDU}/regime.lp)
+tablor_ajouter_fichier(ecrire-lp_impossible tablor-saisie STATUT 1
+                       ARGUMENTS --ecrire-lp /nonexistent/probleme.lp
+                       ${TABLOR_EXEMPLES}/production.txt
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/ecrire-lp-impossible.txt)
+
+# The usage errors of the new options: status 2, nothing read. A width of 0
+# is accepted (never split).
+foreach(cas "largeur-texte;--largeur;abc" "largeur-negative;--largeur=-1"
+        "largeur-trop-grande;--largeur=2147483648" "largeur-vide;--largeur="
+        "largeur-absente;--largeur" "ecrire-lp-absent;--ecrire-lp"
+        "sensibilite-argument;--sensibilite=1")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_fichier(usage_${cle} tablor-saisie ENTREE ${TABLOR_EXEMPLES}/production.txt
+                         STATUT 2 ERREURS ${TABLOR_FICHIERS_ATTENDU}/usage-${cle}.txt
+                         ARGUMENTS ${cas})
+endforeach()
+tablor_ajouter_fichier(usage_largeur-nulle tablor-saisie ARGUMENTS --largeur 0 -q
+                       ENTREE ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+
+# Every example of the package solves from the command line, with the verdict
+# its comment gives.
+foreach(cas "affectation.txt;la fonction objectif vaut 9"
+        "bornes.txt;la fonction objectif vaut 13"
+        "degenere.txt;la fonction objectif vaut 0.05"
+        "fractions.txt;la fonction objectif vaut 1/2;-f"
+        "irrealisable.txt;le problème n'a pas de solution réalisable"
+        "lindo.txt;la fonction objectif vaut 2100"
+        "melange.txt;la fonction objectif vaut 437.647"
+        "non-borne.txt;la fonction objectif n'est pas bornée"
+        "probleme-saisi.txt;la fonction objectif vaut 2460"
+        "production.txt;la fonction objectif vaut 36"
+        "regime.lp;la fonction objectif vaut 2.25"
+        "transport.txt;la fonction objectif vaut 895")
+  list(POP_FRONT cas exemple verdict)
+  foreach(saveur "" "_san")
+    add_test(NAME exemple_${exemple}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_verdict.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${verdict} ${cas}
+                     ${TABLOR_EXEMPLES}/${exemple})
+  endforeach()
+endforeach()
+
+# The problem block read back solves the same problem: the examples and 40
+# random problems in floats, the examples of names and fractions exactly.
+file(GLOB TABLOR_EXEMPLES_DECIMAUX ${TABLOR_EXEMPLES}/*.txt ${TABLOR_EXEMPLES}/*.lp)
+list(REMOVE_ITEM TABLOR_EXEMPLES_DECIMAUX ${TABLOR_EXEMPLES}/fractions.txt)
+foreach(saveur "" "_san")
+  add_test(NAME aller-retour${saveur}
+           COMMAND bash ${TABLOR_FICHIERS_DIR}/aller_retour.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}> 40 ${TABLOR_EXEMPLES_DECIMAUX})
+  add_test(NAME aller-retour_fractions${saveur}
+           COMMAND bash ${TABLOR_FICHIERS_DIR}/aller_retour.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}> 40 -f ${TABLOR_EXEMPLES}/fractions.txt
+                   ${TABLOR_EXEMPLES}/production.txt ${TABLOR_EXEMPLES}/transport.txt)
+endforeach()
+
+# The LP file that --ecrire-lp writes, solved by glpsol: the same verdict and
+# optimum for every example and the files of these tests.
+find_program(TABLOR_GLPSOL glpsol)
+if(TABLOR_GLPSOL)
+  file(GLOB TABLOR_FICHIERS_RESOLUS ${TABLOR_FICHIERS_ENTREES}/[!f]*.txt)
+  foreach(saveur "" "_san")
+    add_test(NAME ecrire-lp_glpsol${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_glpsol.sh ${TABLOR_GLPSOL}
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${TABLOR_EXEMPLES_DECIMAUX}
+                     ${TABLOR_FICHIERS_RESOLUS} ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+    add_test(NAME ecrire-lp_glpsol_fractions${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_glpsol.sh ${TABLOR_GLPSOL}
+                     $<TARGET_FILE:tablor-saisie${saveur}> -f ${TABLOR_EXEMPLES}/fractions.txt)
+  endforeach()
+else()
+  message(STATUS "glpsol not found: the LP files written are not solved by GLPK")
+endif()
