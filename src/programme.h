@@ -10,6 +10,8 @@
 #include <string>
 
 #include "simplexe.h"
+#include "affichage.h"
+#include "tableau.h"
 
 // Exit statuses.
 constexpr int statutSucces = 0;  // the work is done, whatever the verdict
@@ -151,6 +153,23 @@ inline bool verifierFormeStandard(const char* nomProgramme, const char* nomSourc
     return true;
 }
 
+// A final tableau has a non-basic variable whose reduced cost is not
+// positive beyond its bound: it may be 0, and another optimal point exist.
+template <typename Tableau>
+bool aUnCoutReduitNul(const Tableau& ts) {
+    const int n = nbVariables(ts);
+    for (int j = 3; j <= n + 2; j++) {
+        bool estDeBase = false;
+        for (int i = 0; i < ts.nbCo; i++) {
+            estDeBase = estDeBase || noVarLigne(ts, i) == j - 2;
+        }
+        if (!estDeBase && !estSurementPositif(ts, ts.nbCo, j)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // What follows the report of a run: after an optimum, the line of multiple
 // optima when another optimal point exists, then, with -s, an empty line and
 // the sensitivity analysis with the dual problem; nothing after any other
@@ -161,14 +180,16 @@ inline bool verifierFormeStandard(const char* nomProgramme, const char* nomSourc
 template <typename Tableau>
 inline void publierApresResultat(char etat, const Tableau& dernier, const ProOptLinExact& donnees,
                                  const PresentationRun& pres, bool estSensibilite, bool estExacte) {
-    if (etat != 'o') {
+    // Another optimal point needs a reduced cost of 0: when every one is
+    // positive beyond its bound, there is none, and nothing to compute.
+    if (etat != 'o' || (!estSensibilite && !aUnCoutReduitNul(dernier))) {
         return;
     }
     const AnalyseSensibilite analyse = analyserSensibilite(dernier, donnees);
-    afficherOptimumsMultiples(analyse, pres.noms);
+    publierOptimumsMultiples(analyse, pres);
     if (estSensibilite) {
-        std::cout << std::endl;
-        afficherAnalyseSensibilite(analyse, donnees, pres.noms, estExacte);
+        publierTexte(pres, etapeVide, "");
+        publierAnalyseSensibilite(analyse, donnees, pres, estExacte);
     }
 }
 
@@ -187,8 +208,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         !enregistrerProblemeLP(description.nom, options.nomFichierLP, donnees, noms)) {
         return statutEchec;
     }
+    // The other renderers: the LaTeX document.
+    ObservateurRun autres[2];
+    int nbAutres = 0;
+    RenduLatex latex{};
+    if (options.nomFichierLatex != nullptr) {
+        autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
+    }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
-                                  calculerLargeurSortie(options.largeur), nullptr, 0};
+                                  calculerLargeurSortie(options.largeur), autres, nbAutres};
     publierProbleme(donnees, pres);
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
@@ -201,6 +229,12 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+    }
+    // The run has ended on a verdict: the documents are written now.
+    std::cout.flush();
+    if (options.nomFichierLatex != nullptr &&
+        !ecrireDocumentLatex(latex, description.nom, options.nomFichierLatex)) {
+        return statutEchec;
     }
     return statutSucces;
 }

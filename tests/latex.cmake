@@ -14,3 +14,13 @@ add_test(NAME latex_pdflatex
          COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_latex.sh
                  $<TARGET_FILE:latex_documents> ${CMAKE_CURRENT_BINARY_DIR}/latex_pdflatex)
 set_tests_properties(latex_pdflatex PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+
+# The programs' --latex: the diet problem's document compiled, its text
+# output unchanged, an unwritable document reported.
+foreach(saveur "" "_san")
+  add_test(NAME latex_programme${saveur}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_programme.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+  set_tests_properties(latex_programme${saveur} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()
