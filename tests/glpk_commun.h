@@ -244,9 +244,13 @@ inline void fairePasserEnDirection(ProblemeEntier& pe, int k, int unUn) {
 // 0 to pointMax meets every constraint (exactly for =, with a slack drawn
 // from 0 for the others): those problems are feasible. In the other groups the
 // constants are drawn as such, so many of them have no feasible point.
-inline ProblemeEntier tirerProblemeMixte(Generateur& gen, const FamilleMixte& fam, int noPro) {
+// A general problem of the given size (every size draws its coefficients
+// the same way).
+inline ProblemeEntier tirerProblemeMixteDeTaille(Generateur& gen, const FamilleMixte& fam,
+                                                 int noPro, int nbVD, int nbCo) {
     ProblemeEntier pe{};
-    tirerTailles(gen, pe);
+    pe.nbVD = nbVD;
+    pe.nbCo = nbCo;
     pe.typeOpt = tirerEntier(gen, 0, 1) ? 'm' : 'M';
     for (int k = 0; k < pe.nbVD; k++) {
         pe.coeffsOpt[k] = tirerEntier(gen, fam.coeffMin, fam.coeffMax);
@@ -297,6 +301,13 @@ inline ProblemeEntier tirerProblemeMixte(Generateur& gen, const FamilleMixte& fa
         }
     }
     return pe;
+}
+
+// A general problem of at most 20 variables and constraints together.
+inline ProblemeEntier tirerProblemeMixte(Generateur& gen, const FamilleMixte& fam, int noPro) {
+    ProblemeEntier taille{};
+    tirerTailles(gen, taille);
+    return tirerProblemeMixteDeTaille(gen, fam, noPro, taille.nbVD, taille.nbCo);
 }
 
 // ---------------------------------------------------------------------------

@@ -37,7 +37,14 @@ namespace {
 // Families
 // ---------------------------------------------------------------------------
 
-enum SorteFamille { mixte, degenereRepete, regime, transportEquilibre, transportDesequilibre };
+enum SorteFamille {
+    mixte,
+    mixteGrand,  // 20 variables and 20 constraints
+    degenereRepete,
+    regime,
+    transportEquilibre,
+    transportDesequilibre
+};
 
 struct FamilleGenerale {
     SorteFamille sorte;
@@ -51,6 +58,7 @@ const FamilleGenerale kFamilles[] = {
     {mixte, {"mixtes", 0x6E01u, -9, 9, -60, 60, 3, 2, 1, 5, 1.0, 1.0}},
     {mixte, {"mixtes_centiemes", 0x6E02u, -999, 999, -5000, 5000, 3, 2, 1, 5, 0.01, 1.0}},
     {mixte, {"egalites", 0x6E03u, -5, 5, -20, 20, 1, 1, 6, 4, 1.0, 1.0}},
+    {mixteGrand, {"mixtes_20x20", 0x6E08u, -9, 9, -60, 60, 3, 2, 1, 5, 1.0, 1.0}},
     {degenereRepete, {"degeneres_repetes", 0x6E04u, -2, 3, -4, 4, 2, 2, 1, 0, 1.0, 1.0}},
     {degenereRepete, {"degeneres_repetes_1e-3", 0x6E04u, -2, 3, -4, 4, 2, 2, 1, 0, 1e-3, 1e-3}},
     {degenereRepete, {"degeneres_repetes_1e3", 0x6E04u, -2, 3, -4, 4, 2, 2, 1, 0, 1e3, 1e3}},
@@ -60,6 +68,8 @@ const FamilleGenerale kFamilles[] = {
 };
 
 const int kNbProblemesParFamille = 3000;
+// Problems of 20 variables and 20 constraints take some 20 times longer.
+const int kNbProblemesGrands = 300;
 
 // A constraint multiplied by -1: coefficients and constant negated, <= and >=
 // exchanged. The problem is the same; its constant changes sign.
@@ -271,9 +281,11 @@ bool estExactEnBinaire(double facteur) {
 ProblemeTire tirerProblemeGeneral(Generateur& gen, const FamilleGenerale& fam, int noPro) {
     ProblemeTire pt{};
     pt.facteur = fam.param.facteur;
-    if (fam.sorte == mixte || fam.sorte == degenereRepete) {
-        const ProblemeEntier pe = fam.sorte == mixte ? tirerProblemeMixte(gen, fam.param, noPro)
-                                                     : tirerProblemeDegenere(gen, fam.param, noPro);
+    if (fam.sorte == mixte || fam.sorte == mixteGrand || fam.sorte == degenereRepete) {
+        const ProblemeEntier pe =
+            fam.sorte == mixte        ? tirerProblemeMixte(gen, fam.param, noPro)
+            : fam.sorte == mixteGrand ? tirerProblemeMixteDeTaille(gen, fam.param, noPro, 20, 20)
+                                      : tirerProblemeDegenere(gen, fam.param, noPro);
         pt.monPro = versProbleme(pe, fam.param.facteur);
         pt.estDecimal = !estExactEnBinaire(fam.param.facteur);
         pt.enUnites = versProbleme(pe, 1.0);
@@ -375,7 +387,8 @@ Jugement juger(const ProblemeTire& pt, double unite, const ResSimplexe& res) {
 BilanGeneral comparerFamille(const FamilleGenerale& fam) {
     BilanGeneral bg{};
     Generateur gen{fam.param.graine};
-    for (int noPro = 0; noPro < kNbProblemesParFamille; noPro++) {
+    const int nbProblemes = fam.sorte == mixteGrand ? kNbProblemesGrands : kNbProblemesParFamille;
+    for (int noPro = 0; noPro < nbProblemes; noPro++) {
         const ProblemeTire pt = tirerProblemeGeneral(gen, fam, noPro);
         const ResSimplexe res = resoudreSansSortie(pt.monPro, true);
         const Jugement j = juger(pt, fam.param.unite, res);
@@ -414,6 +427,7 @@ TEST_F(GlpkGeneral, chaqueFamilleDonneLesReponsesDeGlpk) {
         const int nb = bg.bilan.nbProblemes;
         switch (fam.sorte) {
             case mixte:
+            case mixteGrand:
             case degenereRepete:
                 EXPECT_GT(bg.bilan.nbOptimaux, nb / 5) << fam.param.nom;
                 EXPECT_GT(bg.bilan.nbNonBornes, nb / 10) << fam.param.nom;
