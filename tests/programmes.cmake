@@ -173,3 +173,22 @@ tablor_ajouter_appel(fractions_regime tablor-saisie ENTREE ${TABLOR_SAISIE_ENTRE
                             ${TABLOR_SAISIE_ATTENDU}/fractions-probleme-regime.txt
                             ${TABLOR_SAISIE_ATTENDU}/fractions-trace-regime.txt
                      ARGUMENTS -f)
+
+# Tableaux that fit the screen: the diet problem's tableaux, 102 characters
+# wide, split into blocks of at most 80 characters, by --largeur, by the
+# terminal's width, and by COLUMNS (a pipe gets them whole: the other tests).
+tablor_ajouter_appel(largeur_80 tablor-saisie
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
+                     ARGUMENTS -q --largeur 80 ${TABLOR_SAISIE_ENTREES}/regime.txt)
+foreach(saveur "" "_san")
+  add_test(NAME largeur_terminal_80${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 80
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
+                   -- -q ${TABLOR_SAISIE_ENTREES}/regime.txt)
+  add_test(NAME largeur_columns_80${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 200
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt COLUMNS=80
+                   -- -q ${TABLOR_SAISIE_ENTREES}/regime.txt)
+endforeach()
