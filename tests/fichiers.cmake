@@ -43,6 +43,7 @@ foreach(cas "production;${TABLOR_EXEMPLES}/production.txt"
         "commentaires;${TABLOR_FICHIERS_ENTREES}/commentaires.txt"
         "termes;${TABLOR_FICHIERS_ENTREES}/termes.txt"
         "transport-4x5;${TABLOR_FICHIERS_ENTREES}/transport-4x5.txt"
+        "optimums-multiples;${TABLOR_FICHIERS_ENTREES}/optimums-multiples.txt"
         "fractions;-f;${TABLOR_EXEMPLES}/fractions.txt")
   list(POP_FRONT cas cle)
   tablor_ajouter_fichier(fichier_${cle} tablor-saisie PARTIES ${TABLOR_FICHIERS_ATTENDU}/${cle}.txt
