@@ -26,3 +26,9 @@ if(Python3_Interpreter_FOUND)
                    $<TARGET_FILE:graphique_exemples> ${CMAKE_CURRENT_BINARY_DIR}/graphique_navigateur)
   set_tests_properties(graphique_navigateur PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+# --- Picture renderer: the graphical method fed by the steps of a run ---------
+tablor_ajouter_test(test_rendusvg ${CMAKE_CURRENT_SOURCE_DIR}/test_rendusvg.cpp)
+target_include_directories(test_rendusvg PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(test_rendusvg_san PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# --- end of Picture renderer -------------------------------------------------
