@@ -25,6 +25,7 @@
 struct Ligne {
     char texte[1024];  // the characters not yet sent
     int longueur;      // how many of them
+    bool estRetenue;   // kept whole rather than sent: what does not fit is dropped
 };
 
 // Sends the characters held to std::cout, without ending the line.
@@ -36,6 +37,9 @@ inline void viderLigne(Ligne& l) {
 inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur) {
     while (longueur > 0) {
         if (l.longueur == static_cast<int>(sizeof l.texte)) {
+            if (l.estRetenue) {
+                return;
+            }
             viderLigne(l);
         }
         std::size_t morceau = sizeof l.texte - static_cast<std::size_t>(l.longueur);
@@ -86,8 +90,7 @@ inline void terminerLigne(Ligne& l) {
 
 // A whole line of fixed text.
 inline void ecrireLigne(const char* texte) {
-    Ligne l;
-    l.longueur = 0;
+    Ligne l{};
     ajouterTexte(l, texte);
     terminerLigne(l);
 }
@@ -277,14 +280,45 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 // Widths of a tableau's columns: the row names (their text is padded on the
 // right to largeurNom) and every numbered column j from 1 to n+2.
 struct MiseEnPage {
-    int largeurNom;    // row names padded to this width
-    bool nomsAlignes;  // the variable names right-aligned in their columns
+    int largeurNom;          // row names padded to this width
+    bool nomsAlignes;        // the variable names right-aligned in their columns
     int largeurs[nbColMax];  // width of column j
 };
 
-// Float tableaux: every column 10 wide, the names as the floats' layout has
-// them ("x" in 9 characters, then the number).
-inline void calculerMiseEnPage(const TableauSimplexe&, MiseEnPage& mp) {
+// The length of a number's text, as the tableaux write it.
+inline int longueurTexteNombre(float valeur) {
+    char texte[32];
+    return texteNombre(texte, valeur);
+}
+int longueurTexteNombre(const mpq_class& valeur);
+
+// Name of the variable noVar of a tableau, written into nom (16 characters):
+// with the names of a problem file, the decision variable's own name, eK
+// (ecK) for the écart of constraint K and aK (arK) for its artificial
+// variable; else "x" and its number. Returns its length.
+template <class Tab>
+int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
+    if (noms == nullptr || !noms->estNomme || noVar < 1) {
+        return texteNomVariable(nom, noVar);
+    }
+    const char sorte = sorteVariable(ts, noVar);
+    if (sorte == 'd' && noVar <= 20) {
+        const std::size_t longueur = std::strlen(noms->vd[noVar - 1]);
+        std::memcpy(nom, noms->vd[noVar - 1], longueur);
+        return static_cast<int>(longueur);
+    }
+    const bool estArtificielle = sorte == 'a';
+    const char* prefixe = noms->sontPrefixesLongs ? (estArtificielle ? "ar" : "ec")
+                                                  : (estArtificielle ? "a" : "e");
+    const int longueur = static_cast<int>(std::strlen(prefixe));
+    std::memcpy(nom, prefixe, static_cast<std::size_t>(longueur));
+    return static_cast<int>(
+        std::to_chars(nom + longueur, nom + 16, noCoVariable(ts, noVar)).ptr - nom);
+}
+
+// The Parts' layout of float tableaux: every column 10 wide, the names as
+// the floats' layout has them ("x" in 9 characters, then the number).
+inline void calculerMiseEnPageFixe(MiseEnPage& mp) {
     mp.largeurNom = 2;
     mp.nomsAlignes = false;
     for (int& largeur : mp.largeurs) {
@@ -292,43 +326,75 @@ inline void calculerMiseEnPage(const TableauSimplexe&, MiseEnPage& mp) {
     }
 }
 
-// Exact tableaux: every column as wide as its widest text plus one, at least
-// 10; row names padded to the widest.
-void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp);
-
+// The aligned layout: every column as wide as its widest text plus one, at
+// least 10, the variable names included; row names padded to the widest.
 template <class Tab>
-void afficherTableau(const Tab& ts) {
-    if (!estTableauValide(ts)) {
-        return;
-    }
+void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPage& mp) {
     const int n = nbVariables(ts);
-    MiseEnPage mp;
-    calculerMiseEnPage(ts, mp);
-    Ligne l;
-    l.longueur = 0;
-    if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {
-        ajouterTexte(l, "Variable entrante x");
-        ajouterEntier(l, ts.noVarEntrante);
-        ajouterTexte(l, "   Variable sortante x");
-        ajouterEntier(l, ts.noVarSortante);
-        terminerLigne(l);
+    mp.nomsAlignes = true;
+    mp.largeurNom = 2;
+    int plusLongs[nbColMax] = {};
+    char nom[16];
+    for (int i = 0; i < ts.nbCo; i++) {
+        const int longueurNom = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
+        mp.largeurNom = longueurNom > mp.largeurNom ? longueurNom : mp.largeurNom;
+        for (int j = 1; j <= n + 2; j++) {
+            const int longueur = longueurTexteNombre(ts.tableau[i][j]);
+            plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
+        }
     }
+    for (int j = 2; j <= n + 2; j++) {
+        int longueur = longueurTexteNombre(ts.tableau[ts.nbCo][j]);
+        if (j >= 3) {
+            const int cout = longueurTexteNombre(ts.coeffsOpt[j - 3]);
+            const int longueurNom = texteNomVar(nom, ts, j - 2, noms);
+            longueur = cout > longueur ? cout : longueur;
+            longueur = longueurNom > longueur ? longueurNom : longueur;
+        }
+        plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
+    }
+    for (int j = 0; j < nbColMax; j++) {
+        mp.largeurs[j] = plusLongs[j] + 1 > 10 ? plusLongs[j] + 1 : 10;
+    }
+}
 
+// Float tableaux keep the fixed layout unless aligned; exact ones are always
+// aligned.
+inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne,
+                               const NomsProbleme* noms, MiseEnPage& mp) {
+    if (estAligne) {
+        calculerMiseEnPageAlignee(ts, noms, mp);
+    } else {
+        calculerMiseEnPageFixe(mp);
+    }
+}
+inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
+                               MiseEnPage& mp) {
+    calculerMiseEnPageAlignee(ts, noms, mp);
+}
+
+// The variable columns noColDebut .. noColFin of a tableau, as a complete
+// tableau of those columns: the cost line, the names line, every row with its
+// three label columns, the objective row, then an empty line.
+template <class Tab>
+void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* noms,
+                      int noColDebut, int noColFin) {
+    Ligne l{};
     const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
     ajouterEspaces(l, marge);
-    for (int k = 0; k < n; k++) {
-        ajouterNombreDansChamp(l, ts.coeffsOpt[k], mp.largeurs[k + 3]);
+    for (int j = noColDebut; j <= noColFin; j++) {
+        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
     }
     terminerLigne(l);
 
     ajouterEspaces(l, marge);
-    for (int k = 1; k <= n; k++) {
+    for (int j = noColDebut; j <= noColFin; j++) {
         char nom[16];
-        const int longueur = texteNomVariable(nom, k);
+        const int longueur = texteNomVar(nom, ts, j - 2, noms);
         if (mp.nomsAlignes) {
-            ajouterDansChamp(l, nom, longueur, mp.largeurs[k + 2]);
+            ajouterDansChamp(l, nom, longueur, mp.largeurs[j]);
         } else {
-            ajouterDansChamp(l, "x", 1, mp.largeurs[k + 2] - 1);
+            ajouterDansChamp(l, "x", 1, mp.largeurs[j] - 1);
             ajouterCaracteres(l, nom + 1, static_cast<std::size_t>(longueur - 1));
         }
     }
@@ -336,10 +402,13 @@ void afficherTableau(const Tab& ts) {
 
     for (int i = 0; i < ts.nbCo; i++) {
         char nom[16];
-        const int longueur = texteNomVariable(nom, noVarLigne(ts, i));
+        const int longueur = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
         ajouterCaracteres(l, nom, static_cast<std::size_t>(longueur));
         ajouterEspaces(l, mp.largeurNom - longueur);
-        for (int j = 1; j <= n + 2; j++) {
+        for (int j = 1; j <= 2; j++) {
+            ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+        }
+        for (int j = noColDebut; j <= noColFin; j++) {
             ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
         }
         terminerLigne(l);
@@ -347,11 +416,158 @@ void afficherTableau(const Tab& ts) {
 
     ajouterTexte(l, " Z");
     ajouterEspaces(l, mp.largeurNom - 2 + mp.largeurs[1]);
-    for (int j = 2; j <= n + 2; j++) {
+    ajouterNombreDansChamp(l, ts.tableau[ts.nbCo][2], mp.largeurs[2]);
+    for (int j = noColDebut; j <= noColFin; j++) {
         ajouterNombreDansChamp(l, ts.tableau[ts.nbCo][j], mp.largeurs[j]);
     }
     terminerLigne(l);
     terminerLigne(l);
+}
+
+// Prints a tableau: the line naming the entering and leaving variables when
+// a pivot has been made and the tableau is not final, then its columns.
+//   estAligne: the aligned layout (exact tableaux always have it);
+//   noms: the problem's names, or nullptr;
+//   largeur: a tableau wider than this is printed in blocks of whole
+//            columns, filled greedily, each a complete tableau of its
+//            columns, every block after the first headed "(suite : xJ à
+//            xK)"; 0: never split.
+template <class Tab>
+void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* noms = nullptr,
+                     int largeur = 0) {
+    if (!estTableauValide(ts)) {
+        return;
+    }
+    const int n = nbVariables(ts);
+    MiseEnPage mp;
+    calculerMiseEnPage(ts, estAligne, noms, mp);
+    Ligne l{};
+    if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {
+        char nom[16];
+        ajouterTexte(l, "Variable entrante ");
+        ajouterCaracteres(l, nom,
+                          static_cast<std::size_t>(texteNomVar(nom, ts, ts.noVarEntrante, noms)));
+        ajouterTexte(l, "   Variable sortante ");
+        ajouterCaracteres(l, nom,
+                          static_cast<std::size_t>(texteNomVar(nom, ts, ts.noVarSortante, noms)));
+        terminerLigne(l);
+    }
+    const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
+    // A tableau with no variable column is still one block.
+    int noColDebut = 3;
+    for (bool estPremier = true; estPremier || noColDebut <= n + 2; estPremier = false) {
+        int noColFin = n + 2;
+        if (largeur > 0 && noColDebut <= n + 2) {
+            int total = marge;
+            noColFin = noColDebut;
+            total += mp.largeurs[noColDebut];
+            while (noColFin + 1 <= n + 2 && total + mp.largeurs[noColFin + 1] <= largeur) {
+                noColFin++;
+                total += mp.largeurs[noColFin];
+            }
+        }
+        if (noColDebut > 3) {
+            char nom[16];
+            ajouterTexte(l, "(suite : ");
+            ajouterCaracteres(l, nom,
+                              static_cast<std::size_t>(texteNomVar(nom, ts, noColDebut - 2, noms)));
+            ajouterTexte(l, " à ");
+            ajouterCaracteres(l, nom,
+                              static_cast<std::size_t>(texteNomVar(nom, ts, noColFin - 2, noms)));
+            ajouterTexte(l, ")");
+            terminerLigne(l);
+        }
+        afficherColonnes(ts, mp, noms, noColDebut, noColFin);
+        noColDebut = noColFin + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Publication of a run's steps: the text renderer, then the others
+// ---------------------------------------------------------------------------
+
+// The presentation of the library's runs: the fixed layout, no names, no
+// other renderer.
+inline const PresentationRun& presentationParDefaut() {
+    static const PresentationRun pres = {nullptr, false, 0, nullptr, 0};
+    return pres;
+}
+
+// Hands a step to the renderers other than the text.
+inline void publierAuxAutres(const PresentationRun& pres, const EtapeRun& etape) {
+    for (int k = 0; k < pres.nbAutres; k++) {
+        pres.autres[k].recevoir(pres.autres[k].etat, etape);
+    }
+}
+
+// A line of text (a heading, a line, an empty line): written, then handed on.
+inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const char* texte) {
+    ecrireLigne(texte);
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = sorte;
+        etape.texte = texte;
+        publierAuxAutres(pres, etape);
+    }
+}
+
+// A line built in l (l.estRetenue set when it was started), published and
+// emptied.
+inline void publierLigne(const PresentationRun& pres, Ligne& l, SorteEtape sorte = etapeLigne) {
+    const int longueur = l.longueur < static_cast<int>(sizeof l.texte) ? l.longueur
+                                                                       : l.longueur - 1;
+    l.texte[longueur] = '\0';
+    publierTexte(pres, sorte, l.texte);
+    l.longueur = 0;
+}
+
+// A line that is a heading followed by a number: "Tableau no " 2.
+inline void publierLigneNumero(const PresentationRun& pres, const char* texte, int no,
+                               const char* suite = "") {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, texte);
+    ajouterEntier(l, no);
+    ajouterTexte(l, suite);
+    publierLigne(pres, l);
+}
+
+inline void poserTableau(EtapeRun& etape, const TableauSimplexe& ts) { etape.ts = &ts; }
+inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etape.tsExact = &ts; }
+
+// A tableau under its heading: written (in the layout pres asks for), then
+// handed on.
+template <class Tab>
+void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre, int no = 0) {
+    switch (titre) {
+        case titrePremier:
+            ecrireLigne("Premier tableau ");
+            break;
+        case titreNumero: {
+            Ligne l{};
+            ajouterTexte(l, "Tableau no ");
+            ajouterEntier(l, no);
+            terminerLigne(l);
+            break;
+        }
+        case titreFinal:
+            ecrireLigne("Tableau final ");
+            break;
+        case titreRecalcule:
+            ecrireLigne("Tableau recalculé à partir des données ");
+            break;
+    }
+    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur);
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeTableau;
+        etape.texte = "";
+        etape.titre = titre;
+        etape.noTableau = no;
+        etape.noPhase = ts.noPhase;
+        poserTableau(etape, ts);
+        publierAuxAutres(pres, etape);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -362,61 +578,75 @@ inline int borner(int valeur, int min, int max) {
     return valeur < min ? min : (valeur > max ? max : valeur);
 }
 
-// estSaisi: the report of a typed-problem program, which can suggest the
-// exact mode when single precision cannot conclude.
+// The report of a result, published as lines.
+//   estSaisi: the report of a typed-problem program, which can suggest the
+//   exact mode when single precision cannot conclude;
+//   pres: its renderers, and the names of the variables and constraints.
 template <class Res>
-void afficherResultat(const Res& res, bool estSaisi = false) {
+void afficherResultat(const Res& res, bool estSaisi = false,
+                      const PresentationRun& pres = presentationParDefaut()) {
     switch (res.etat) {
         case 'n':
-            ecrireLigne("la fonction objectif n'est pas bornée");
+            publierTexte(pres, etapeLigne, "la fonction objectif n'est pas bornée");
             return;
         case 'i':
-            ecrireLigne("le problème n'a pas de solution réalisable");
+            publierTexte(pres, etapeLigne, "le problème n'a pas de solution réalisable");
             return;
         case 'r':
-            ecrireLigne(
-                "Problème refusé : de 0 à 20 variables de décision, de 0 à 20 contraintes et au "
-                "plus 20 des deux ensemble");
+            publierTexte(pres, etapeLigne,
+                         "Problème refusé : de 0 à 20 variables de décision, de 0 à 20 "
+                         "contraintes et au plus 20 des deux ensemble");
             return;
         case 'd':
-            ecrireLigne("Calcul impossible en simple précision : une valeur dépasse 3.40282e+38");
+            publierTexte(pres, etapeLigne,
+                         "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38");
             return;
         case 'p':
-            ecrireLigne(estSaisi ? "Calcul impossible en simple précision : les données sont trop "
-                                   "mal conditionnées (relancez avec --fractions)"
-                                 : "Calcul impossible en simple précision : les données sont trop "
-                                   "mal conditionnées");
+            publierTexte(pres, etapeLigne,
+                         estSaisi ? "Calcul impossible en simple précision : les données sont "
+                                    "trop mal conditionnées (relancez avec --fractions)"
+                                  : "Calcul impossible en simple précision : les données sont "
+                                    "trop mal conditionnées");
             return;
         default:
             break;
     }
+    const bool estNomme = pres.noms != nullptr && pres.noms->estNomme;
     const int nbVD = borner(res.nbVD, 0, 20);
     const int nbCo = borner(res.nbCo, 0, 20);
-    Ligne l;
-    l.longueur = 0;
-    ecrireLigne("Variables de décision ");
+    Ligne l{};
+    l.estRetenue = true;
+    publierTexte(pres, etapeTitre, "Variables de décision ");
     for (int k = 1; k <= nbVD; k++) {
-        ajouterTexte(l, "x");
-        ajouterEntier(l, k);
+        if (estNomme) {
+            ajouterTexte(l, pres.noms->vd[k - 1]);
+        } else {
+            ajouterTexte(l, "x");
+            ajouterEntier(l, k);
+        }
         ajouterTexte(l, " = ");
         ajouterNombre(l, res.vd[k - 1]);
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
     ajouterTexte(l, "la fonction objectif vaut ");
     ajouterNombre(l, res.optimum);
-    terminerLigne(l);
-    terminerLigne(l);
-    ecrireLigne("Saturation des contraintes ");
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
+    publierTexte(pres, etapeTitre, "Saturation des contraintes ");
     for (int c = 1; c <= nbCo; c++) {
         ajouterTexte(l, "La contrainte ");
-        ajouterEntier(l, c);
+        if (estNomme && pres.noms->co[c - 1][0] != '\0') {
+            ajouterTexte(l, pres.noms->co[c - 1]);
+        } else {
+            ajouterEntier(l, c);
+        }
         if (res.co[c - 1] == 0) {
             ajouterTexte(l, " est saturée");
         } else {
             ajouterTexte(l, " est non saturée : ");
             ajouterNombre(l, res.co[c - 1]);
         }
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
 }
 
@@ -427,9 +657,10 @@ void afficherResultat(const Res& res, bool estSaisi = false) {
 // A weighted sum in the usual notation: zero terms left out, a coefficient 1
 // written as the variable alone, a negative one as " - " and its magnitude
 // after the first term ("-3 x1", "-x1" as the first); "0" when no term is
-// left.
-template <class Nombre>
-void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb) {
+// left. The variables are x1 .. x(nb), or named by nommer(char* nom, int
+// noVar), which returns the name's length.
+template <class Nombre, class Nommer>
+void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
     bool premier = true;
     for (int k = 0; k < nb; k++) {
         const Nombre& coeff = coeffs[k];
@@ -447,8 +678,8 @@ void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb) {
             ajouterNombre(l, ampleur);
             ajouterTexte(l, " ");
         }
-        ajouterTexte(l, "x");
-        ajouterEntier(l, k + 1);
+        char nom[16];
+        ajouterCaracteres(l, nom, static_cast<std::size_t>(nommer(nom, k + 1)));
         premier = false;
     }
     if (premier) {
@@ -456,12 +687,16 @@ void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb) {
     }
 }
 
+template <class Nombre>
+void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb) {
+    ajouterSomme(l, coeffs, nb, [](char* nom, int noVar) { return texteNomVariable(nom, noVar); });
+}
+
 template <class Pro>
 void afficherProbleme(const Pro& monPro) {
     const int nbVD = borner(monPro.nbVD, 0, 20);
     const int nbCo = borner(monPro.nbCo, 0, 20);
-    Ligne l;
-    l.longueur = 0;
+    Ligne l{};
     ecrireLigne("Problème saisi ");
     ajouterTexte(l, monPro.typeOpt == 'm' ? "Minimiser z = " : "Maximiser z = ");
     ajouterSomme(l, monPro.coeffsOpt, nbVD);

@@ -226,40 +226,9 @@ int longueurTexte(const mpq_class& valeur) {
     return t.longueur;
 }
 
-int longueurNom(int noVar) {
-    char nom[16];
-    return texteNomVariable(nom, noVar);
-}
-
 }  // namespace
 
-void calculerMiseEnPage(const TableauSimplexeExact& ts, MiseEnPage& mp) {
-    const int n = nbVariables(ts);
-    mp.nomsAlignes = true;
-    mp.largeurNom = 2;
-    int plusLongs[nbColMax] = {};
-    for (int i = 0; i < ts.nbCo; i++) {
-        const int nom = longueurNom(noVarLigne(ts, i));
-        mp.largeurNom = nom > mp.largeurNom ? nom : mp.largeurNom;
-        for (int j = 1; j <= n + 2; j++) {
-            const int longueur = longueurTexte(ts.tableau[i][j]);
-            plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
-        }
-    }
-    for (int j = 2; j <= n + 2; j++) {
-        int longueur = longueurTexte(ts.tableau[ts.nbCo][j]);
-        if (j >= 3) {
-            const int cout = longueurTexte(ts.coeffsOpt[j - 3]);
-            const int nom = longueurNom(j - 2);
-            longueur = cout > longueur ? cout : longueur;
-            longueur = nom > longueur ? nom : longueur;
-        }
-        plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
-    }
-    for (int j = 0; j < nbColMax; j++) {
-        mp.largeurs[j] = plusLongs[j] + 1 > 10 ? plusLongs[j] + 1 : 10;
-    }
-}
+int longueurTexteNombre(const mpq_class& valeur) { return longueurTexte(valeur); }
 
 // ---------------------------------------------------------------------------
 // Engine, runs, printouts
@@ -284,12 +253,13 @@ int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrant
 
 ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro) {
     TableauSimplexeExact ts;
-    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr, ts);
+    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, ts, presentationParDefaut());
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier) {
     return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, dernier);
+        monPro, nullptr, dernier, presentationParDefaut());
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro) {
@@ -307,20 +277,37 @@ void afficherResultatSimplexe(const ResSimplexeExact& res) { afficherResultat(re
 
 void afficherProgOptLin(const ProOptLinExact& monPro) { afficherProbleme(monPro); }
 
-ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun&,
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier) {
-    return resoudreProgOptLin(monPro, dernier);
+    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, dernier, pres);
 }
 
-void publierResultat(const ResSimplexeExact& res, const PresentationRun&) {
-    afficherResultatSimplexe(res);
+void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeVerdict;
+        etape.texte = "";
+        etape.resExact = &res;
+        publierAuxAutres(pres, etape);
+    }
+    afficherResultat(res, true, pres);
 }
 
 void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres) {
     static const NomsProbleme sansNoms{};
     std::string texte;
     ecrireProbleme(texte, donnees, pres.noms != nullptr ? *pres.noms : sansNoms);
-    ecrireLigne("Problème saisi ");
-    std::cout << texte;
-    ecrireLigne("");
+    publierTexte(pres, etapeTitre, "Problème saisi ");
+    std::string::size_type debut = 0;
+    while (debut < texte.size()) {
+        std::string::size_type fin = texte.find('\n', debut);
+        if (fin == std::string::npos) {
+            fin = texte.size();
+        }
+        const std::string ligne = texte.substr(debut, fin - debut);
+        publierTexte(pres, etapeLigne, ligne.c_str());
+        debut = fin + 1;
+    }
+    publierTexte(pres, etapeVide, "");
 }

@@ -18,8 +18,19 @@
 // What the check of a verdict leaves.
 enum IssueControle {
     verdictTenu,         // the verdict holds: the run may end on it
+    verdictCorrige,      // it holds, but the tableau was replaced by the exact one of its basis
     tableauRecalcule,    // it did not: the tableau was replaced by the one recomputed from the data
     controleImpossible,  // it did not, and no more recomputation is allowed (estImprecis set)
+};
+
+// What a run works with besides its tableau.
+template <class Pro>
+struct ContexteRun {
+    const Pro* monPro;              // the problem
+    const ProOptLinExact* donnees;  // its numbers as typed; nullptr: its own
+    const PresentationRun* pres;    // how the steps are shown
+    int nbRecalculs;                // recomputations made so far, both phases together
+    bool estRegleAnnoncee;          // the smallest-index rule's line is the last one published
 };
 
 // Most recomputations in one run, both phases together.
@@ -34,13 +45,6 @@ inline bool sontValeursFinies(const TableauSimplexe& ts) {
         }
     }
     return true;
-}
-
-// A tableau that has just replaced a drifted one, under its heading.
-template <class Tab>
-void afficherTableauRecalcule(const Tab& ts) {
-    ecrireLigne("Tableau recalculé à partir des données ");
-    afficherTableau(ts);
 }
 
 // A recomputed tableau takes the run up again: nothing entered, nothing
@@ -75,8 +79,7 @@ inline IssueControle controlerVerdict(TableauSimplexe& ts, const ProOptLin& monP
         ts = remplacant;
         ts.noVarEntrante = -1;
         ts.noVarSortante = -1;
-        afficherTableauRecalcule(ts);
-        return verdictTenu;
+        return verdictCorrige;
     }
     if (issue == certificatImpossible || nbRecalculs >= nbRecalculsMax) {
         ts.estImprecis = true;
@@ -169,9 +172,9 @@ inline int choisirColChasse(TableauSimplexeExact& ts, int noLig, const ProOptLin
 // Measures the errors of a tableau just printed; prints it again, recomputed,
 // when it had drifted.
 template <class Tab, class Pro>
-void suivreDerive(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees) {
-    if (mesurerErreurs(ts, monPro, donnees)) {
-        afficherTableauRecalcule(ts);
+void suivreDerive(Tab& ts, ContexteRun<Pro>& ctx) {
+    if (mesurerErreurs(ts, *ctx.monPro, ctx.donnees)) {
+        publierTableau(*ctx.pres, ts, titreRecalcule);
     }
 }
 
@@ -179,35 +182,92 @@ void suivreDerive(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees) {
 // Trace
 // ---------------------------------------------------------------------------
 
-// A heading followed by a number: "Tableau no " 2.
-inline void ecrireLigneNumero(const char* texte, int no, const char* suite = "") {
-    Ligne l;
-    l.longueur = 0;
-    ajouterTexte(l, texte);
-    ajouterEntier(l, no);
-    ajouterTexte(l, suite);
-    terminerLigne(l);
+// "Contrainte " and the constraint's name, or its number.
+inline void ajouterContrainte(Ligne& l, int noCo, const NomsProbleme* noms) {
+    ajouterTexte(l, "Contrainte ");
+    if (noms != nullptr && noms->estNomme && noCo >= 1 && noCo <= 20 &&
+        noms->co[noCo - 1][0] != '\0') {
+        ajouterTexte(l, noms->co[noCo - 1]);
+    } else {
+        ajouterEntier(l, noCo);
+    }
+}
+
+// The name of the variable noVar of ts.
+template <class Tab>
+void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms) {
+    char nom[16];
+    ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
+}
+
+// The problem as the tableaux of the general form hold it, for a typed
+// problem not in standard form: under "Forme standard ", the objective the
+// tableaux maximise, every constraint as an equation with its écart variable
+// (the artificial variables are phase 1's), the non-negativity of every
+// variable but the artificial ones; then an empty line.
+template <class Tab, class Pro>
+void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
+    using Nombre = NombreDe<Tab>;
+    const PresentationRun& pres = *ctx.pres;
+    const int n = nbVariables(ts);
+    int nbVisibles = 0;
+    while (nbVisibles < n && sorteVariable(ts, nbVisibles + 1) != 'a') {
+        nbVisibles++;
+    }
+    auto nommer = [&](char* nom, int noVar) { return texteNomVar(nom, ts, noVar, pres.noms); };
+    publierTexte(pres, etapeTitre, "Forme standard ");
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, ts.estMinimisation ? "Maximiser -z = " : "Maximiser z = ");
+    Nombre couts[20];
+    for (int k = 0; k < ts.nbVD; k++) {
+        couts[k] = ts.estMinimisation ? opposer(Nombre(ctx.monPro->coeffsOpt[k]))
+                                      : Nombre(ctx.monPro->coeffsOpt[k]);
+    }
+    ajouterSomme(l, couts, ts.nbVD, nommer);
+    publierLigne(pres, l);
+    for (int i = 0; i < ts.nbCo; i++) {
+        ajouterTexte(l, "  ");
+        ajouterSomme(l, ts.tableau[i] + 3, nbVisibles, nommer);
+        ajouterTexte(l, " = ");
+        ajouterNombre(l, ts.tableau[i][2]);
+        publierLigne(pres, l);
+    }
+    ajouterTexte(l, "  ");
+    for (int k = 1; k <= nbVisibles; k++) {
+        if (k > 1) {
+            ajouterTexte(l, ", ");
+        }
+        ajouterNomVar(l, ts, k, pres.noms);
+    }
+    ajouterTexte(l, " >= 0");
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
 }
 
 // What the general form changed, before its first tableau: the goal, the
-// constraints multiplied by -1, the écart and the artificial variables; then
-// an empty line.
-template <class Tab>
-void annoncerFormeGenerale(const Tab& ts) {
+// constraints multiplied by -1, the écart and the artificial variables (with
+// their constraints, for a typed problem); then an empty line, and, for a
+// typed problem, the standard form.
+template <class Tab, class Pro>
+void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
+    const PresentationRun& pres = *ctx.pres;
     if (ts.estMinimisation) {
-        ecrireLigne("Minimisation : les tableaux maximisent l'opposé de la fonction objectif");
+        publierTexte(pres, etapeLigne,
+                     "Minimisation : les tableaux maximisent l'opposé de la fonction objectif");
     }
+    Ligne l{};
+    l.estRetenue = true;
     for (int c = 0; c < ts.nbCo; c++) {
         if (ts.estInversee[c]) {
-            ecrireLigneNumero("Contrainte ", c + 1,
-                              " multipliée par -1 : sa constante était négative");
+            ajouterContrainte(l, c + 1, pres.noms);
+            ajouterTexte(l, " multipliée par -1 : sa constante était négative");
+            publierLigne(pres, l);
         }
     }
     const int n = nbVariables(ts);
     const char* titres[2] = {"Variables d'écart :", "Variables artificielles :"};
     for (int groupe = 0; groupe < 2; groupe++) {
-        Ligne l;
-        l.longueur = 0;
         bool aucune = true;
         for (int k = 1; k <= n; k++) {
             const char sorte = sorteVariable(ts, k);
@@ -217,16 +277,30 @@ void annoncerFormeGenerale(const Tab& ts) {
             }
             if (aucune) {
                 ajouterTexte(l, titres[groupe]);
-                aucune = false;
+            } else if (pres.estAligne) {
+                ajouterTexte(l, ",");
             }
-            ajouterTexte(l, " x");
-            ajouterEntier(l, k);
+            aucune = false;
+            ajouterTexte(l, " ");
+            ajouterNomVar(l, ts, k, pres.noms);
+            if (pres.estAligne) {
+                ajouterTexte(l, " (");
+                Ligne nomCo{};
+                nomCo.estRetenue = true;
+                ajouterContrainte(nomCo, noCoVariable(ts, k), pres.noms);
+                nomCo.texte[0] = 'c';
+                ajouterCaracteres(l, nomCo.texte, static_cast<std::size_t>(nomCo.longueur));
+                ajouterTexte(l, ")");
+            }
         }
         if (!aucune) {
-            terminerLigne(l);
+            publierLigne(pres, l);
         }
     }
-    ecrireLigne("");
+    publierTexte(pres, etapeVide, "");
+    if (pres.estAligne) {
+        publierFormeStandard(ts, ctx);
+    }
 }
 
 // The row of the most negative basic value, the lowest row on ties; -1 when
@@ -275,7 +349,8 @@ int chercherColDuale(const Tab& ts, int noLig) {
 // (no negative entry in the row), or after as many pivots as there are rows
 // twice.
 template <class Tab, class Pro>
-bool retablirRealisabilite(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& noIter) {
+bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
+    const PresentationRun& pres = *ctx.pres;
     for (int nbPivots = 0;; nbPivots++) {
         const int noLig = chercherLigNegative(ts);
         if (noLig < 0) {
@@ -285,44 +360,66 @@ bool retablirRealisabilite(Tab& ts, const Pro& monPro, const ProOptLinExact* don
         if (noCol < 0 || nbPivots >= 2 * ts.nbCo) {
             return false;
         }
-        ecrireLigneNumero("Base non réalisable pour les données : x", noVarLigne(ts, noLig),
-                          " est négative, pivot du simplexe dual");
+        Ligne l{};
+        l.estRetenue = true;
+        ajouterTexte(l, "Base non réalisable pour les données : ");
+        ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+        ajouterTexte(l, " est négative, pivot du simplexe dual");
+        publierLigne(pres, l);
         pivoter(ts, noLig, noCol);
         noIter++;
-        ecrireLigneNumero("Tableau no ", noIter);
-        afficherTableau(ts);
-        if (remplacerTableauExact(ts, monPro, donnees)) {
+        publierTableau(pres, ts, titreNumero, noIter);
+        if (remplacerTableauExact(ts, *ctx.monPro, ctx.donnees)) {
             reprendreTableau(ts);
-            afficherTableauRecalcule(ts);
+            publierTableau(pres, ts, titreRecalcule);
         }
     }
 }
 
-// Pivots until the run or the phase reaches a verdict that holds, printing
-// "Tableau no " and every tableau, and "Tableau recalculé à partir des
-// données " and the tableau after every recomputation.
-//   donnees: the numbers as typed (nullptr: the problem's own);
-//   noIter: number of the last tableau printed, updated;
-//   nbRecalculs: recomputations made so far in the run, updated.
+// Pivots until the run or the phase reaches a verdict that holds, publishing
+// every tableau under "Tableau no ", and every recomputed one under "Tableau
+// recalculé à partir des données ". For a typed problem, the line that says
+// when the smallest-index rule takes over, and the one that says when the
+// rule of the most negative coefficient is back, come before the heading of
+// the first tableau each chooses.
+//   noIter: number of the last tableau published, updated.
 // Returns false when the verdict could not be made to hold (estImprecis).
 template <class Tab, class Pro>
-bool derouler(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& noIter,
-              int& nbRecalculs) {
+bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
+    const PresentationRun& pres = *ctx.pres;
     for (;;) {
-        while (calculerSuivant(ts)) {
+        for (;;) {
+            const bool parIndiceMin = estRegleIndiceMin(ts);
+            const int nbDegeneres = ts.nbPivotsDegeneres;
+            if (!calculerSuivant(ts)) {
+                break;
+            }
             noIter++;
-            ecrireLigneNumero("Tableau no ", noIter);
-            afficherTableau(ts);
-            suivreDerive(ts, monPro, donnees);
+            if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
+                publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
+                                   " pivots de suite sans changement de la valeur de la "
+                                   "fonction objectif");
+                ctx.estRegleAnnoncee = true;
+            } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
+                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
+                ctx.estRegleAnnoncee = false;
+            }
+            publierTableau(pres, ts, titreNumero, noIter);
+            suivreDerive(ts, ctx);
         }
-        switch (controlerVerdict(ts, monPro, donnees, nbRecalculs)) {
+        switch (controlerVerdict(ts, *ctx.monPro, ctx.donnees, ctx.nbRecalculs)) {
             case verdictTenu:
+                return true;
+            case verdictCorrige:
+                // The same basis and verdict, with the exact values: shown,
+                // then the run ends on it.
+                publierTableau(pres, ts, titreRecalcule);
                 return true;
             case controleImpossible:
                 return false;
             case tableauRecalcule:
-                afficherTableauRecalcule(ts);
-                if (!retablirRealisabilite(ts, monPro, donnees, noIter)) {
+                publierTableau(pres, ts, titreRecalcule);
+                if (!retablirRealisabilite(ts, ctx, noIter)) {
                     ts.estImprecis = true;
                     return false;
                 }
@@ -334,24 +431,26 @@ bool derouler(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& no
 // The single run, or phase 2: its first tableau, its pivots, then its final
 // tableau or the variable that can grow without limit.
 template <class Tab, class Pro>
-void resoudreDernierePhase(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees,
-                           int& nbRecalculs) {
-    ecrireLigne("Premier tableau ");
-    afficherTableau(ts);
+void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
+    const PresentationRun& pres = *ctx.pres;
+    publierTableau(pres, ts, titrePremier);
     // Phase 2's objective row is computed: its errors are measured too.
     if (ts.noPhase == 2) {
-        suivreDerive(ts, monPro, donnees);
+        suivreDerive(ts, ctx);
     }
     int noIter = 1;
-    if (!derouler(ts, monPro, donnees, noIter, nbRecalculs)) {
+    if (!derouler(ts, ctx, noIter)) {
         return;
     }
     if (ts.estNonBorne) {
-        ecrireLigneNumero("Problème non borné : x", chercherColEntrante(ts) - 2,
-                          " peut croître sans limite");
+        Ligne l{};
+        l.estRetenue = true;
+        ajouterTexte(l, "Problème non borné : ");
+        ajouterNomVar(l, ts, chercherColEntrante(ts) - 2, pres.noms);
+        ajouterTexte(l, " peut croître sans limite");
+        publierLigne(pres, l);
     } else {
-        ecrireLigne("Tableau final ");
-        afficherTableau(ts);
+        publierTableau(pres, ts, titreFinal);
     }
 }
 
@@ -361,12 +460,12 @@ void resoudreDernierePhase(Tab& ts, const Pro& monPro, const ProOptLinExact* don
 // Returns false when the run ends here: no feasible point (estNonRealisable),
 // an overflow, or a verdict that could not be made to hold.
 template <class Tab, class Pro>
-bool resoudrePhase1(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, int& nbRecalculs) {
-    ecrireLigne("Phase 1 : minimiser la somme des variables artificielles");
-    ecrireLigne("Premier tableau ");
-    afficherTableau(ts);
+bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
+    const PresentationRun& pres = *ctx.pres;
+    publierTexte(pres, etapeTitre, "Phase 1 : minimiser la somme des variables artificielles");
+    publierTableau(pres, ts, titrePremier);
     int noIter = 1;
-    if (!derouler(ts, monPro, donnees, noIter, nbRecalculs)) {
+    if (!derouler(ts, ctx, noIter)) {
         return false;
     }
     if (ts.estNonBorne) {
@@ -377,48 +476,55 @@ bool resoudrePhase1(Tab& ts, const Pro& monPro, const ProOptLinExact* donnees, i
     }
     if (!estFini(ts.tableau[ts.nbCo][2]) || estSurementNegatif(ts, ts.nbCo, 2)) {
         ts.estNonRealisable = estFini(ts.tableau[ts.nbCo][2]);
-        ecrireLigne("Tableau final ");
-        afficherTableau(ts);
+        publierTableau(pres, ts, titreFinal);
         if (ts.estNonRealisable) {
-            Ligne l;
-            l.longueur = 0;
+            Ligne l{};
+            l.estRetenue = true;
             ajouterTexte(l, "Problème non réalisable : la somme des variables artificielles vaut ");
             ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])));
-            terminerLigne(l);
+            publierLigne(pres, l);
         }
         return false;
     }
     for (int i = 0; i < ts.nbCo;) {
-        if (sorteVariable(ts, noVarLigne(ts, i)) != 'a') {
+        const int noVar = noVarLigne(ts, i);
+        if (sorteVariable(ts, noVar) != 'a') {
             i++;
             continue;
         }
         bool estRemplace = false;
-        const int noCol = choisirColChasse(ts, i, monPro, donnees, estRemplace);
+        const int noCol = choisirColChasse(ts, i, *ctx.monPro, ctx.donnees, estRemplace);
         if (estRemplace) {
-            afficherTableauRecalcule(ts);
+            publierTableau(pres, ts, titreRecalcule);
         }
+        Ligne l{};
+        l.estRetenue = true;
         if (noCol >= 0) {
+            if (pres.estAligne) {
+                ajouterTexte(l, "Variable artificielle ");
+                ajouterNomVar(l, ts, noVar, pres.noms);
+                ajouterTexte(l, " chassée de la base : sa valeur est 0");
+                publierLigne(pres, l);
+            }
             pivoter(ts, i, noCol);
             ts.estTableauFinal = false;
             noIter++;
-            ecrireLigneNumero("Tableau no ", noIter);
-            afficherTableau(ts);
-            suivreDerive(ts, monPro, donnees);
+            publierTableau(pres, ts, titreNumero, noIter);
+            suivreDerive(ts, ctx);
             i++;
         } else {
             // The constraint whose artificial variable is stuck in the row:
             // the row is that constraint, less a combination of the others.
-            ecrireLigneNumero("Contrainte ", noCoVariable(ts, noVarLigne(ts, i)),
-                              " redondante : sa ligne est retirée");
+            ajouterContrainte(l, noCoVariable(ts, noVar), pres.noms);
+            ajouterTexte(l, " redondante : sa ligne est retirée");
+            publierLigne(pres, l);
             retirerLigne(ts, i);
         }
     }
     ts.estTableauFinal = true;
-    ecrireLigne("Tableau final ");
-    afficherTableau(ts);
-    commencerPhase2(ts, monPro);
-    ecrireLigne("Phase 2 : optimiser la fonction objectif");
+    publierTableau(pres, ts, titreFinal);
+    commencerPhase2(ts, *ctx.monPro);
+    publierTexte(pres, etapeTitre, "Phase 2 : optimiser la fonction objectif");
     return true;
 }
 
@@ -482,27 +588,29 @@ Res stocker(const Tab& ts) {
 
 // The runs leave their last tableau in ts (a tableau out of capacity: left
 // as it was given). donnees: the numbers as typed, that the float runs'
-// verdicts are certified against; nullptr: the problem's own numbers.
+// verdicts are certified against; nullptr: the problem's own numbers. pres:
+// how their steps are shown.
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus,
-                    Tab& ts) {
+                    Tab& ts, const PresentationRun& pres) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
-    annoncerFormeGenerale(ts);
-    int nbRecalculs = 0;
-    if (ts.noPhase == 1 && !resoudrePhase1(ts, monPro, donnees, nbRecalculs)) {
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    annoncerFormeGenerale(ts, ctx);
+    if (ts.noPhase == 1 && !resoudrePhase1(ts, ctx)) {
         return stocker<Res>(ts);
     }
-    resoudreDernierePhase(ts, monPro, donnees, nbRecalculs);
+    resoudreDernierePhase(ts, ctx);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
+Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                     const PresentationRun& pres) {
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -510,22 +618,23 @@ Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) 
     }
     // A negative constant makes the slack basis infeasible: two phases.
     if (!estFormeStandard(monPro, false)) {
-        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts);
+        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres);
     }
     ts = creerPremierStandard<Pro, Tab>(monPro);
-    int nbRecalculs = 0;
-    resoudreDernierePhase(ts, monPro, donnees, nbRecalculs);
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    resoudreDernierePhase(ts, ctx);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
-Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
+Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                    const PresentationRun& pres) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
     if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
-        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts);
+        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }
-    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts);
+    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres);
 }
 
 #endif

@@ -573,8 +573,7 @@ void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& do
                           bool estExacte) {
     const int nbVD = borner(an.nbVD, 0, 20);
     const int nbCo = borner(an.nbCo, 0, 20);
-    Ligne l;
-    l.longueur = 0;
+    Ligne l{};
     ecrireLigne("Problème dual ");
     mpq_class coeffs[20];
     for (int c = 0; c < nbCo; c++) {
@@ -647,8 +646,7 @@ void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptL
     }
     const int nbVD = borner(analyse.nbVD, 0, 20);
     const int nbCo = borner(analyse.nbCo, 0, 20);
-    Ligne l;
-    l.longueur = 0;
+    Ligne l{};
     ecrireLigne("Analyse de sensibilité ");
     for (int k = 1; k <= nbVD; k++) {
         ajouterNomVD(l, k, noms);
@@ -690,8 +688,7 @@ void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProb
     if (!analyse.estCalculee || analyse.noVarMultiple <= 0) {
         return;
     }
-    Ligne l;
-    l.longueur = 0;
+    Ligne l{};
     ajouterTexte(l, "Solutions optimales multiples : ");
     const int noVar = analyse.noVarMultiple;
     if (analyse.noCoVarMultiple == 0 && noVar <= analyse.nbVD) {

@@ -57,17 +57,20 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
 
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts);
+    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
+                                                                   presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts);
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
+                                                                 presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                TableauSimplexe& dernier) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier);
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
+                                                                 presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
@@ -86,8 +89,18 @@ void afficherResultatSaisi(const ResSimplexe& res) { afficherResultat(res, true)
 void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                               const PresentationRun&, TableauSimplexe& dernier) {
-    return resoudreProgOptLin(monPro, donnees, dernier);
+                               const PresentationRun& pres, TableauSimplexe& dernier) {
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
+                                                                 pres);
 }
 
-void publierResultat(const ResSimplexe& res, const PresentationRun&) { afficherResultatSaisi(res); }
+void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeVerdict;
+        etape.texte = "";
+        etape.res = &res;
+        publierAuxAutres(pres, etape);
+    }
+    afficherResultat(res, true, pres);
+}

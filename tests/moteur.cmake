@@ -9,11 +9,13 @@ tablor_ajouter_test(test_forme_generale ${CMAKE_CURRENT_SOURCE_DIR}/test_forme_g
 tablor_ajouter_test(test_verification ${CMAKE_CURRENT_SOURCE_DIR}/test_verification.cpp)
 tablor_ajouter_test(test_fractions ${CMAKE_CURRENT_SOURCE_DIR}/test_fractions.cpp)
 tablor_ajouter_test(test_certificat ${CMAKE_CURRENT_SOURCE_DIR}/test_certificat.cpp)
+tablor_ajouter_test(test_presentation ${CMAKE_CURRENT_SOURCE_DIR}/test_presentation.cpp)
 tablor_ajouter_test(test_allocations ${CMAKE_CURRENT_SOURCE_DIR}/test_allocations.cpp)
 
 # A solve that cycles never ends: fail it rather than wait for ctest's default.
 set_tests_properties(test_moteur test_moteur_san test_problemes test_problemes_san
                      test_affichage test_affichage_san test_forme_generale
                      test_forme_generale_san test_verification test_verification_san
-                     test_fractions test_fractions_san test_certificat test_certificat_san
+                     test_fractions test_fractions_san test_certificat test_certificat_san test_presentation
+                     test_presentation_san
                      PROPERTIES TIMEOUT 60)

@@ -451,7 +451,7 @@ TEST(Nombres, MemeTexteQueLeFlotDeSortie) {
         EXPECT_EQ(std::string(texte, static_cast<size_t>(longueur)), flot.str());
         std::ostringstream champ;
         champ << std::setw(10) << v;
-        Ligne l;
+        Ligne l{};
         l.longueur = 0;
         ajouterNombreDansChamp(l, v, 10);
         EXPECT_EQ(std::string(l.texte, static_cast<size_t>(l.longueur)), champ.str());
@@ -523,7 +523,7 @@ TEST(Nombres, MemeTexteQueLeFlotSurUnBalayageDesFlottants) {
 TEST(Nombres, UneLigneTresLongueEstEcriteEntiere) {
     // Beyond the writer's buffer, a line is sent in pieces, then ended once.
     Capture capture;
-    Ligne l;
+    Ligne l{};
     l.longueur = 0;
     const std::string morceau(700, 'a');
     ajouterTexte(l, morceau.c_str());
