@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 
+#include "capture.h"
 #include "graphique/problemes_graphiques.h"
 #include "simplexe.h"
 
@@ -92,6 +95,14 @@ std::string capturerErreurs(F f) {
     f();
     std::cerr.rdbuf(ancien);
     return tampon.str();
+}
+
+size_t compter(const std::string& texte, const std::string& motif) {
+    size_t nb = 0;
+    for (size_t i = texte.find(motif); i != std::string::npos; i = texte.find(motif, i + 1)) {
+        nb++;
+    }
+    return nb;
 }
 
 std::string lireFichier(const std::string& chemin) {
@@ -314,6 +325,143 @@ TEST(FichierGraphique, DeuxVariablesSeulement) {
                   attendu);
         EXPECT_FALSE(estEcrit);
         EXPECT_FALSE(std::ifstream(chemin).good());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Real runs
+// ---------------------------------------------------------------------------
+
+// The float run (or the exact one) of a typed problem with the picture
+// renderer among its renderers, up to its report. Returns the picture.
+std::string dessinerRun(const ProOptLinExact& donnees, bool estExact, RenduGraphique& rendu) {
+    commencerRenduGraphique(rendu, donnees);
+    const ObservateurRun obs = observateurGraphique(rendu);
+    const PresentationRun pres = {nullptr, true, 0, &obs, 1};
+    capturer([&] {
+        if (estExact) {
+            TableauSimplexeExact dernier;
+            publierResultat(resoudreProgOptLin(donnees, pres, dernier), pres);
+        } else {
+            TableauSimplexe dernier;
+            publierResultat(resoudreProgOptLin(arrondirProgOptLin(donnees), donnees, pres, dernier),
+                            pres);
+        }
+    });
+    std::string svg;
+    EXPECT_TRUE(ecrireGraphique(svg, donnees, NomsProbleme{}, rendu.points.data(),
+                                static_cast<int>(rendu.points.size()), rendu.conclusion));
+    return svg;
+}
+
+// The value of attribute nom in the element that starts at debut.
+double lireAttribut(const std::string& svg, size_t debut, const std::string& nom) {
+    const size_t fin = svg.find('>', debut);
+    const size_t i = svg.find(" " + nom + "=\"", debut);
+    if (i == std::string::npos || i > fin) {
+        return NAN;
+    }
+    return std::strtod(svg.c_str() + i + nom.size() + 3, nullptr);
+}
+
+// The discs of the run's points, in the order drawn, as "(x,y,kind)" with
+// x and y the plane's coordinates that the picture's mapping sends to their
+// pixels, to the hundredth of a pixel; kind o optimum, c hollow, p full.
+std::string lireDisquesRun(const std::string& svg) {
+    const std::string debutMatrice = "transform=\"matrix(";
+    const size_t m = svg.find(debutMatrice);
+    if (m == std::string::npos) {
+        return "pas de transformation";
+    }
+    double a = 0, zero1 = 1, zero2 = 1, moinsD = 0, e = 0, f = 0;
+    if (std::sscanf(svg.c_str() + m + debutMatrice.size(), "%lf %lf %lf %lf %lf %lf", &a, &zero1,
+                    &zero2, &moinsD, &e, &f) != 6 ||
+        zero1 != 0 || zero2 != 0) {
+        return "transformation illisible";
+    }
+    std::string texte;
+    for (size_t i = svg.find("<circle"); i != std::string::npos; i = svg.find("<circle", i + 1)) {
+        const std::string element = svg.substr(i, svg.find('>', i) - i);
+        char sorte = 0;
+        if (element.find("id=\"optimum\"") != std::string::npos) {
+            sorte = 'o';
+        } else if (element.find(" r=\"4\"") == std::string::npos) {
+            continue;
+        } else {
+            sorte = element.find("fill=\"#ffffff\"") != std::string::npos ? 'c' : 'p';
+        }
+        const double x1 = (lireAttribut(svg, i, "cx") - e) / a;
+        const double x2 = (lireAttribut(svg, i, "cy") - f) / moinsD;
+        // + 0.0 writes a rounded -0 as 0.
+        char point[96];
+        std::snprintf(point, sizeof point, "(%g,%g,%c)", std::round(x1 * 1000) / 1000 + 0.0,
+                      std::round(x2 * 1000) / 1000 + 0.0, sorte);
+        texte += point;
+    }
+    return texte;
+}
+
+// The numbers written beside the points, in the order written.
+std::string lireNumeros(const std::string& svg) {
+    std::string numeros;
+    const std::string debut = "fill=\"#252525\">";
+    for (size_t i = svg.find(debut); i != std::string::npos; i = svg.find(debut, i + 1)) {
+        const size_t fin = svg.find("</text>", i);
+        numeros += "[" + svg.substr(i + debut.size(), fin - i - debut.size()) + "]";
+    }
+    return numeros;
+}
+
+TEST(RunsGraphiques, PointsConclusionEtImage) {
+    const struct {
+        const char* nom;
+        ProOptLinExact pro;
+        const char* points;      // exact, with their phases
+        const char* conclusion;  // etat dx1 dx2
+        const char* disques;     // as placed in the picture
+        const char* numeros;     // beside the points
+    } cas[] = {
+        {"borne", creerProblemeBorne(), "(0,0,0)(0,6,0)(2,6,0)", "o 0 0", "(0,0,p)(0,6,p)(2,6,o)",
+         "[1][2][3]"},
+        // Phase 1: x1 enters for x8, x2 for x6, x5 for x2, x3 for x7; phase
+        // 2 starts at its optimum.
+        {"regime", creerProblemeRegime(),
+         "(0,0,1)(3/2,0,1)(13/9,1/9,1)(8/5,0,1)(15/4,0,1)(15/4,0,2)", "o 0 0",
+         "(0,0,c)(1.5,0,c)(1.444,0.111,c)(1.6,0,c)(3.75,0,c)(3.75,0,o)", "[1]"},
+        // Phase 1 reaches (2, 0); in phase 2 the surplus of constraint 1,
+        // x3, enters with no row to leave: x1 = 2 + x3 grows with it.
+        {"non borne", creerProblemeNonBorne(), "(0,0,1)(2,0,1)(2,0,2)", "n 1 0",
+         "(0,0,c)(2,0,c)(2,0,p)", "[1]"},
+        {"irrealisable", creerProblemeIrrealisable(), "(0,0,1)(0,2,1)", "i 0 0", "(0,0,c)(0,2,c)",
+         ""},
+        // x1 enters with two tied rows; x2 then enters at (2, 0).
+        {"degenere", creerProblemeDegenere(), "(0,0,0)(2,0,0)(2,0,0)", "o 0 0",
+         "(0,0,p)(2,0,p)(2,0,o)", "[1][2, 3]"},
+    };
+    for (const auto& c : cas) {
+        for (const bool estExact : {false, true}) {
+            const std::string mode = estExact ? " exact" : " flottant";
+            RenduGraphique rendu;
+            const std::string svg = dessinerRun(c.pro, estExact, rendu);
+            EXPECT_EQ(decrirePoints(rendu), c.points) << c.nom << mode;
+            EXPECT_EQ(decrireConclusion(rendu), c.conclusion) << c.nom << mode;
+            EXPECT_EQ(lireDisquesRun(svg), c.disques) << c.nom << mode;
+            EXPECT_EQ(lireNumeros(svg), c.numeros) << c.nom << mode;
+        }
+    }
+}
+
+TEST(RunsGraphiques, DirectionDeCroissance) {
+    // max x1 + x2, x1 - x2 <= 1: from (1, 0) x2 enters and x1 = 1 + x2
+    // follows: the arrow along (1, 1), no optimum.
+    const ProOptLinExact pro = creerProblemeGraphique('M', "1", "1", {{"1", "-1", 'i', "1"}});
+    for (const bool estExact : {false, true}) {
+        RenduGraphique rendu;
+        const std::string svg = dessinerRun(pro, estExact, rendu);
+        EXPECT_EQ(decrirePoints(rendu), "(0,0,0)(1,0,0)") << estExact;
+        EXPECT_EQ(decrireConclusion(rendu), "n 1 1") << estExact;
+        EXPECT_EQ(compter(svg, "url(#fleche-non-borne)"), 1u) << estExact;
+        EXPECT_EQ(compter(svg, "id=\"optimum\""), 0u) << estExact;
     }
 }
 
