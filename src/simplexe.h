@@ -1143,18 +1143,18 @@ IssueSaisie saisirProblemeTape(const ContexteSaisie& contexte, LecteurReponses& 
 
 // What the picture renderer keeps of a run.
 struct RenduGraphique {
-    const ProOptLinExact* donnees;     // the problem, every number as typed
-    std::vector<PointRun> points;      // the points of the bases, in the order of the run
-    ConclusionGraphique conclusion;    // the verdict; etat 0 until the run has ended
-    bool estBaseConnue;                // a tableau was received: the fields below hold
-    int noPhasePrecedente;             // phase of the last tableau received
-    int nbLigPrecedentes;              // its constraint rows
-    int basePrecedente[20];            // basic variable of each of its rows
-    char sortesPrecedentes[20];        // kind of each of those variables ('a' artificial)
-    int noColEntrante;                 // entering column of the last tableau; -1: none
-    mpq_class ligneX1[nbColMax];       // row of the basic x1 in the exact tableau of the last
-                                       // basis; all 0 when x1 is not basic
-    mpq_class ligneX2[nbColMax];       // the same for x2
+    const ProOptLinExact* donnees;   // the problem, every number as typed
+    std::vector<PointRun> points;    // the points of the bases, in the order of the run
+    ConclusionGraphique conclusion;  // the verdict; etat 0 until the run has ended
+    bool estBaseConnue;              // a tableau was received: the fields below hold
+    int noPhasePrecedente;           // phase of the last tableau received
+    int nbLigPrecedentes;            // its constraint rows
+    int basePrecedente[20];          // basic variable of each of its rows
+    char sortesPrecedentes[20];      // kind of each of those variables ('a' artificial)
+    int noColEntrante;               // entering column of the last tableau; -1: none
+    mpq_class ligneX1[nbColMax];     // row of the basic x1 in the exact tableau of the last
+                                     // basis; all 0 when x1 is not basic
+    mpq_class ligneX2[nbColMax];     // the same for x2
 };
 
 // Starts a picture renderer for one run.
