@@ -569,19 +569,20 @@ int signeDual(const AnalyseSensibilite& an, int noCo) {
 
 const char* texteSigne(int signe) { return signe > 0 ? " >= 0" : (signe < 0 ? " <= 0" : " libre"); }
 
-void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& donnees,
-                          bool estExacte) {
+void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& donnees,
+                         const PresentationRun& pres, bool estExacte) {
     const int nbVD = borner(an.nbVD, 0, 20);
     const int nbCo = borner(an.nbCo, 0, 20);
     Ligne l{};
-    ecrireLigne("Problème dual ");
+    l.estRetenue = true;
+    publierTexte(pres, etapeTitre, "Problème dual ");
     mpq_class coeffs[20];
     for (int c = 0; c < nbCo; c++) {
         coeffs[c] = donnees.contraintes[c].cste;
     }
     ajouterTexte(l, an.estMinimisation ? "Maximiser w = " : "Minimiser w = ");
     ajouterSommeDuale(l, coeffs, nbCo, estExacte);
-    terminerLigne(l);
+    publierLigne(pres, l);
     for (int k = 0; k < nbVD; k++) {
         for (int c = 0; c < nbCo; c++) {
             coeffs[c] = donnees.contraintes[c].coeffs[k];
@@ -590,7 +591,7 @@ void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& do
         ajouterSommeDuale(l, coeffs, nbCo, estExacte);
         ajouterTexte(l, an.estMinimisation ? " <= " : " >= ");
         ajouterFigure(l, donnees.coeffsOpt[k], estExacte);
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
     if (nbCo > 0) {
         bool sontPareils = true;
@@ -609,7 +610,7 @@ void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& do
             const int signe = signeDual(an, 0);
             ajouterTexte(l, signe == 0 && nbCo > 1 ? " libres" : texteSigne(signe));
         }
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
     ajouterTexte(l, "Solution duale : ");
     for (int c = 0; c < nbCo; c++) {
@@ -620,7 +621,7 @@ void afficherProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& do
     }
     ajouterTexte(l, nbCo > 0 ? " ; w = " : "w = ");
     ajouterFigure(l, an.valeurDuale, estExacte);
-    terminerLigne(l);
+    publierLigne(pres, l);
 }
 
 }  // namespace
@@ -639,15 +640,17 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
     return analyser(final, donnees);
 }
 
-void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
-                                const NomsProbleme* noms, bool estExacte) {
+void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, bool estExacte) {
     if (!analyse.estCalculee) {
         return;
     }
+    const NomsProbleme* noms = pres.noms;
     const int nbVD = borner(analyse.nbVD, 0, 20);
     const int nbCo = borner(analyse.nbCo, 0, 20);
     Ligne l{};
-    ecrireLigne("Analyse de sensibilité ");
+    l.estRetenue = true;
+    publierTexte(pres, etapeTitre, "Analyse de sensibilité ");
     for (int k = 1; k <= nbVD; k++) {
         ajouterNomVD(l, k, noms);
         ajouterTexte(l, " = ");
@@ -658,7 +661,7 @@ void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptL
         ajouterFigure(l, donnees.coeffsOpt[k - 1], estExacte);
         ajouterTexte(l, " dans ");
         ajouterIntervalle(l, analyse.intervallesCoeffs[k - 1], estExacte);
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
     for (int c = 1; c <= nbCo; c++) {
         ajouterTexte(l, "Contrainte ");
@@ -673,22 +676,30 @@ void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptL
             ajouterTexte(l, " dans ");
             ajouterIntervalle(l, analyse.intervallesCstes[c - 1], estExacte);
         }
-        terminerLigne(l);
+        publierLigne(pres, l);
     }
     if (analyse.estDegeneree) {
-        ecrireLigne(
-            "Solution dégénérée : les valeurs marginales et les intervalles valent pour cette "
-            "base");
+        publierTexte(pres, etapeLigne,
+                     "Solution dégénérée : les valeurs marginales et les intervalles valent pour "
+                     "cette base");
     }
-    ecrireLigne("");
-    afficherProblemeDual(analyse, donnees, estExacte);
+    publierTexte(pres, etapeVide, "");
+    publierProblemeDual(analyse, donnees, pres, estExacte);
 }
 
-void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms) {
+void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                                const NomsProbleme* noms, bool estExacte) {
+    const PresentationRun pres = {noms, true, 0, nullptr, 0};
+    publierAnalyseSensibilite(analyse, donnees, pres, estExacte);
+}
+
+void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const PresentationRun& pres) {
     if (!analyse.estCalculee || analyse.noVarMultiple <= 0) {
         return;
     }
+    const NomsProbleme* noms = pres.noms;
     Ligne l{};
+    l.estRetenue = true;
     ajouterTexte(l, "Solutions optimales multiples : ");
     const int noVar = analyse.noVarMultiple;
     if (analyse.noCoVarMultiple == 0 && noVar <= analyse.nbVD) {
@@ -701,5 +712,10 @@ void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProb
         ajouterEntier(l, noVar);
     }
     ajouterTexte(l, " peut entrer dans la base sans changer la valeur optimale");
-    terminerLigne(l);
+    publierLigne(pres, l);
+}
+
+void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms) {
+    const PresentationRun pres = {noms, true, 0, nullptr, 0};
+    publierOptimumsMultiples(analyse, pres);
 }

@@ -993,6 +993,11 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
 void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
                                 const NomsProbleme* noms, bool estExacte);
 
+// The same block published as steps to the renderers of pres (the names of
+// pres.noms).
+void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, bool estExacte);
+
 // Prints "Solutions optimales multiples : xJ peut entrer dans la base sans
 // changer la valeur optimale" when the analysis found such a variable, and
 // nothing otherwise.
@@ -1001,6 +1006,9 @@ void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptL
 //            variable's own, and the écart of constraint K eK, or ecK when
 //            noms->sontPrefixesLongs).
 void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms);
+
+// The same line published as a step to the renderers of pres.
+void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const PresentationRun& pres);
 
 // ===========================================================================
 // End of the sensitivity analysis
@@ -1199,5 +1207,66 @@ bool estGraphiquePossible(const ProOptLinExact& donnees);
 void ecrireRefusGraphique(const char* nomProgramme, int nbVD);
 
 // --------------------------- end of Picture renderer ------------------------
+
+// ===========================================================================
+// LaTeX document: the steps of a run kept as the body of a LaTeX document
+// (article class, UTF-8, T1 fonts, graphicx), in the order the text output
+// shows them: headings as unnumbered subsections, lines as paragraphs, each
+// tableau as a tabular under its heading, numbers as the text prints them
+// (fractions as \frac). The pivot is marked on the tableau where it is
+// chosen: the entering column's name in bold with a down arrow, the leaving
+// row's name in bold with a left arrow, the pivot cell boxed. That tableau is
+// held until the next step, which tells its pivot.
+// ===========================================================================
+
+#include <vector>
+
+// A tableau with its cells already written in LaTeX, waiting for its marks.
+struct TableauLatex {
+    std::string enTete;                // its heading paragraph
+    int nbVar;                         // number of variable columns
+    int nbCo;                          // number of constraint rows
+    int noPhase;                       // phase of the run it belongs to
+    int noVarLignes[20];               // basic variable of each constraint row
+    std::vector<std::string> cellules;  // (nbCo + 3) rows of nbVar + 3 cells: the costs, the
+                                        // names, the constraint rows, the Z row
+};
+
+// The state of the LaTeX renderer.
+struct RenduLatex {
+    const NomsProbleme* noms;  // names of the variables; nullptr: x1 .. xn
+    std::string corps;         // the body of the document, up to the held tableau
+    bool estRetenu;            // a tableau is held until the next step tells its pivot
+    TableauLatex retenu;       // that tableau
+    std::string suite;         // the body after the held tableau
+};
+
+// Appends a line of text written for LaTeX: \ { } $ & # ^ _ % ~ escaped,
+// "<=" and "≤" as $\leq$, ">=" and "≥" as $\geq$, « and » as the T1
+// guillemets, "--", "<<" and ">>" kept from becoming ligatures.
+//   latex: the text is appended to it; texte: a C string in UTF-8.
+void ajouterTexteLatex(std::string& latex, const char* texte);
+
+// Makes a renderer that keeps every step it receives in rendu.
+//   rendu: the renderer's state, emptied; its names are set to noms; it must
+//          outlive the run;
+//   noms: names of the variables, or nullptr for x1 .. xn.
+// Returns the observer to give a run in PresentationRun::autres.
+ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms);
+
+// Writes the whole document: the preamble, the body kept so far (a held
+// tableau without marks), and its end.
+//   rendu: the renderer's state; document: receives the text, replacing it.
+void composerDocumentLatex(const RenduLatex& rendu, std::string& document);
+
+// Writes the whole document (composerDocumentLatex) into a file, replacing it.
+//   rendu: the renderer's state; nomProgramme: for the message;
+//   nomFichier: the file.
+// Returns true when the whole file was written and closed; false after
+// writing "NOM: FICHIER : RAISON" on standard error.
+bool ecrireDocumentLatex(const RenduLatex& rendu, const char* nomProgramme,
+                         const char* nomFichier);
+
+// =========================== end of LaTeX document =========================
 
 #endif
