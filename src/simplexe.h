@@ -1141,6 +1141,73 @@ enum IssueSaisie {
 IssueSaisie saisirProblemeTape(const ContexteSaisie& contexte, LecteurReponses& lecteur,
                                ProOptLinExact& donnees);
 
+// ---------------------------------------------------------------------------
+// Picture renderer: the graphical method fed by the steps of a run. It keeps
+// the point (x1, x2) of every basis the run pivots to, computed exactly, and
+// the verdict; once the run has ended, the picture is written to its file.
+// ---------------------------------------------------------------------------
+
+#include <vector>
+
+// What the picture renderer keeps of a run.
+struct RenduGraphique {
+    const ProOptLinExact* donnees;   // the problem, every number as typed
+    std::vector<PointRun> points;    // the points of the bases, in the order of the run
+    ConclusionGraphique conclusion;  // the verdict; etat 0 until the run has ended
+    bool estBaseConnue;              // a tableau was received: the fields below hold
+    int noPhasePrecedente;           // phase of the last tableau received
+    int nbLigPrecedentes;            // its constraint rows
+    int basePrecedente[20];          // basic variable of each of its rows
+    char sortesPrecedentes[20];      // kind of each of those variables ('a' artificial)
+    int noColEntrante;               // entering column of the last tableau; -1: none
+    mpq_class ligneX1[nbColMax];     // row of the basic x1 in the exact tableau of the last
+                                     // basis; all 0 when x1 is not basic
+    mpq_class ligneX2[nbColMax];     // the same for x2
+};
+
+// Starts a picture renderer for one run.
+//   rendu: the renderer, emptied; donnees: the problem as typed, kept by
+//          address: it must outlive the renderer.
+void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees);
+
+// The renderer to hand to a run (PresentationRun::autres). From each
+// etapeTableau step it takes the point of the tableau's basis, exactly: a
+// float tableau through calculerTableauExactDeBase (its own cells when the
+// basis cannot be factored), an exact one from its cells; the basic values
+// of x1 and x2, 0 when not basic, in the step's phase. A tableau with the
+// same basis as the one before it, in the same phase (a final or a
+// recomputed tableau, or a row removed under a basic artificial variable),
+// adds no point. From the etapeVerdict step it takes the conclusion: 'o' an
+// optimum at the last point, 'i' no feasible point, 'n' unbounded with the
+// change of x1 and x2 per unit of the variable that entered the last
+// tableau's column (chercherNoColVarEntrante), any other verdict as is.
+//   rendu: the renderer, started (commencerRenduGraphique); it must outlive
+//          the run.
+// Returns the renderer, its state rendu.
+ObservateurRun observateurGraphique(RenduGraphique& rendu);
+
+// Writes the picture of the run (ecrireGraphique) to a file, replacing it.
+//   rendu: the renderer after the run; noms: the names of the variables and
+//   constraints; nomProgramme: the program's name, which starts a message;
+//   nomFichier: the file's name.
+// Returns true when the file was written; false, with "NOM: FICHIER : "
+// and the system's reason on standard error, when it could not be, or with
+// ecrireRefusGraphique's message when the problem has not two variables.
+bool ecrireFichierGraphique(const RenduGraphique& rendu, const NomsProbleme& noms,
+                            const char* nomProgramme, const char* nomFichier);
+
+// Tells whether the graphical method can draw a problem.
+//   donnees: the problem; only its count of decision variables is read.
+// Returns true when it has exactly two decision variables.
+bool estGraphiquePossible(const ProOptLinExact& donnees);
+
+// Writes on standard error why a problem cannot be drawn: "NOM: --graphique :
+// la méthode graphique demande 2 variables de décision (le problème en a N)".
+//   nomProgramme: the program's name; nbVD: the problem's decision variables.
+void ecrireRefusGraphique(const char* nomProgramme, int nbVD);
+
+// --------------------------- end of Picture renderer ------------------------
+
 // ===========================================================================
 // LaTeX document: the steps of a run kept as the body of a LaTeX document
 // (article class, UTF-8, T1 fonts, graphicx), in the order the text output

@@ -26,3 +26,33 @@ if(Python3_Interpreter_FOUND)
                    $<TARGET_FILE:graphique_exemples> ${CMAKE_CURRENT_BINARY_DIR}/graphique_navigateur)
   set_tests_properties(graphique_navigateur PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+# --- Picture renderer: the graphical method fed by the steps of a run ---------
+tablor_ajouter_test(test_rendusvg ${CMAKE_CURRENT_SOURCE_DIR}/test_rendusvg.cpp)
+target_include_directories(test_rendusvg PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_include_directories(test_rendusvg_san PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# The same pictures made by real runs through the renderer, float and exact,
+# checked by the same script.
+foreach(mode flottants exacts)
+  add_executable(graphique_runs_${mode} ${CMAKE_CURRENT_SOURCE_DIR}/graphique/runs.cpp)
+  target_include_directories(graphique_runs_${mode} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(graphique_runs_${mode} PRIVATE simplexe_fractions)
+  target_compile_options(graphique_runs_${mode} PRIVATE ${TABLOR_OPTIONS})
+  if(mode STREQUAL "exacts")
+    target_compile_definitions(graphique_runs_${mode} PRIVATE TABLOR_RUNS_EXACTS)
+  endif()
+  if(Python3_Interpreter_FOUND)
+    add_test(NAME graphique_runs_${mode}_xml
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_GRAPHIQUE_SCRIPT} xml
+                     $<TARGET_FILE:graphique_runs_${mode}>
+                     ${CMAKE_CURRENT_BINARY_DIR}/graphique_runs_${mode}_xml)
+    add_test(NAME graphique_runs_${mode}_navigateur
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_GRAPHIQUE_SCRIPT} navigateur
+                     $<TARGET_FILE:graphique_runs_${mode}>
+                     ${CMAKE_CURRENT_BINARY_DIR}/graphique_runs_${mode}_navigateur)
+    set_tests_properties(graphique_runs_${mode}_navigateur PROPERTIES SKIP_RETURN_CODE 77
+                         TIMEOUT 120)
+  endif()
+endforeach()
+# --- end of Picture renderer -------------------------------------------------
