@@ -208,12 +208,23 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         !enregistrerProblemeLP(description.nom, options.nomFichierLP, donnees, noms)) {
         return statutEchec;
     }
-    // The other renderers: the LaTeX document.
+    // The graphical method needs two decision variables: refused before
+    // anything is shown.
+    if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
+        ecrireRefusGraphique(description.nom, donnees.nbVD);
+        return statutEchec;
+    }
+    // The other renderers: the LaTeX document, the picture.
     ObservateurRun autres[2];
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
         autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
+    }
+    RenduGraphique graphique{};
+    if (options.nomFichierGraphique != nullptr) {
+        commencerRenduGraphique(graphique, donnees);
+        autres[nbAutres++] = observateurGraphique(graphique);
     }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
                                   calculerLargeurSortie(options.largeur), autres, nbAutres};
@@ -232,11 +243,14 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();
-    if (options.nomFichierLatex != nullptr &&
-        !ecrireDocumentLatex(latex, description.nom, options.nomFichierLatex)) {
-        return statutEchec;
+    bool estEcrit = options.nomFichierLatex == nullptr ||
+                    ecrireDocumentLatex(latex, description.nom, options.nomFichierLatex);
+    if (options.nomFichierGraphique != nullptr) {
+        estEcrit = ecrireFichierGraphique(graphique, noms, description.nom,
+                                          options.nomFichierGraphique) &&
+                   estEcrit;
     }
-    return statutSucces;
+    return estEcrit ? statutSucces : statutEchec;
 }
 
 // Reads a whole problem file (lireProblemeEcrit) and solves it

@@ -106,6 +106,22 @@ tablor_ajouter_fichier(ecrire-lp_impossible tablor-saisie STATUT 1
                        ${TABLOR_EXEMPLES}/production.txt
                        ERREURS ${TABLOR_FICHIERS_ATTENDU}/ecrire-lp-impossible.txt)
 
+# --graphique: the picture of a run does not change its text; a problem of
+# another number of decision variables is refused before anything is shown;
+# a picture that cannot be written is reported once the run has ended, the
+# text unchanged, status 1.
+tablor_ajouter_fichier(graphique_fichier tablor-saisie
+                       ARGUMENTS --graphique dessin.svg ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
+tablor_ajouter_fichier(graphique_refuse tablor-saisie STATUT 1
+                       ARGUMENTS --graphique dessin.svg ${TABLOR_EXEMPLES}/transport.txt
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-refuse.txt)
+tablor_ajouter_fichier(graphique_impossible tablor-saisie STATUT 1
+                       ARGUMENTS --graphique /nonexistent/dessin.svg
+                       ${TABLOR_EXEMPLES}/production.txt
+                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-impossible.txt)
+
 # The usage errors of the new options: status 2, nothing read. A width of 0
 # is accepted (never split).
 foreach(cas "largeur-texte;--largeur;abc" "largeur-negative;--largeur=-1"
