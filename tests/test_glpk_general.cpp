@@ -24,7 +24,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -382,6 +381,37 @@ Jugement juger(const ProblemeTire& pt, double unite, const ResSimplexe& res) {
     return j;
 }
 
+// A problem written as a problem file (the "Problème saisi" block, every
+// float as the decimal it is) and read back; the problem read is the same,
+// float for float.
+ProOptLin passerParUnFichier(const ProOptLin& monPro) {
+    const ProOptLinExact donnees = convertirProgOptLinExact(monPro);
+    std::string texte;
+    ecrireProbleme(texte, donnees, NomsProbleme{});
+    ProOptLinExact relu{};
+    NomsProbleme noms{};
+    ErreurLecture erreur{};
+    EXPECT_TRUE(lireProblemeEcrit(texte.data(), texte.size(), false, relu, noms, erreur))
+        << erreur.noLigne << ":" << erreur.noColonne << ": " << erreur.message << "\n"
+        << texte;
+    const ProOptLin lu = arrondirProgOptLin(relu);
+    EXPECT_EQ(lu.nbVD, monPro.nbVD) << texte;
+    EXPECT_EQ(lu.nbCo, monPro.nbCo) << texte;
+    for (int k = 0; k < monPro.nbVD; k++) {
+        EXPECT_EQ(lu.coeffsOpt[k], monPro.coeffsOpt[k]) << texte;
+    }
+    for (int c = 0; c < monPro.nbCo; c++) {
+        for (int k = 0; k < monPro.nbVD; k++) {
+            EXPECT_EQ(lu.contraintes[c].coeffs[k], monPro.contraintes[c].coeffs[k]) << texte;
+        }
+        EXPECT_EQ(lu.contraintes[c].cste, monPro.contraintes[c].cste) << texte;
+        EXPECT_EQ(lu.contraintes[c].typeCo == 's', monPro.contraintes[c].typeCo == 's');
+        EXPECT_EQ(lu.contraintes[c].typeCo == 'e', monPro.contraintes[c].typeCo == 'e');
+    }
+    EXPECT_EQ(lu.typeOpt == 'm', monPro.typeOpt == 'm');
+    return lu;
+}
+
 // Solves every problem of a family both ways; prints every disagreement with
 // its problem, then the family's counts.
 BilanGeneral comparerFamille(const FamilleGenerale& fam) {
@@ -389,7 +419,12 @@ BilanGeneral comparerFamille(const FamilleGenerale& fam) {
     Generateur gen{fam.param.graine};
     const int nbProblemes = fam.sorte == mixteGrand ? kNbProblemesGrands : kNbProblemesParFamille;
     for (int noPro = 0; noPro < nbProblemes; noPro++) {
-        const ProblemeTire pt = tirerProblemeGeneral(gen, fam, noPro);
+        ProblemeTire pt = tirerProblemeGeneral(gen, fam, noPro);
+        // One problem in ten goes through a problem file: written as the
+        // "Problème saisi" block writes it, read back, then solved.
+        if (noPro % 10 == 0) {
+            pt.monPro = passerParUnFichier(pt.monPro);
+        }
         const ResSimplexe res = resoudreSansSortie(pt.monPro, true);
         const Jugement j = juger(pt, fam.param.unite, res);
         compterVerdict(bg.bilan, j.reference.etat);
