@@ -650,6 +650,23 @@ void afficherResultat(const Res& res, bool estSaisi = false,
     }
 }
 
+inline void poserResultat(EtapeRun& etape, const ResSimplexe& res) { etape.res = &res; }
+inline void poserResultat(EtapeRun& etape, const ResSimplexeExact& res) { etape.resExact = &res; }
+
+// The report of a typed problem's run: the verdict handed to the other
+// renderers, then the report's lines.
+template <class Res>
+void publierRapport(const Res& res, const PresentationRun& pres) {
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeVerdict;
+        etape.texte = "";
+        poserResultat(etape, res);
+        publierAuxAutres(pres, etape);
+    }
+    afficherResultat(res, true, pres);
+}
+
 // ---------------------------------------------------------------------------
 // The problem as typed
 // ---------------------------------------------------------------------------

@@ -283,16 +283,7 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
         monPro, nullptr, dernier, pres);
 }
 
-void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
-    if (pres.nbAutres > 0) {
-        EtapeRun etape{};
-        etape.sorte = etapeVerdict;
-        etape.texte = "";
-        etape.resExact = &res;
-        publierAuxAutres(pres, etape);
-    }
-    afficherResultat(res, true, pres);
-}
+void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) { publierRapport(res, pres); }
 
 void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres) {
     static const NomsProbleme sansNoms{};

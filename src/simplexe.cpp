@@ -94,13 +94,4 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
                                                                  pres);
 }
 
-void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
-    if (pres.nbAutres > 0) {
-        EtapeRun etape{};
-        etape.sorte = etapeVerdict;
-        etape.texte = "";
-        etape.res = &res;
-        publierAuxAutres(pres, etape);
-    }
-    afficherResultat(res, true, pres);
-}
+void publierResultat(const ResSimplexe& res, const PresentationRun& pres) { publierRapport(res, pres); }
