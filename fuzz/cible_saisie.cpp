@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <limits>
+#include <sstream>
 #include <streambuf>
 #include <string>
 

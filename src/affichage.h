@@ -308,12 +308,12 @@ int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
         return static_cast<int>(longueur);
     }
     const bool estArtificielle = sorte == 'a';
-    const char* prefixe = noms->sontPrefixesLongs ? (estArtificielle ? "ar" : "ec")
-                                                  : (estArtificielle ? "a" : "e");
+    const char* prefixe =
+        noms->sontPrefixesLongs ? (estArtificielle ? "ar" : "ec") : (estArtificielle ? "a" : "e");
     const int longueur = static_cast<int>(std::strlen(prefixe));
     std::memcpy(nom, prefixe, static_cast<std::size_t>(longueur));
-    return static_cast<int>(
-        std::to_chars(nom + longueur, nom + 16, noCoVariable(ts, noVar)).ptr - nom);
+    return static_cast<int>(std::to_chars(nom + longueur, nom + 16, noCoVariable(ts, noVar)).ptr -
+                            nom);
 }
 
 // The Parts' layout of float tableaux: every column 10 wide, the names as
@@ -360,8 +360,8 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
 
 // Float tableaux keep the fixed layout unless aligned; exact ones are always
 // aligned.
-inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne,
-                               const NomsProbleme* noms, MiseEnPage& mp) {
+inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const NomsProbleme* noms,
+                               MiseEnPage& mp) {
     if (estAligne) {
         calculerMiseEnPageAlignee(ts, noms, mp);
     } else {
@@ -377,8 +377,8 @@ inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsP
 // tableau of those columns: the cost line, the names line, every row with its
 // three label columns, the objective row, then an empty line.
 template <class Tab>
-void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* noms,
-                      int noColDebut, int noColFin) {
+void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* noms, int noColDebut,
+                      int noColFin) {
     Ligne l{};
     const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
     ajouterEspaces(l, marge);
@@ -514,8 +514,8 @@ inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const ch
 // A line built in l (l.estRetenue set when it was started), published and
 // emptied.
 inline void publierLigne(const PresentationRun& pres, Ligne& l, SorteEtape sorte = etapeLigne) {
-    const int longueur = l.longueur < static_cast<int>(sizeof l.texte) ? l.longueur
-                                                                       : l.longueur - 1;
+    const int longueur =
+        l.longueur < static_cast<int>(sizeof l.texte) ? l.longueur : l.longueur - 1;
     l.texte[longueur] = '\0';
     publierTexte(pres, sorte, l.texte);
     l.longueur = 0;

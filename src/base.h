@@ -19,11 +19,12 @@
 // column). Position p is row p's basic variable for p < nbLig, then the
 // artificial variable of each redundant constraint, in order.
 struct BaseTableau {
-    int nbLig;                    // constraint rows of the tableau
-    int nbPositions;              // constraints of the problem, removed or not
-    int nbVar;                    // variable columns
-    int base[20];                 // p < nbLig: a variable number; p >= nbLig: minus a constraint
-    int position[nbVarMax + 1];   // position of variable k (1 .. nbVar) in the basis, -1 if not basic
+    int nbLig;        // constraint rows of the tableau
+    int nbPositions;  // constraints of the problem, removed or not
+    int nbVar;        // variable columns
+    int base[20];     // p < nbLig: a variable number; p >= nbLig: minus a constraint
+    int position[nbVarMax +
+                 1];  // position of variable k (1 .. nbVar) in the basis, -1 if not basic
     bool estDansLaBase[nbVarMax + 1];  // variable k is basic
 };
 

@@ -1575,4 +1575,3 @@ bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
               << std::strerror(erreur != 0 ? erreur : EIO) << std::endl;
     return false;
 }
-

@@ -8,8 +8,8 @@
 // entry).
 
 #include <cctype>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -279,11 +279,13 @@ void afficherProgOptLin(const ProOptLinExact& monPro) { afficherProbleme(monPro)
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier) {
-    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, dernier, pres);
+    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr,
+                                                                                   dernier, pres);
 }
 
-void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) { publierRapport(res, pres); }
+void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
+    publierRapport(res, pres);
+}
 
 void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres) {
     static const NomsProbleme sansNoms{};

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "simplexe.h"
 #include "affichage.h"
+#include "simplexe.h"
 #include "tableau.h"
 
 // Exit statuses.
@@ -246,9 +246,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     bool estEcrit = options.nomFichierLatex == nullptr ||
                     ecrireDocumentLatex(latex, description.nom, options.nomFichierLatex);
     if (options.nomFichierGraphique != nullptr) {
-        estEcrit = ecrireFichierGraphique(graphique, noms, description.nom,
-                                          options.nomFichierGraphique) &&
-                   estEcrit;
+        estEcrit =
+            ecrireFichierGraphique(graphique, noms, description.nom, options.nomFichierGraphique) &&
+            estEcrit;
     }
     return estEcrit ? statutSucces : statutEchec;
 }

@@ -591,8 +591,8 @@ Res stocker(const Tab& ts) {
 // verdicts are certified against; nullptr: the problem's own numbers. pres:
 // how their steps are shown.
 template <class Pro, class Res, class Tab>
-Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus,
-                    Tab& ts, const PresentationRun& pres) {
+Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus, Tab& ts,
+                    const PresentationRun& pres) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';

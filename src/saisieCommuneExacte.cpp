@@ -17,7 +17,6 @@ bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro
 
 bool saisirCoeffsContrainte(ProOptLinExact& monPro, int noCo) { return saisirCoeffs(monPro, noCo); }
 
-
 // ---------------------------------------------------------------------------
 // Numbers read exactly, the short ones without GMP's text conversions
 // ---------------------------------------------------------------------------

@@ -14,9 +14,9 @@
 #include <utility>
 
 #include "affichage.h"
+#include "base.h"
 #include "forme.h"
 #include "nombres.h"
-#include "base.h"
 #include "simplexe.h"
 #include "tableau.h"
 

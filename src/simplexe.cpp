@@ -58,19 +58,19 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
     TableauSimplexe ts;
     return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
-                                                                   presentationParDefaut());
+                                                                     presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     TableauSimplexe ts;
     return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
-                                                                 presentationParDefaut());
+                                                                    presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                TableauSimplexe& dernier) {
     return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
-                                                                 presentationParDefaut());
+                                                                    presentationParDefaut());
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
@@ -91,7 +91,9 @@ void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier) {
     return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
-                                                                 pres);
+                                                                    pres);
 }
 
-void publierResultat(const ResSimplexe& res, const PresentationRun& pres) { publierRapport(res, pres); }
+void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
+    publierRapport(res, pres);
+}

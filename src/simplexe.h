@@ -96,13 +96,13 @@ struct TableauSimplexeExact;
 
 // What a step is.
 enum SorteEtape {
-    etapeTitre,     // a heading: "Problème saisi ", "Forme standard ", "Phase 1 : ...",
-                    // "Variables de décision ", "Saturation des contraintes ",
-                    // "Analyse de sensibilité ", "Problème dual "
-    etapeLigne,     // any other line of the trace, the problem or the report
-    etapeVide,      // an empty line
-    etapeTableau,   // a tableau under its heading
-    etapeVerdict,   // the run has ended: the result that the report gives
+    etapeTitre,    // a heading: "Problème saisi ", "Forme standard ", "Phase 1 : ...",
+                   // "Variables de décision ", "Saturation des contraintes ",
+                   // "Analyse de sensibilité ", "Problème dual "
+    etapeLigne,    // any other line of the trace, the problem or the report
+    etapeVide,     // an empty line
+    etapeTableau,  // a tableau under its heading
+    etapeVerdict,  // the run has ended: the result that the report gives
 };
 
 // The heading of a tableau.
@@ -163,27 +163,27 @@ struct PresentationRun {
 // raises the objective). A tableau built by hand, with every field it does not
 // set at 0, is a standard tableau whose cells are all exact data.
 struct TableauSimplexe {
-    int nbVD;               // number of decision variables
-    int nbCo;               // number of constraint rows
+    int nbVD;                     // number of decision variables
+    int nbCo;                     // number of constraint rows
     float tableau[21][nbColMax];  // the table; cells beyond row nbCo or column n+2 are never read
     float coeffsOpt[nbVarMax];  // objective coefficient of x(k+1) at index k, in the current phase
-    int noVarEntrante;      // variable that entered the basis at the last pivot; -1 before any
-    int noVarSortante;      // variable that left the basis at the last pivot; -1 before any
-    bool estTableauFinal;   // true once nothing can enter (or the objective value overflowed)
-    bool estNonBorne;       // true once an entering column was found with no positive entry
-    int nbPivotsDegeneres;  // pivots in a row that left the objective value unchanged
-    int nbVar;              // number of variable columns; 0: nbVD + nbCo (standard form)
-    char sorteVar[nbVarMax];  // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
-                            // artificial; 0: the standard form's ('d', then 'e')
-    int noCoVar[nbVarMax];   // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
-    int nbCoSaisies;        // constraints of the problem, rows removed or not; 0: nbCo
-    bool estInversee[20];   // constraint k+1 was multiplied by -1 (its constant was negative)
-    bool estRetiree[20];    // constraint k+1 is redundant: the row where its artificial
-                            // variable stayed basic, 0 in every other column, was removed
-    int noPhase;            // 0 single run, 1 phase 1 (artificial variables), 2 phase 2
-    bool estMinimisation;   // the problem minimises: the tableaux maximise the opposite
-    bool estNonRealisable;  // phase 1 ended with a positive sum of artificial variables
-    bool estImprecis;       // a verdict still failed its check after every recomputation
+    int noVarEntrante;          // variable that entered the basis at the last pivot; -1 before any
+    int noVarSortante;          // variable that left the basis at the last pivot; -1 before any
+    bool estTableauFinal;       // true once nothing can enter (or the objective value overflowed)
+    bool estNonBorne;           // true once an entering column was found with no positive entry
+    int nbPivotsDegeneres;      // pivots in a row that left the objective value unchanged
+    int nbVar;                  // number of variable columns; 0: nbVD + nbCo (standard form)
+    char sorteVar[nbVarMax];    // x(k+1): 'd' decision, 'e' écart of <=, 's' écart of >=, 'a'
+                                // artificial; 0: the standard form's ('d', then 'e')
+    int noCoVar[nbVarMax];      // constraint (1 .. 20, as typed) of an écart or artificial x(k+1)
+    int nbCoSaisies;            // constraints of the problem, rows removed or not; 0: nbCo
+    bool estInversee[20];       // constraint k+1 was multiplied by -1 (its constant was negative)
+    bool estRetiree[20];        // constraint k+1 is redundant: the row where its artificial
+                                // variable stayed basic, 0 in every other column, was removed
+    int noPhase;                // 0 single run, 1 phase 1 (artificial variables), 2 phase 2
+    bool estMinimisation;       // the problem minimises: the tableaux maximise the opposite
+    bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables
+    bool estImprecis;           // a verdict still failed its check after every recomputation
     float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
 };
 
@@ -658,25 +658,25 @@ struct ResSimplexeExact {
 
 // The tableau, as TableauSimplexe, without error bounds.
 struct TableauSimplexeExact {
-    int nbVD;                   // number of decision variables
-    int nbCo;                   // number of constraint rows
+    int nbVD;                         // number of decision variables
+    int nbCo;                         // number of constraint rows
     mpq_class tableau[21][nbColMax];  // the table, laid out as in TableauSimplexe
-    mpq_class coeffsOpt[nbVarMax];  // objective coefficient of x(k+1), in the current phase
-    int noVarEntrante;          // variable that entered the basis at the last pivot; -1 before any
-    int noVarSortante;          // variable that left the basis at the last pivot; -1 before any
-    bool estTableauFinal;       // true once nothing can enter
-    bool estNonBorne;           // true once an entering column was found with no positive entry
-    int nbPivotsDegeneres;      // pivots in a row that left the objective value unchanged
-    int nbVar;                  // number of variable columns; 0: nbVD + nbCo
-    char sorteVar[nbVarMax];    // kind of each variable, as in TableauSimplexe
-    int noCoVar[nbVarMax];      // constraint of an écart or artificial variable
-    int nbCoSaisies;            // constraints of the problem, rows removed or not; 0: nbCo
-    bool estInversee[20];       // constraint k+1 was multiplied by -1
-    bool estRetiree[20];        // constraint k+1 is redundant, its row removed
-    int noPhase;                // 0 single run, 1 phase 1, 2 phase 2
-    bool estMinimisation;       // the problem minimises
-    bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables
-    bool estImprecis;           // always false: kept so that both tableaux read alike
+    mpq_class coeffsOpt[nbVarMax];    // objective coefficient of x(k+1), in the current phase
+    int noVarEntrante;        // variable that entered the basis at the last pivot; -1 before any
+    int noVarSortante;        // variable that left the basis at the last pivot; -1 before any
+    bool estTableauFinal;     // true once nothing can enter
+    bool estNonBorne;         // true once an entering column was found with no positive entry
+    int nbPivotsDegeneres;    // pivots in a row that left the objective value unchanged
+    int nbVar;                // number of variable columns; 0: nbVD + nbCo
+    char sorteVar[nbVarMax];  // kind of each variable, as in TableauSimplexe
+    int noCoVar[nbVarMax];    // constraint of an écart or artificial variable
+    int nbCoSaisies;          // constraints of the problem, rows removed or not; 0: nbCo
+    bool estInversee[20];     // constraint k+1 was multiplied by -1
+    bool estRetiree[20];      // constraint k+1 is redundant, its row removed
+    int noPhase;              // 0 single run, 1 phase 1, 2 phase 2
+    bool estMinimisation;     // the problem minimises
+    bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
+    bool estImprecis;         // always false: kept so that both tableaux read alike
 };
 
 // Reads a number from its text, exactly: an optional sign, then digits with
@@ -734,7 +734,6 @@ void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres)
 void publierResultat(const ResSimplexe& res, const PresentationRun& pres);
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres);
 
-
 // The printouts. Numbers are written as integers ("12", "-3") or irreducible
 // fractions ("-1/2"); every column of a tableau is as wide as its widest text
 // plus one space, at least 10, and the row names are padded to the widest.
@@ -748,7 +747,6 @@ void afficherProgOptLin(const ProOptLinExact& monPro);
 // saisi" lines that read back as such a file, and the LP format for other
 // solvers. Numbers are kept exactly as typed.
 // ---------------------------------------------------------------------------
-
 
 // Where and why a problem file could not be read.
 struct ErreurLecture {
@@ -838,7 +836,6 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
 // writing "NOM: FICHIER : RAISON" on standard error.
 bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
                            const ProOptLinExact& donnees, const NomsProbleme& noms);
-
 
 // ---------------------------------------------------------------------------
 // Graphical method: a problem of two decision variables drawn as an SVG
@@ -943,11 +940,11 @@ struct IntervalleExact {
 // in the problem's own sense, with its data as typed (before any constraint
 // is multiplied by -1).
 struct AnalyseSensibilite {
-    bool estCalculee;       // the basis was read and factored: the figures below hold
-    int nbVD;               // number of decision variables
-    int nbCo;               // number of constraints, the removed ones included
-    bool estMinimisation;   // the problem minimises
-    char sortesCo[20];      // kind of constraint k+1 as typed: 'i' <=, 's' >=, 'e' =
+    bool estCalculee;            // the basis was read and factored: the figures below hold
+    int nbVD;                    // number of decision variables
+    int nbCo;                    // number of constraints, the removed ones included
+    bool estMinimisation;        // the problem minimises
+    char sortesCo[20];           // kind of constraint k+1 as typed: 'i' <=, 's' >=, 'e' =
     mpq_class valeursVD[20];     // value of x(k+1); 0 when not basic
     mpq_class coutsReduits[20];  // reduced cost of x(k+1), >= 0 at an optimum; 0 when basic
     IntervalleExact intervallesCoeffs[20];  // coefficient of x(k+1) keeping the basis optimal
@@ -959,7 +956,7 @@ struct AnalyseSensibilite {
     bool estDegeneree;      // a basic variable is 0
     int noVarMultiple;      // first non-basic variable whose entry keeps the optimum and moves
                             // the point (tableau numbering); 0 when there is none
-    int noCoVarMultiple;    // constraint of that variable when it is an écart; 0 for a decision one
+    int noCoVarMultiple;  // constraint of that variable when it is an écart; 0 for a decision one
 };
 
 // Reads the sensitivity analysis off the basis of a final tableau: values,
@@ -975,8 +972,7 @@ struct AnalyseSensibilite {
 //          single run); donnees: the problem, every number as typed.
 // Returns the analysis; estCalculee false when the basis cannot be factored
 // or the tableau is in phase 1.
-AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
-                                       const ProOptLinExact& donnees);
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees);
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees);
 
@@ -1223,11 +1219,11 @@ void ecrireRefusGraphique(const char* nomProgramme, int nbVD);
 
 // A tableau with its cells already written in LaTeX, waiting for its marks.
 struct TableauLatex {
-    std::string enTete;                // its heading paragraph
-    int nbVar;                         // number of variable columns
-    int nbCo;                          // number of constraint rows
-    int noPhase;                       // phase of the run it belongs to
-    int noVarLignes[20];               // basic variable of each constraint row
+    std::string enTete;                 // its heading paragraph
+    int nbVar;                          // number of variable columns
+    int nbCo;                           // number of constraint rows
+    int noPhase;                        // phase of the run it belongs to
+    int noVarLignes[20];                // basic variable of each constraint row
     std::vector<std::string> cellules;  // (nbCo + 3) rows of nbVar + 3 cells: the costs, the
                                         // names, the constraint rows, the Z row
 };
@@ -1264,8 +1260,7 @@ void composerDocumentLatex(const RenduLatex& rendu, std::string& document);
 //   nomFichier: the file.
 // Returns true when the whole file was written and closed; false after
 // writing "NOM: FICHIER : RAISON" on standard error.
-bool ecrireDocumentLatex(const RenduLatex& rendu, const char* nomProgramme,
-                         const char* nomFichier);
+bool ecrireDocumentLatex(const RenduLatex& rendu, const char* nomProgramme, const char* nomFichier);
 
 // =========================== end of LaTeX document =========================
 

@@ -80,8 +80,9 @@ double echelleBinaire(double valeur) {
 // exactly, its magnitudes 0. Returns false when B is singular.
 template <class R>
 bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][nbVarMax + 1],
-                        const int (&position)[nbVarMax + 1], int m, int n, R (&valeurs)[20][nbVarMax + 1],
-                        double (&ampleurs)[20][nbVarMax + 1], double (&normes)[20][nbVarMax + 1]) {
+                        const int (&position)[nbVarMax + 1], int m, int n,
+                        R (&valeurs)[20][nbVarMax + 1], double (&ampleurs)[20][nbVarMax + 1],
+                        double (&normes)[20][nbVarMax + 1]) {
     R b[20][20];
     R inv[20][20];
     R echLig[20];
@@ -527,9 +528,9 @@ bool sontValeursExactes(const TableauSimplexe& ts, const TableauSimplexeExact& e
 
 // What the check in double concludes of a verdict.
 enum DecisionDouble {
-    decisionTenue,     // every sign the verdict reads is proven, with a margin
+    decisionTenue,       // every sign the verdict reads is proven, with a margin
     decisionContredite,  // one of them is proven wrong, or a value the report reads has drifted
-    decisionIndecise,  // one of them could be 0: only exact arithmetic can tell
+    decisionIndecise,    // one of them could be 0: only exact arithmetic can tell
 };
 
 // The sign of a recomputed cell as its bound lets double precision prove it:
@@ -647,7 +648,8 @@ void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts
             // The rounding to float, and that of the rational to the double
             // it went through.
             ts.erreurs[i][j] =
-                j < 2 ? 0.0f : versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
+                j < 2 ? 0.0f
+                      : versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
         }
     }
 }

@@ -281,9 +281,9 @@ ProblemeTire tirerProblemeGeneral(Generateur& gen, const FamilleGenerale& fam, i
     ProblemeTire pt{};
     pt.facteur = fam.param.facteur;
     if (fam.sorte == mixte || fam.sorte == mixteGrand || fam.sorte == degenereRepete) {
-        const ProblemeEntier pe =
-            fam.sorte == mixte        ? tirerProblemeMixte(gen, fam.param, noPro)
-            : fam.sorte == mixteGrand ? tirerProblemeMixteDeTaille(gen, fam.param, noPro, 20, 20)
+        const ProblemeEntier pe = fam.sorte == mixte ? tirerProblemeMixte(gen, fam.param, noPro)
+                                  : fam.sorte == mixteGrand
+                                      ? tirerProblemeMixteDeTaille(gen, fam.param, noPro, 20, 20)
                                       : tirerProblemeDegenere(gen, fam.param, noPro);
         pt.monPro = versProbleme(pe, fam.param.facteur);
         pt.estDecimal = !estExactEnBinaire(fam.param.facteur);
@@ -559,8 +559,7 @@ TEST(comparerReponses, jugeChaqueSorteDeContrainte) {
          'o', "ecart negatif"},
         {"surplus faux", 'o', 9.5, 2.5f, 1.5f, 0, 0, 7.5f, 4.5f, 9.5f, 'o',
          "ecart de contrainte faux"},
-        {"ecart -0", 'o', 9.5, 2.5f, 1.5f, -0.0f, 0, 7.5f, 3.5f, 9.5f, 'o',
-         "ecart negatif"},
+        {"ecart -0", 'o', 9.5, 2.5f, 1.5f, -0.0f, 0, 7.5f, 3.5f, 9.5f, 'o', "ecart negatif"},
         {"ecart d'une egalite", 'o', 9.5, 2.5f, 1.5f, 0, 1e-3f, 7.5f, 3.5f, 9.5f, 'o',
          "ecart d'une egalite non nul"},
     };

@@ -47,8 +47,8 @@ std::string tracer(const ProOptLinExact& donnees, const PresentationRun& pres, b
             publierResultat(resoudreProgOptLin(donnees, pres, dernier), pres);
         } else {
             TableauSimplexe dernier;
-            publierResultat(
-                resoudreProgOptLin(arrondirProgOptLin(donnees), donnees, pres, dernier), pres);
+            publierResultat(resoudreProgOptLin(arrondirProgOptLin(donnees), donnees, pres, dernier),
+                            pres);
         }
     });
 }
@@ -132,9 +132,9 @@ TEST(Presentation, RegleDuPlusPetitIndiceAnnoncee) {
         EXPECT_EQ(autour, attendu) << estExacte;
     }
     // The library's own run says nothing of it.
-    const std::string trace = tracer(
-        lire("4 3 m -0.75 150 -0.02 6 0.25 -60 -0.04 9 i 0 0.5 -90 -0.02 3 i 0 0 0 1 0 i 1"),
-        PresentationRun{nullptr, false, 0, nullptr, 0}, false);
+    const std::string trace =
+        tracer(lire("4 3 m -0.75 150 -0.02 6 0.25 -60 -0.04 9 i 0 0.5 -90 -0.02 3 i 0 0 0 1 0 i 1"),
+               PresentationRun{nullptr, false, 0, nullptr, 0}, false);
     EXPECT_EQ(trace.find("Règle"), std::string::npos);
     EXPECT_EQ(trace.find("Forme standard"), std::string::npos);
 }
@@ -274,8 +274,9 @@ TEST(Presentation, LesEtapesVontAuxAutresRendus) {
     const std::string trace = tracer(lire(kRegime), pres, false);
     // Every line of the text is a step, a tableau's lines excepted.
     const std::vector<std::string> l = lignes(trace);
-    EXPECT_EQ(releve.textes.front(), "Minimisation : les tableaux maximisent l'opposé de la "
-                                     "fonction objectif");
+    EXPECT_EQ(releve.textes.front(),
+              "Minimisation : les tableaux maximisent l'opposé de la "
+              "fonction objectif");
     EXPECT_EQ(releve.textes.back(), "La contrainte 3 est non saturée : 4.5");
     EXPECT_EQ(releve.nbVerdicts, 1);
     int nbTitresTableau = 0;
