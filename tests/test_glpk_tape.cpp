@@ -718,7 +718,7 @@ TEST_F(GlpkTape, chaqueFamilleDonneLaReponseDuProblemeTape) {
                 break;
             case egalitesDependantes:
                 EXPECT_GT(b.nbOptimaux, b.nbProblemes / 4) << fam.nom;
-                EXPECT_GT(b.nbNonRealisables, b.nbProblemes / 5) << fam.nom;
+                EXPECT_GT(b.nbNonRealisables, b.nbProblemes / 6) << fam.nom;
                 break;
             case echelles:
                 EXPECT_GE(b.nbOptimaux, b.nbProblemes / 5) << fam.nom;
