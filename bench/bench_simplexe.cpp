@@ -8,12 +8,18 @@
 // updates, n = nbVD + nbCo: the series BM_pivotParCellules gives the cost per
 // cell and fits it against that count. BM_pivotExact and BM_resolutionExact
 // are the same in exact arithmetic, on the same data taken as rationals.
+// BM_certificatExact is the certificate of an optimum that double precision
+// cannot decide (a degenerate one: a basic value of 0), the tableau of its
+// basis computed in rationals; BM_resolutionTapee is the whole float run of a
+// typed problem file, its verdicts certified against the numbers as typed.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <fstream>
 #include <iostream>
 #include <streambuf>
+#include <string>
 
 #include "problemes_integres.h"
 #include "simplexe.h"
@@ -155,6 +161,98 @@ void BM_resolutionExact(benchmark::State& state) {
     std::cout.rdbuf(ancien);
 }
 
+// The problem of creerProbleme with every other constant from the second on
+// made 0: its optimum is degenerate.
+ProOptLin creerProblemeDegenere(int nbVD, int nbCo) {
+    ProOptLin monPro = creerProbleme(nbVD, nbCo);
+    for (int i = 1; i < nbCo; i += 2) {
+        monPro.contraintes[i].cste = 0.0f;
+    }
+    return monPro;
+}
+
+// The certificate of a degenerate optimum: the final tableau of the float
+// run, certified against its data (the floats themselves), which takes the
+// exact certificate every time.
+void BM_certificatExact(benchmark::State& state) {
+    const ProOptLin monPro =
+        creerProblemeDegenere(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    TableauSimplexe final = creerPremierTableauFormeGenerale(monPro, true);
+    int nbPivots = 0;
+    while (calculerTableauSuivantSimplexe(final)) {
+        nbPivots++;
+    }
+    TableauSimplexe remplacant;
+    const long avant = lireNbTableauxExacts();
+    certifierVerdictSimplexe(final, monPro, nullptr, remplacant);
+    if (!final.estTableauFinal || lireNbTableauxExacts() == avant) {
+        state.SkipWithError("the verdict does not take the exact certificate");
+        return;
+    }
+    for (auto _ : state) {
+        const IssueCertificat issue = certifierVerdictSimplexe(final, monPro, nullptr, remplacant);
+        benchmark::DoNotOptimize(issue);
+    }
+    state.counters["pivots"] = nbPivots;
+}
+
+// A problem file of answers to tablor-saisie (counts, goal m or M, objective,
+// then each constraint's coefficients, kind i, s or e, and constant), read
+// exactly.
+bool lireFichierReponses(const char* nomFichier, ProOptLinExact& donnees) {
+    std::ifstream fichier(nomFichier);
+    donnees = ProOptLinExact{};
+    std::string mot;
+    if (!(fichier >> donnees.nbVD >> donnees.nbCo >> mot) || donnees.nbVD < 1 ||
+        donnees.nbVD > 20 || donnees.nbCo < 1 || donnees.nbCo > 20 || (mot != "m" && mot != "M")) {
+        return false;
+    }
+    donnees.typeOpt = mot[0];
+    for (int k = 0; k < donnees.nbVD; k++) {
+        if (!(fichier >> mot) || !lireNombreExact(mot.c_str(), donnees.coeffsOpt[k])) {
+            return false;
+        }
+    }
+    for (int i = 0; i < donnees.nbCo; i++) {
+        ContrainteExacte& co = donnees.contraintes[i];
+        for (int k = 0; k < donnees.nbVD; k++) {
+            if (!(fichier >> mot) || !lireNombreExact(mot.c_str(), co.coeffs[k])) {
+                return false;
+            }
+        }
+        if (!(fichier >> mot) || (mot != "i" && mot != "s" && mot != "e")) {
+            return false;
+        }
+        co.typeCo = mot[0];
+        if (!(fichier >> mot) || !lireNombreExact(mot.c_str(), co.cste)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The float run of a typed problem, certified against its numbers as typed,
+// trace formatted and dropped: bench/probleme-20x20.txt, 20 x 20, every kind
+// of constraint, minimised.
+void BM_resolutionTapee(benchmark::State& state) {
+    ProOptLinExact donnees;
+    if (!lireFichierReponses(TABLOR_BENCH_DIR "/probleme-20x20.txt", donnees)) {
+        state.SkipWithError("bench/probleme-20x20.txt not read");
+        return;
+    }
+    const ProOptLin monPro = arrondirProgOptLin(donnees);
+    TamponMuet muet;
+    std::streambuf* ancien = std::cout.rdbuf(&muet);
+    const long avant = lireNbTableauxExacts();
+    for (auto _ : state) {
+        ResSimplexe res = resoudreProgOptLin(monPro, donnees);
+        benchmark::DoNotOptimize(res);
+    }
+    std::cout.rdbuf(ancien);
+    state.counters["tableaux_exacts"] = benchmark::Counter(
+        static_cast<double>(lireNbTableauxExacts() - avant), benchmark::Counter::kAvgIterations);
+}
+
 // nbVD x nbCo: the built-in problems, then 5 x 5, 10 x 10 and the two
 // capacity shapes 5 x 15 and 15 x 5.
 void ajouterTailles(benchmark::internal::Benchmark* bench) {
@@ -181,5 +279,7 @@ BENCHMARK(BM_resolution)->Apply(ajouterTailles);
 BENCHMARK(BM_pivotExact)->Apply(ajouterTailles);
 BENCHMARK(BM_resolutionExact)->Apply(ajouterTailles);
 BENCHMARK(BM_pivotParCellules)->Apply(ajouterSerie);
+BENCHMARK(BM_certificatExact)->ArgNames({"nbVD", "nbCo"})->Args({10, 10})->Args({20, 20});
+BENCHMARK(BM_resolutionTapee);
 
 BENCHMARK_MAIN();

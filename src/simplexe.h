@@ -529,6 +529,17 @@ int choisirColChasseCertifiee(TableauSimplexe& ts, int noLig, const ProOptLin& m
 // A problem typed as floats, every value taken exactly as the float it is.
 ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro);
 
+// --- Count of the exact tableaux ---
+// Tells how many tableaux the float runs have computed in rationals since the
+// program started: one for each exact certificate of a verdict
+// (certifierVerdictSimplexe), exact drive-out choice
+// (choisirColChasseCertifiee) and replacement (remplacerParTableauExact). A
+// test reads it before and after a run to know whether the run needed exact
+// arithmetic.
+// Returns the count.
+long lireNbTableauxExacts();
+// --- End of the count of the exact tableaux ---
+
 // ---------------------------------------------------------------------------
 // Solving runs and result
 // ---------------------------------------------------------------------------

@@ -466,10 +466,14 @@ bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexe
     return true;
 }
 
+// Tableaux computed in rationals for the float runs (lireNbTableauxExacts).
+long nbTableauxExactsCalcules = 0;
+
 // The exact tableau of ts's basis, from the numbers as typed, or from the
 // floats themselves when there are none (donnees nullptr).
 bool calculerExactDepuis(const TableauSimplexe& ts, const ProOptLin& monPro,
                          const ProOptLinExact* donnees, TableauSimplexeExact& exact) {
+    nbTableauxExactsCalcules++;
     if (donnees != nullptr) {
         return calculerExact(ts, *donnees, exact);
     }
@@ -619,6 +623,10 @@ IssueCertificat certifierExactement(const TableauSimplexe& ts, const ProOptLin& 
 }
 
 }  // namespace
+
+// --- Count of the exact tableaux ---
+long lireNbTableauxExacts() { return nbTableauxExactsCalcules; }
+// --- End of the count of the exact tableaux ---
 
 bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
                                 TableauSimplexeExact& exact) {

@@ -45,3 +45,11 @@ tablor_ajouter_test_glpk(test_glpk_exact ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_e
 # (test_glpk_sensibilite.cpp).
 tablor_ajouter_test_glpk(test_glpk_sensibilite ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_sensibilite.cpp)
 # --- End of the sensitivity analysis ---
+
+# --- Typed decimal problems ---
+# Problems typed in decimals (transport of every size, dependent equations,
+# the scaled families), the float run certified against the numbers as typed
+# and the exact mode, against glp_exact on the decimals made integers
+# (test_glpk_tape.cpp).
+tablor_ajouter_test_glpk(test_glpk_tape ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_tape.cpp)
+# --- End of the typed decimal problems ---

@@ -386,14 +386,12 @@ struct BilanEchelles {
     Bilan bilan;
     int nbRecalcules;  // runs that printed kLigneRecalcul
     int nbALaLimite;   // answers accepted because the rounding of the data changes the answer
-    int nbConnus;      // disagreements on the known cases, not counted
 };
 
 void afficherBilanEchelles(const std::string& nom, const BilanEchelles& be) {
     char suite[120];
-    std::snprintf(suite, sizeof suite,
-                  ", %d runs recalcules, %d a la limite de l'arrondi, %d cas connus",
-                  be.nbRecalcules, be.nbALaLimite, be.nbConnus);
+    std::snprintf(suite, sizeof suite, ", %d runs recalcules, %d a la limite de l'arrondi",
+                  be.nbRecalcules, be.nbALaLimite);
     afficherBilan(nom.c_str(), be.bilan, suite);
 }
 
@@ -443,53 +441,18 @@ std::string juger(const ProblemeLu& pl, double unite, const ResSimplexe& res,
     return estALaLimite ? "" : "a la limite de l'arrondi, " + desaccord;
 }
 
-// Problems on which single precision is known to fail, with the reason: the
-// family test prints them but does not count them. Each has been checked
-// against glp_exact and against the exact mode, which both give the exact
-// answer on it.
-struct CasConnu {
-    const char* nomFamille;  // family, with the suffix of its rescaled copy
-    int noPro;
-    const char* raison;
-};
-
-const char* const kMalConditionne =
-    "'p': the run reached, through pivots on entries of 1e-5 to 1e-10 of "
-    "their columns, a basis whose recomputation the two precisions cannot "
-    "agree on; the exact mode solves it";
-const char* const kFilDuRasoir =
-    "the data, rescaled by 1e-10 or 1e10 and rounded to float, leave an "
-    "optimum that only cancellations of 1e8 or more resolve: the basis the "
-    "run ends on is optimal to within single precision, its optimum is not "
-    "the exact one";
-
-// clang-format off
-const CasConnu kCasConnus[] = {
-    {"degeneres_petits_x1e-10", 1884, kMalConditionne},
-    {"degeneres_echelonnes", 1459, kMalConditionne},
-    {"degeneres_echelonnes_x1e10", 592, kMalConditionne},
-    {"degeneres_echelonnes_x1e10", 764, kMalConditionne},
-    {"degeneres_echelonnes_x1e10", 1534, kMalConditionne},
-    {"general_echelonnes_x1e10", 355, kFilDuRasoir},
-    {"general_echelonnes_x1e-10", 367, kFilDuRasoir},
-    {"general_echelonnes_x1e-10", 406, kFilDuRasoir},
-    {"general_echelonnes_x1e-10", 766, kFilDuRasoir},
-    {"general_echelonnes_x1e-10", 916, kFilDuRasoir},
-    {"degeneres_echelonnes_x1e-10", 559, kFilDuRasoir},
-    {"degeneres_echelonnes_x1e-10", 1247, kFilDuRasoir},
-    {"degeneres_echelonnes_x1e-10", 1735, kFilDuRasoir},
-    {"deux_phases_echelonnes_x1e-10", 1882, kFilDuRasoir},
-};
-// clang-format on
-
-const CasConnu* chercherCasConnu(const std::string& nomFamille, int noPro) {
-    for (const CasConnu& cas : kCasConnus) {
-        if (cas.noPro == noPro && nomFamille == cas.nomFamille) {
-            return &cas;
-        }
-    }
-    return nullptr;
-}
+// Every problem of the families is answered: none is set aside. Fourteen
+// used to be, before the verdicts were certified in rational arithmetic
+// against the data: five ended on 'p' or on a wrong verdict after pivots on
+// entries of 1e-5 to 1e-10 of their columns (degeneres_petits_x1e-10 1884,
+// degeneres_echelonnes 1459, degeneres_echelonnes_x1e10 592, 764 and 1534),
+// and nine rescaled by 1e-10 or 1e10 ended on an optimum of a basis optimal
+// only to within single precision (general_echelonnes_x1e10 355,
+// general_echelonnes_x1e-10 367, 406, 766 and 916, degeneres_echelonnes_x1e-10
+// 559, 1247 and 1735, deux_phases_echelonnes_x1e-10 1882). Each now gives
+// the reference answer, or, for eight of the nine, the exact answer of its
+// rescaled float data, which the rounding of the rescaling moves away from
+// the unscaled optimum (juger's second rule).
 
 // Prints a disagreement, with the other exact answers.
 void signalerDesaccordEchelles(const std::string& nom, int noPro, const std::string& desaccord,
@@ -543,12 +506,8 @@ void comparerFamille(const FamilleEchelles& fam, BilanEchelles (&bilans)[3]) {
         std::string desaccord = juger(pl, 1.0, res, temoins, estALaLimite);
         bilans[0].nbALaLimite += estALaLimite ? 1 : 0;
         if (!desaccord.empty()) {
-            const bool estConnu = chercherCasConnu(fam.forme.nom, noPro) != nullptr;
-            bilans[0].bilan.nbDesaccords += estConnu ? 0 : 1;
-            bilans[0].nbConnus += estConnu ? 1 : 0;
-            signalerDesaccordEchelles(fam.forme.nom, noPro,
-                                      (estConnu ? "cas connu, " : "") + desaccord, temoins, res,
-                                      pb.monPro);
+            bilans[0].bilan.nbDesaccords++;
+            signalerDesaccordEchelles(fam.forme.nom, noPro, desaccord, temoins, res, pb.monPro);
         }
         for (int f = 0; f < 2; f++) {
             const double facteur = kFacteursUniformes[f];
@@ -568,12 +527,9 @@ void comparerFamille(const FamilleEchelles& fam, BilanEchelles (&bilans)[3]) {
             desaccord = juger(plProduit, facteur, resProduit, temoinsProduit, estALaLimite);
             be.nbALaLimite += estALaLimite ? 1 : 0;
             if (!desaccord.empty()) {
-                const std::string nom = std::string(fam.forme.nom) + kSuffixesUniformes[f];
-                const bool estConnu = chercherCasConnu(nom, noPro) != nullptr;
-                be.bilan.nbDesaccords += estConnu ? 0 : 1;
-                be.nbConnus += estConnu ? 1 : 0;
-                signalerDesaccordEchelles(nom, noPro, (estConnu ? "cas connu, " : "") + desaccord,
-                                          temoinsProduit, resProduit, produit);
+                be.bilan.nbDesaccords++;
+                signalerDesaccordEchelles(std::string(fam.forme.nom) + kSuffixesUniformes[f], noPro,
+                                          desaccord, temoinsProduit, resProduit, produit);
             }
         }
     }
@@ -613,9 +569,6 @@ TEST_F(GlpkEchelles, chaqueFamilleDonneLaReponseExacte) {
 
 TEST_F(GlpkEchelles, lesDesaccordsGardesDonnentLaReponseDeReference) {
     for (const CasReference& cas : kDesaccords) {
-        if (chercherCasConnu(cas.nomFamille, cas.noPro) != nullptr) {
-            continue;
-        }
         const double unite = uniteDeFamille(cas.nomFamille);
         const ProblemeLu pl = lireProbleme(cas.monPro, false);
         const ReponseGlpk reference{cas.etatExact, cas.optimumExact};
