@@ -78,6 +78,23 @@ inline void convertirNombre(double& vers, const mpq_class& de) { vers = de.get_d
 inline void convertirNombre(mpq_class& vers, float de) { vers = static_cast<double>(de); }
 inline void convertirNombre(mpq_class& vers, const mpq_class& de) { vers = de; }
 
+// The tableau's copy of one datum (coefficientDonnee), converted straight
+// into another kind of number: no rational is copied on the way.
+template <class N, class Pro, class Tab>
+void lireCoefficientDonnee(const Pro& donnees, const Tab& ts, int noCo, int noVar, N& valeur) {
+    const bool inversee = ts.estInversee[noCo - 1];
+    const char sorte = noVar == 0 ? 'd' : sorteVariable(ts, noVar);
+    if (sorte != 'd') {
+        valeur = noCoVariable(ts, noVar) != noCo ? 0 : (sorte == 's' ? -1 : 1);
+        return;
+    }
+    const auto& co = donnees.contraintes[noCo - 1];
+    convertirNombre(valeur, noVar == 0 ? co.cste : co.coeffs[noVar - 1]);
+    if (inversee) {
+        valeur = -valeur;
+    }
+}
+
 // The data of a basis: a[c][k] the coefficient of variable k (1 .. nbVar)
 // in constraint c + 1 as the tableau holds it, a[c][0] its constant; mat the
 // basis matrix, constraint c and position p (a redundant constraint's
@@ -89,7 +106,7 @@ void lireDonneesBase(const Pro& donnees, const Tab& ts, const BaseTableau& b,
                      N (&a)[20][nbVarMax + 1], N (&mat)[20][20]) {
     for (int c = 0; c < b.nbPositions; c++) {
         for (int k = 0; k <= b.nbVar; k++) {
-            convertirNombre(a[c][k], coefficientDonnee(donnees, ts, c + 1, k));
+            lireCoefficientDonnee(donnees, ts, c + 1, k, a[c][k]);
         }
         for (int p = 0; p < b.nbPositions; p++) {
             if (b.base[p] > 0) {

@@ -12,6 +12,7 @@
 // block writes it: each line end ends the objective or a constraint.
 
 #include <cerrno>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -1238,6 +1239,15 @@ void ecrireDecimal(std::string& texte, const mpq_class& ampleur, long nbDecimale
 void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur) {
     if (valeur == 0) {
         texte += '0';
+        return;
+    }
+    // Most data are integers of a few digits: written as such, without the
+    // general conversion.
+    if (valeur.get_den() == 1 && valeur.get_num().fits_slong_p()) {
+        char chiffres[24];
+        const std::to_chars_result r =
+            std::to_chars(chiffres, chiffres + sizeof chiffres, valeur.get_num().get_si());
+        texte.append(chiffres, static_cast<std::size_t>(r.ptr - chiffres));
         return;
     }
     const mpq_class ampleur = abs(valeur);
