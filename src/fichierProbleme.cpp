@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -1241,9 +1242,11 @@ void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur) {
         texte += '0';
         return;
     }
-    // Most data are integers of a few digits: written as such, without the
-    // general conversion.
-    if (valeur.get_den() == 1 && valeur.get_num().fits_slong_p()) {
+    // Most data are integers of a few digits: below a million the exponent
+    // form is never the shorter one, and they are written as such, without
+    // the general conversion.
+    if (valeur.get_den() == 1 && valeur.get_num().fits_slong_p() &&
+        std::labs(valeur.get_num().get_si()) < 1000000) {
         char chiffres[24];
         const std::to_chars_result r =
             std::to_chars(chiffres, chiffres + sizeof chiffres, valeur.get_num().get_si());
