@@ -186,7 +186,7 @@ IssueSaisie jouerSaisieTapee(const std::string& texte, bool estTerminal, bool es
     std::stringbuf tampon(texte);
     LecteurReponses lecteur;
     commencerLectureReponses(lecteur, &tampon);
-    const ContexteSaisie contexte = {"cible", "-", estTerminal, estExacte};
+    const ContexteSaisie contexte = {"cible", "-", estTerminal, estExacte, 0};
     ProOptLinExact donnees{};
     const IssueSaisie issue = saisirProblemeTape(contexte, lecteur, donnees);
     if (issue == saisieInterrompue) {

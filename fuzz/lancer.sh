@@ -18,7 +18,8 @@ for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/saisieCommune.cpp"
              "$racine/src/saisieCommuneExacte.cpp" "$racine/src/simplexe.cpp"
              "$racine/src/verification.cpp" "$racine/src/fractions.cpp"
-             "$racine/src/fichierProbleme.cpp")
+             "$racine/src/fichierProbleme.cpp" "$racine/src/rendusvg.cpp"
+             "$racine/src/graphique.cpp")
     if [ "$variante" = generale ]; then
         sources+=("$racine/src/saisieGenerale.cpp" "$racine/src/saisieGeneraleExacte.cpp")
         definitions=()

@@ -341,7 +341,8 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
     lireEntreeParBlocs();
     const ContexteSaisie contexte = {
         description.nom, options.nomFichier != nullptr ? options.nomFichier : "-",
-        !options.sansQuestions && estEntreeTerminal(), options.estExacte};
+        !options.sansQuestions && estEntreeTerminal(), options.estExacte,
+        options.nomFichierGraphique != nullptr ? 2 : 0};
     LecteurReponses lecteur;
     commencerLectureReponses(lecteur, std::cin.rdbuf());
     if (!contexte.estTerminal) {

@@ -381,6 +381,11 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
     if ((issue = lireCompteTape(contexte, l, donnees.nbCo, lu)) != saisieComplete) {
         return issue;
     }
+    if (contexte.nbVDExige > 0 && donnees.nbVD != contexte.nbVDExige) {
+        std::cout.flush();
+        ecrireRefusGraphique(contexte.nomProgramme, donnees.nbVD);
+        return saisieRefusee;
+    }
     std::cout << "Quel est le but de la fonction (m : minimisation    M : maximisation) ? ";
     if ((issue = lireMotListe(contexte, l, donnees.typeOpt, lireMotBut, raisonBut)) !=
         saisieComplete) {

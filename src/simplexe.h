@@ -1119,6 +1119,8 @@ struct ContexteSaisie {
     bool estTerminal;          // answers typed at a terminal, prompts shown: a refused answer
                                // is read again; otherwise it ends the dialogue
     bool estExacte;            // --fractions: fractions p/q accepted, no float range
+    int nbVDExige;             // decision variables the problem must have (2 for the
+                               // graphical method), checked once the counts are read; 0: any
 };
 
 // How a typed problem's dialogue ended.

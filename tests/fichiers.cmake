@@ -116,6 +116,11 @@ tablor_ajouter_fichier(graphique_fichier tablor-saisie
 tablor_ajouter_fichier(graphique_refuse tablor-saisie STATUT 1
                        ARGUMENTS --graphique dessin.svg ${TABLOR_EXEMPLES}/transport.txt
                        ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-refuse.txt)
+# Typed as answers, the problem is refused once the counts are read.
+tablor_ajouter_fichier(graphique_refuse_reponses tablor-saisie STATUT 1
+                       ARGUMENTS -q --graphique dessin.svg
+                       ENTREE ${TABLOR_FICHIERS_ENTREES}/trois-variables-reponses.txt
+                       ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-refuse-reponses.txt)
 tablor_ajouter_fichier(graphique_impossible tablor-saisie STATUT 1
                        ARGUMENTS --graphique /nonexistent/dessin.svg
                        ${TABLOR_EXEMPLES}/production.txt
