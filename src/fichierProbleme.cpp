@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "saisie.h"
 #include "simplexe.h"
 
 // ---------------------------------------------------------------------------
@@ -513,8 +514,9 @@ bool estDansPrecisionSimple(const mpq_class& valeur) {
     if (valeur == 0) {
         return true;
     }
-    const mpq_class ampleur = abs(valeur);
-    return ampleur >= plusPetit && ampleur <= plusGrand;
+    // Compared by magnitude without a copy of the value.
+    return sgn(valeur) > 0 ? valeur >= plusPetit && valeur <= plusGrand
+                           : -valeur >= plusPetit && -valeur <= plusGrand;
 }
 
 const char* const messagePrecision = " : hors de la précision simple, relancez avec --fractions";
@@ -522,20 +524,33 @@ const char* const messagePrecision = " : hors de la précision simple, relancez 
 // Reads a number token exactly.
 //   j: the token; estNegatif: a minus sign came before it; valeur: receives it.
 bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) {
-    const std::string texte = texteJeton(l, j);
-    const std::size_t barre = texte.find('/');
-    if (barre != std::string::npos && !l.estExacte) {
+    // Most numbers are short words, read from a buffer of their own.
+    char court[64];
+    std::string texteLong;
+    const char* texte = court;
+    if (static_cast<std::size_t>(j.longueur) < sizeof court) {
+        std::memcpy(court, l.texte + j.debut, static_cast<std::size_t>(j.longueur));
+        court[j.longueur] = '\0';
+    } else {
+        texteLong = texteJeton(l, j);
+        texte = texteLong.c_str();
+    }
+    const char* barreTexte = std::strchr(texte, '/');
+    if (barreTexte != nullptr && !l.estExacte) {
         return echouer(l, j, citer(l, j) + " : une fraction se lit avec --fractions");
     }
-    mpq_class lu;
-    if (!lireNombreExact(texte.c_str(), lu)) {
+    mpq_class& lu = valeur;
+    if (!lireDecimalCourt(texte, lu) && !lireNombreExact(texte, lu)) {
+        const std::string texteEntier = texte;
+        const std::size_t barre =
+            barreTexte == nullptr ? std::string::npos : static_cast<std::size_t>(barreTexte - texte);
         if (barre == std::string::npos) {
             // Only an exponent beyond 999 is refused by lireNombreExact.
             return echouer(l, j,
                            citer(l, j) + (l.estExacte ? " : exposant trop grand (999 au plus)"
                                                       : messagePrecision));
         }
-        if (texte.find_first_not_of('0', barre + 1) == std::string::npos) {
+        if (texteEntier.find_first_not_of('0', barre + 1) == std::string::npos) {
             return echouer(l, j, citer(l, j) + " : dénominateur nul");
         }
         return echouer(l, j,
@@ -544,12 +559,11 @@ bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) 
                            "entiers, comme 1/3");
     }
     if (estNegatif) {
-        lu = -lu;
+        mpq_neg(lu.get_mpq_t(), lu.get_mpq_t());
     }
     if (!l.estExacte && !estDansPrecisionSimple(lu)) {
         return echouer(l, j, citer(l, j) + messagePrecision);
     }
-    valeur = lu;
     return true;
 }
 
