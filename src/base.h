@@ -70,31 +70,6 @@ bool lireBase(const Tab& ts, int nbCoProbleme, BaseTableau& b) {
     return nb == b.nbPositions;
 }
 
-// One number of the data in another kind: floats and rationals to double
-// (a rational to the double next to it towards 0), floats and rationals to
-// rationals exactly.
-inline void convertirNombre(double& vers, float de) { vers = de; }
-inline void convertirNombre(double& vers, const mpq_class& de) { vers = de.get_d(); }
-inline void convertirNombre(mpq_class& vers, float de) { vers = static_cast<double>(de); }
-inline void convertirNombre(mpq_class& vers, const mpq_class& de) { vers = de; }
-
-// The tableau's copy of one datum (coefficientDonnee), converted straight
-// into another kind of number: no rational is copied on the way.
-template <class N, class Pro, class Tab>
-void lireCoefficientDonnee(const Pro& donnees, const Tab& ts, int noCo, int noVar, N& valeur) {
-    const bool inversee = ts.estInversee[noCo - 1];
-    const char sorte = noVar == 0 ? 'd' : sorteVariable(ts, noVar);
-    if (sorte != 'd') {
-        valeur = noCoVariable(ts, noVar) != noCo ? 0 : (sorte == 's' ? -1 : 1);
-        return;
-    }
-    const auto& co = donnees.contraintes[noCo - 1];
-    convertirNombre(valeur, noVar == 0 ? co.cste : co.coeffs[noVar - 1]);
-    if (inversee) {
-        valeur = -valeur;
-    }
-}
-
 // The data of a basis: a[c][k] the coefficient of variable k (1 .. nbVar)
 // in constraint c + 1 as the tableau holds it, a[c][0] its constant; mat the
 // basis matrix, constraint c and position p (a redundant constraint's

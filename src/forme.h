@@ -38,28 +38,41 @@ bool estFormeStandard(const Pro& monPro, bool sensEtSortesLus) {
     return true;
 }
 
+// One number of the data in another kind: floats and rationals to double
+// (a rational to the double next to it towards 0), floats and rationals to
+// rationals exactly.
+inline void convertirNombre(float& vers, float de) { vers = de; }
+inline void convertirNombre(double& vers, float de) { vers = de; }
+inline void convertirNombre(double& vers, const mpq_class& de) { vers = de.get_d(); }
+inline void convertirNombre(mpq_class& vers, float de) { vers = static_cast<double>(de); }
+inline void convertirNombre(mpq_class& vers, const mpq_class& de) { vers = de; }
+
 // The tableau's copy of the data: the coefficient of the variable noVar
 // (1-based) in the row of constraint noCo (1-based), or its constant for
 // noVar 0, in the form the tableau holds the problem (multiplied by -1 where
-// estInversee says so; the écart and artificial variables' own columns), in
-// the problem's kind of number.
+// estInversee says so, a zero staying +0; the écart and artificial
+// variables' own columns), written into valeur of any kind of number.
+template <class N, class Pro, class Tab>
+void lireCoefficientDonnee(const Pro& donnees, const Tab& ts, int noCo, int noVar, N& valeur) {
+    const bool inversee = ts.estInversee[noCo - 1];
+    const char sorte = noVar == 0 ? 'd' : sorteVariable(ts, noVar);
+    if (sorte != 'd') {
+        valeur = noCoVariable(ts, noVar) != noCo ? 0 : (sorte == 's' ? -1 : 1);
+        return;
+    }
+    const auto& co = donnees.contraintes[noCo - 1];
+    convertirNombre(valeur, noVar == 0 ? co.cste : co.coeffs[noVar - 1]);
+    if (inversee) {
+        valeur = 0 - valeur;
+    }
+}
+
+// The same datum in the problem's kind of number.
 template <class Pro, class Tab>
 NombreDe<Pro> coefficientDonnee(const Pro& monPro, const Tab& ts, int noCo, int noVar) {
-    using Nombre = NombreDe<Pro>;
-    const bool inversee = ts.estInversee[noCo - 1];
-    if (noVar == 0) {
-        const Nombre cste = monPro.contraintes[noCo - 1].cste;
-        return inversee ? opposer(cste) : cste;
-    }
-    const char sorte = sorteVariable(ts, noVar);
-    if (sorte == 'd') {
-        const Nombre coeff = monPro.contraintes[noCo - 1].coeffs[noVar - 1];
-        return inversee ? opposer(coeff) : coeff;
-    }
-    if (noCoVariable(ts, noVar) != noCo) {
-        return 0;
-    }
-    return sorte == 's' ? -1 : 1;
+    NombreDe<Pro> valeur;
+    lireCoefficientDonnee(monPro, ts, noCo, noVar, valeur);
+    return valeur;
 }
 
 // A tableau before its first pivot: nothing entered, nothing marked.
