@@ -60,17 +60,27 @@ void reprendreTableau(Tab& ts) {
 // Float runs: a verdict reached on a tableau whose values are all finite is
 // certified against the data (certifierVerdictSimplexe); when it does not
 // hold, the tableau is replaced by the exact tableau of its basis, rounded,
-// at most nbRecalculsMax times. An overflowed tableau is reported as such,
-// unchecked.
+// at most nbRecalculsMax times. A tableau that overflowed is certified all
+// the same (a cell read as inf or nan says nothing of the sign of the exact
+// one): the exact tableau of its basis decides.
 //   donnees: the numbers as typed, or nullptr for the floats themselves.
 inline IssueControle controlerVerdict(TableauSimplexe& ts, const ProOptLin& monPro,
                                       const ProOptLinExact* donnees, int& nbRecalculs) {
-    if (!sontValeursFinies(ts)) {
-        return verdictTenu;
-    }
     TableauSimplexe remplacant;
     const IssueCertificat issue = certifierVerdictSimplexe(ts, monPro, donnees, remplacant);
     if (issue == certificatTenu) {
+        return verdictTenu;
+    }
+    if (issue != certificatImpossible && !sontValeursFinies(remplacant)) {
+        // The exact values of this basis are beyond the float range: no
+        // float tableau holds them, and the run stops on an overflow (the
+        // result reads a value that is not finite).
+        if (sontValeursFinies(ts)) {
+            ts = remplacant;
+            ts.noVarEntrante = -1;
+            ts.noVarSortante = -1;
+            return verdictCorrige;
+        }
         return verdictTenu;
     }
     if (issue == certificatCorrige) {
@@ -560,6 +570,10 @@ Res stocker(const Tab& ts) {
     const NombreDe<Tab>& valeur = ts.tableau[ts.nbCo][2];
     res.optimum = sansZeroNegatif(ts.estMinimisation ? opposer(valeur) : valeur);
     bool estToutFini = estFini(res.optimum);
+    // A basic value that overflowed leaves no verdict standing.
+    for (int i = 0; i < ts.nbCo; i++) {
+        estToutFini = estToutFini && estFini(ts.tableau[i][2]);
+    }
     if (!ts.estNonBorne && !ts.estNonRealisable && !ts.estImprecis) {
         for (int k = 0; k < res.nbVD; k++) {
             estToutFini = estToutFini && estFini(res.vd[k]);

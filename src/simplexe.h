@@ -600,8 +600,8 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 // Returns the counts (the problem's, whatever rows were removed), the value of
 // every basic decision variable and of every basic écart in co (0 for the
 // others), the objective value (its opposite when minimising, 0 written +0)
-// and etat: 'd' when the objective value, or a value the report prints, is not
-// finite; else 'p' when estImprecis, 'i' when estNonRealisable, 'n' when
+// and etat: 'd' when the objective value, a basic value or a value the report
+// prints is not finite; else 'p' when estImprecis, 'i' when estNonRealisable, 'n' when
 // estNonBorne, 'o' otherwise; for a tableau out of capacity, counts 0 and
 // etat 'r'.
 ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts);

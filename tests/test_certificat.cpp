@@ -112,6 +112,17 @@ const std::vector<CasTape>& tableDesCas() {
          'i',
          0,
          {}},
+        // Numbers near the float range's end: the float tableaux overflow
+        // (inf, nan), and a verdict read on them says nothing; the exact
+        // tableau of the basis decides.
+        {"tableauxDebordants",
+         'M',
+         {"3e38", "3e38", "3e38"},
+         {{"3e38", "3e38", "1", "3e38"}, {"-3e38", "1", "1", "0"}, {"1", "0", "1", "1e-30"}},
+         "ise",
+         'o',
+         3e38,
+         {0, 1, 1e-30}},
     };
     return cas;
 }
