@@ -244,9 +244,9 @@ inline void ajouterNombre(Ligne& l, float valeur) {
     ajouterCaracteres(l, texte, static_cast<std::size_t>(texteNombre(texte, valeur)));
 }
 
-inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
-    char texte[32];
-    const int longueur = texteNombre(texte, valeur);
+// A number's text (at most 16 characters, held in a buffer of 16 or more)
+// right-aligned in a field.
+inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueur, int largeur) {
     // Nearly every field of a float tableau: one block of spaces and one of
     // characters, both of a fixed size, written where the line has room for
     // them.
@@ -259,6 +259,11 @@ inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
         return;
     }
     ajouterDansChamp(l, texte, longueur, largeur);
+}
+
+inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
+    char texte[32];
+    ajouterTexteNombreDansChamp(l, texte, texteNombre(texte, valeur), largeur);
 }
 
 // Name of the variable noVar, "x" and its number, written into nom (16
@@ -277,13 +282,24 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 // Tableau
 // ---------------------------------------------------------------------------
 
+// The texts of a float tableau's cells, formatted once for the aligned
+// layout, which measures them before it prints them.
+struct TextesCellules {
+    char texte[22][nbColMax][16];           // cell (i, j); row 21 holds the costs, at j
+    unsigned char longueurs[22][nbColMax];  // length of each text
+};
+
 // Widths of a tableau's columns: the row names (their text is padded on the
 // right to largeurNom) and every numbered column j from 1 to n+2.
 struct MiseEnPage {
     int largeurNom;          // row names padded to this width
     bool nomsAlignes;        // the variable names right-aligned in their columns
     int largeurs[nbColMax];  // width of column j
+    const TextesCellules* textes;  // the cells' texts already formatted, or nullptr
 };
+
+// Row of the costs in TextesCellules.
+constexpr int ligneCouts = 21;
 
 // The length of a number's text, as the tableaux write it.
 inline int longueurTexteNombre(float valeur) {
@@ -321,32 +337,70 @@ int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
 inline void calculerMiseEnPageFixe(MiseEnPage& mp) {
     mp.largeurNom = 2;
     mp.nomsAlignes = false;
+    mp.textes = nullptr;
     for (int& largeur : mp.largeurs) {
         largeur = 10;
     }
 }
 
+// Formats every cell of a float tableau that the layout prints: the label
+// columns and the variable columns of every row, the objective row from its
+// value on, and the costs.
+inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& textes) {
+    const int n = nbVariables(ts);
+    char texte[32];
+    const auto garder = [&](int i, int j, float valeur) {
+        const int longueur = texteNombre(texte, valeur);
+        std::memcpy(textes.texte[i][j], texte, 16);
+        textes.longueurs[i][j] = static_cast<unsigned char>(longueur);
+    };
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
+            garder(i, j, ts.tableau[i][j]);
+        }
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        garder(ligneCouts, j, ts.coeffsOpt[j - 3]);
+    }
+}
+inline void mesurerTextesCellules(const TableauSimplexeExact&, TextesCellules&) {}
+
 // The aligned layout: every column as wide as its widest text plus one, at
 // least 10, the variable names included; row names padded to the widest.
+//   textes: where the float cells' texts are kept as they are measured, or
+//   nullptr (exact tableaux: each is measured, then written).
 template <class Tab>
-void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPage& mp) {
+void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPage& mp,
+                               TextesCellules* textes = nullptr) {
     const int n = nbVariables(ts);
     mp.nomsAlignes = true;
     mp.largeurNom = 2;
+    mp.textes = textes;
+    if (textes != nullptr) {
+        mesurerTextesCellules(ts, *textes);
+    }
+    const auto longueurCellule = [&](int i, int j) {
+        return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
+                                 : longueurTexteNombre(ts.tableau[i][j]);
+    };
+    const auto longueurCout = [&](int j) {
+        return textes != nullptr ? static_cast<int>(textes->longueurs[ligneCouts][j])
+                                 : longueurTexteNombre(ts.coeffsOpt[j - 3]);
+    };
     int plusLongs[nbColMax] = {};
     char nom[16];
     for (int i = 0; i < ts.nbCo; i++) {
         const int longueurNom = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
         mp.largeurNom = longueurNom > mp.largeurNom ? longueurNom : mp.largeurNom;
         for (int j = 1; j <= n + 2; j++) {
-            const int longueur = longueurTexteNombre(ts.tableau[i][j]);
+            const int longueur = longueurCellule(i, j);
             plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
         }
     }
     for (int j = 2; j <= n + 2; j++) {
-        int longueur = longueurTexteNombre(ts.tableau[ts.nbCo][j]);
+        int longueur = longueurCellule(ts.nbCo, j);
         if (j >= 3) {
-            const int cout = longueurTexteNombre(ts.coeffsOpt[j - 3]);
+            const int cout = longueurCout(j);
             const int longueurNom = texteNomVar(nom, ts, j - 2, noms);
             longueur = cout > longueur ? cout : longueur;
             longueur = longueurNom > longueur ? longueurNom : longueur;
@@ -358,19 +412,111 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
     }
 }
 
+// The last aligned float tableau measured: what its layout and texts were
+// made of, the layout and the texts. A run's final tableau is the last one
+// printed once more; it is printed from these, not measured a second time.
+struct DernierTableauMesure {
+    bool estValide;                     // a tableau was measured
+    bool estNomme;                      // it was measured with names
+    NomsProbleme noms;                  // those names
+    int nbCo;                           // its constraint rows
+    int nbVar;                          // its nbVar field
+    int nbVD;                           // its decision variables
+    float cellules[21][nbColMax];       // its rows, columns 0 .. n+2
+    float coeffsOpt[nbVarMax];          // its costs
+    char sorteVar[nbVarMax];            // its variables' kinds
+    int noCoVar[nbVarMax];              // its variables' constraints
+    MiseEnPage mp;                      // the layout computed
+    TextesCellules textes;              // the cells' texts
+};
+
+// Tells whether ts, with the names noms, is the tableau d was measured from,
+// bit for bit in what the layout reads (a 0 and a -0 differ: their texts do).
+inline bool estTableauMesure(const DernierTableauMesure& d, const TableauSimplexe& ts,
+                             const NomsProbleme* noms) {
+    const int n = nbVariables(ts);
+    if (!d.estValide || d.estNomme != (noms != nullptr) || d.nbCo != ts.nbCo ||
+        d.nbVar != ts.nbVar || d.nbVD != ts.nbVD ||
+        (noms != nullptr && std::memcmp(&d.noms, noms, sizeof *noms) != 0)) {
+        return false;
+    }
+    const std::size_t taille = static_cast<std::size_t>(n);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (std::memcmp(d.cellules[i], ts.tableau[i], (taille + 3) * sizeof(float)) != 0) {
+            return false;
+        }
+    }
+    return std::memcmp(d.coeffsOpt, ts.coeffsOpt, taille * sizeof(float)) == 0 &&
+           std::memcmp(d.sorteVar, ts.sorteVar, taille) == 0 &&
+           std::memcmp(d.noCoVar, ts.noCoVar, taille * sizeof(int)) == 0;
+}
+
+// Keeps in d what ts's layout was made of.
+inline void retenirTableauMesure(DernierTableauMesure& d, const TableauSimplexe& ts,
+                                 const NomsProbleme* noms) {
+    const std::size_t taille = static_cast<std::size_t>(nbVariables(ts));
+    d.estValide = true;
+    d.estNomme = noms != nullptr;
+    if (noms != nullptr) {
+        d.noms = *noms;
+    }
+    d.nbCo = ts.nbCo;
+    d.nbVar = ts.nbVar;
+    d.nbVD = ts.nbVD;
+    for (int i = 0; i <= ts.nbCo; i++) {
+        std::memcpy(d.cellules[i], ts.tableau[i], (taille + 3) * sizeof(float));
+    }
+    std::memcpy(d.coeffsOpt, ts.coeffsOpt, taille * sizeof(float));
+    std::memcpy(d.sorteVar, ts.sorteVar, taille);
+    std::memcpy(d.noCoVar, ts.noCoVar, taille * sizeof(int));
+}
+
 // Float tableaux keep the fixed layout unless aligned; exact ones are always
-// aligned.
+// aligned. An aligned float tableau keeps its cells' texts with its layout,
+// the same tableau printed again reuses both.
 inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const NomsProbleme* noms,
                                MiseEnPage& mp) {
-    if (estAligne) {
-        calculerMiseEnPageAlignee(ts, noms, mp);
-    } else {
+    if (!estAligne) {
         calculerMiseEnPageFixe(mp);
+        return;
     }
+    static DernierTableauMesure dernier;
+    if (!estTableauMesure(dernier, ts, noms)) {
+        calculerMiseEnPageAlignee(ts, noms, dernier.mp, &dernier.textes);
+        retenirTableauMesure(dernier, ts, noms);
+    }
+    mp = dernier.mp;
 }
 inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
                                MiseEnPage& mp) {
     calculerMiseEnPageAlignee(ts, noms, mp);
+}
+
+// The cells jDebut .. jFin of row i, each in its field: their texts kept by
+// the layout, or formatted here.
+template <class Tab>
+void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int jDebut, int jFin) {
+    if (mp.textes != nullptr) {
+        for (int j = jDebut; j <= jFin; j++) {
+            ajouterTexteNombreDansChamp(l, mp.textes->texte[i][j], mp.textes->longueurs[i][j],
+                                        mp.largeurs[j]);
+        }
+        return;
+    }
+    for (int j = jDebut; j <= jFin; j++) {
+        ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+    }
+}
+
+// The cost of column j in its field, the same way.
+template <class Tab>
+void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
+    if (mp.textes != nullptr) {
+        ajouterTexteNombreDansChamp(l, mp.textes->texte[ligneCouts][j],
+                                    mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
+    } else {
+        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
+    }
 }
 
 // The variable columns noColDebut .. noColFin of a tableau, as a complete
@@ -383,7 +529,7 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
     const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
     ajouterEspaces(l, marge);
     for (int j = noColDebut; j <= noColFin; j++) {
-        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
+        ajouterCout(l, ts, mp, j);
     }
     terminerLigne(l);
 
@@ -405,21 +551,15 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
         const int longueur = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
         ajouterCaracteres(l, nom, static_cast<std::size_t>(longueur));
         ajouterEspaces(l, mp.largeurNom - longueur);
-        for (int j = 1; j <= 2; j++) {
-            ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
-        }
-        for (int j = noColDebut; j <= noColFin; j++) {
-            ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
-        }
+        ajouterCellules(l, ts, mp, i, 1, 2);
+        ajouterCellules(l, ts, mp, i, noColDebut, noColFin);
         terminerLigne(l);
     }
 
     ajouterTexte(l, " Z");
     ajouterEspaces(l, mp.largeurNom - 2 + mp.largeurs[1]);
-    ajouterNombreDansChamp(l, ts.tableau[ts.nbCo][2], mp.largeurs[2]);
-    for (int j = noColDebut; j <= noColFin; j++) {
-        ajouterNombreDansChamp(l, ts.tableau[ts.nbCo][j], mp.largeurs[j]);
-    }
+    ajouterCellules(l, ts, mp, ts.nbCo, 2, 2);
+    ajouterCellules(l, ts, mp, ts.nbCo, noColDebut, noColFin);
     terminerLigne(l);
     terminerLigne(l);
 }

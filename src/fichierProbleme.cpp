@@ -1259,12 +1259,17 @@ void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur) {
     // Most data are integers of a few digits: below a million the exponent
     // form is never the shorter one, and they are written as such, without
     // the general conversion.
-    if (valeur.get_den() == 1 && valeur.get_num().fits_slong_p() &&
-        std::labs(valeur.get_num().get_si()) < 1000000) {
+    const mpz_srcptr num = valeur.get_num_mpz_t();
+    const mpz_srcptr den = valeur.get_den_mpz_t();
+    if (mpz_size(den) == 1 && mpz_getlimbn(den, 0) == 1 && mpz_size(num) == 1 &&
+        mpz_getlimbn(num, 0) < 1000000) {
         char chiffres[24];
-        const std::to_chars_result r =
-            std::to_chars(chiffres, chiffres + sizeof chiffres, valeur.get_num().get_si());
-        texte.append(chiffres, static_cast<std::size_t>(r.ptr - chiffres));
+        char* p = chiffres;
+        if (mpz_sgn(num) < 0) {
+            *p++ = '-';
+        }
+        p = std::to_chars(p, chiffres + sizeof chiffres, mpz_getlimbn(num, 0)).ptr;
+        texte.append(chiffres, static_cast<std::size_t>(p - chiffres));
         return;
     }
     const mpq_class ampleur = abs(valeur);
@@ -1321,28 +1326,37 @@ bool ecrireSomme(std::string& texte, const mpq_class* coeffs, int nb, const std:
                  const bool* estForce, EcrireNombre ecrire, std::string& notes,
                  std::size_t largeur) {
     bool estPremier = true;
+    // Where the line being written starts, for its width.
+    std::size_t debutLigne = 0;
+    if (largeur > 0) {
+        const std::size_t finLigne = texte.rfind('\n');
+        debutLigne = finLigne == std::string::npos ? 0 : finLigne + 1;
+    }
+    // One term and one magnitude, their storage reused from term to term.
+    std::string terme;
+    mpq_class ampleur;
     for (int k = 0; k < nb; k++) {
         const mpq_class& coeff = coeffs[k];
-        if (coeff == 0 && (estForce == nullptr || !estForce[k])) {
+        const int signe = sgn(coeff);
+        if (signe == 0 && (estForce == nullptr || !estForce[k])) {
             continue;
         }
-        std::string terme;
-        const bool estNegatif = coeff < 0;
+        terme.clear();
+        const bool estNegatif = signe < 0;
         if (!estPremier) {
             terme += estNegatif ? " - " : " + ";
         } else if (estNegatif) {
             terme += '-';
         }
-        const mpq_class ampleur = abs(coeff);
+        mpq_abs(ampleur.get_mpq_t(), coeff.get_mpq_t());
         if (ampleur != 1) {
             ecrire(terme, ampleur, notes);
             terme += ' ';
         }
         terme += noms[k];
-        const std::size_t debutLigne =
-            texte.rfind('\n') == std::string::npos ? 0 : texte.rfind('\n') + 1;
         if (largeur > 0 && !estPremier && texte.size() - debutLigne + terme.size() > largeur) {
             texte += "\n   ";
+            debutLigne = texte.size() - 3;
             terme.erase(0, 1);
         }
         texte += terme;

@@ -43,7 +43,18 @@ bool estFormeStandard(const Pro& monPro, bool sensEtSortesLus) {
 // rationals exactly.
 inline void convertirNombre(float& vers, float de) { vers = de; }
 inline void convertirNombre(double& vers, float de) { vers = de; }
-inline void convertirNombre(double& vers, const mpq_class& de) { vers = de.get_d(); }
+// Most data are small integers, exact in a double: they are read without
+// GMP's general conversion.
+inline void convertirNombre(double& vers, const mpq_class& de) {
+    const mpz_srcptr num = de.get_num_mpz_t();
+    if (mpz_cmp_ui(de.get_den_mpz_t(), 1) == 0 && mpz_size(num) <= 1 &&
+        mpz_getlimbn(num, 0) < (static_cast<mp_limb_t>(1) << 53)) {
+        const double ampleur = static_cast<double>(mpz_getlimbn(num, 0));
+        vers = mpz_sgn(num) < 0 ? -ampleur : ampleur;
+        return;
+    }
+    vers = de.get_d();
+}
 inline void convertirNombre(mpq_class& vers, float de) { vers = static_cast<double>(de); }
 inline void convertirNombre(mpq_class& vers, const mpq_class& de) { vers = de; }
 

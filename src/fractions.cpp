@@ -377,14 +377,15 @@ void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres)
     std::string texte;
     ecrireProbleme(texte, donnees, pres.noms != nullptr ? *pres.noms : sansNoms);
     publierTexte(pres, etapeTitre, "Problème saisi ");
+    // Each line handed over where it stands, its line end made its end.
     std::string::size_type debut = 0;
     while (debut < texte.size()) {
         std::string::size_type fin = texte.find('\n', debut);
         if (fin == std::string::npos) {
             fin = texte.size();
         }
-        const std::string ligne = texte.substr(debut, fin - debut);
-        publierTexte(pres, etapeLigne, ligne.c_str());
+        texte[fin] = '\0';
+        publierTexte(pres, etapeLigne, texte.c_str() + debut);
         debut = fin + 1;
     }
     publierTexte(pres, etapeVide, "");

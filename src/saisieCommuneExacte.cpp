@@ -278,6 +278,20 @@ IssueSaisie lireMotListe(const ContexteSaisie& contexte, LecteurReponses& l, cha
     }
 }
 
+// Writes a prompt of the coefficients' loop: texte, then numero when it is 0
+// or more, then fin. Answers read from a file leave std::cout silenced, and
+// the hundreds of such prompts are then not even formatted.
+void inviter(const char* texte, int numero = -1, const char* fin = "") {
+    if (!std::cout.good()) {
+        return;
+    }
+    std::cout << texte;
+    if (numero >= 0) {
+        std::cout << numero;
+    }
+    std::cout << fin;
+}
+
 }  // namespace
 
 IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& l,
@@ -304,7 +318,7 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
     }
     std::cout << std::endl << "Coefficients de la fonction à optimiser " << std::endl;
     for (int k = 1; k <= donnees.nbVD; k++) {
-        std::cout << "Coefficient de x" << k << " ";
+        inviter("Coefficient de x", k, " ");
         if ((issue = lireNombreTape(contexte, l, donnees.coeffsOpt[k - 1], lu, false)) !=
             saisieComplete) {
             return issue;
@@ -313,9 +327,9 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
     std::cout << std::endl << "Contraintes" << std::endl;
     for (int c = 1; c <= donnees.nbCo; c++) {
         ContrainteExacte& co = donnees.contraintes[c - 1];
-        std::cout << "Contrainte " << c << std::endl;
+        inviter("Contrainte ", c, "\n");
         for (int k = 1; k <= donnees.nbVD; k++) {
-            std::cout << "Coefficient de x" << k << " ";
+            inviter("Coefficient de x", k, " ");
             if ((issue = lireNombreTape(contexte, l, co.coeffs[k - 1], lu, false)) !=
                 saisieComplete) {
                 return issue;
@@ -324,18 +338,18 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
         if (estFormeStandard) {
             co.typeCo = 'i';
         } else {
-            std::cout << "<= (i) ou >= (s) ou = (e) ";
+            inviter("<= (i) ou >= (s) ou = (e) ");
             if ((issue = lireMotListe(contexte, l, co.typeCo, lireMotSorte, raisonSorte)) !=
                 saisieComplete) {
                 return issue;
             }
         }
-        std::cout << "constante ";
+        inviter("constante ");
         if ((issue = lireNombreTape(contexte, l, co.cste, lu, estFormeStandard)) !=
             saisieComplete) {
             return issue;
         }
-        std::cout << std::endl;
+        inviter("\n");
     }
     return saisieComplete;
 }
