@@ -92,6 +92,10 @@ std::size_t lireSensFichier(const char* p, const char* fin, char& typeCo) {
     } sens[] = {{"<=", 'i'}, {"=<", 'i'}, {"\xE2\x89\xA4", 'i'},
                 {">=", 's'}, {"=>", 's'}, {"\xE2\x89\xA5", 's'},
                 {"<", 'i'},  {">", 's'},  {"=", 'e'}};
+    // Every sense starts with <, =, > or the first byte of ≤ and ≥.
+    if (p == fin || (*p != '<' && *p != '=' && *p != '>' && *p != '\xE2')) {
+        return 0;
+    }
     for (const auto& s : sens) {
         const std::size_t n = std::strlen(s.texte);
         if (static_cast<std::size_t>(fin - p) >= n && std::memcmp(p, s.texte, n) == 0) {
@@ -119,6 +123,14 @@ SorteMot classerMot(const char* mot, std::size_t longueur) {
     static const char* const fins[] = {"end", "fin"};
     static const char* const entiers[] = {"general",  "generals", "integer",
                                           "integers", "binary",   "binaries"};
+    // Every keyword starts with one of these letters; most words of a
+    // problem, its variables' names, with none of them.
+    const char premiere = longueur > 0 && mot[0] >= 'A' && mot[0] <= 'Z'
+                              ? static_cast<char>(mot[0] - 'A' + 'a')
+                              : (longueur > 0 ? mot[0] : '\0');
+    if (premiere == '\0' || std::strchr("mbsefgi", premiere) == nullptr) {
+        return motNom;
+    }
     char typeOpt = '\0';
     if (longueur > 1 && lireMotButFichier(mot, longueur, typeOpt)) {
         return motBut;
@@ -321,6 +333,34 @@ Jeton lireJeton(Balayage& b) {
         }
         Jeton j{jetonInconnu, b.no, 1, b.noLigne, b.noColonne, '\0'};
         std::size_t n = 0;
+        // The signs and the punctuation, one character each.
+        const SorteJeton ponctuation = c == '+'   ? jetonPlus
+                                       : c == '-' ? jetonMoins
+                                       : c == ':' ? jetonDeuxPoints
+                                       : c == ')' ? jetonParenthese
+                                       : c == ',' ? jetonVirgule
+                                                  : jetonInconnu;
+        if (ponctuation != jetonInconnu) {
+            j.sorte = ponctuation;
+            b.no++;
+            b.noColonne++;
+            return j;
+        }
+        if (estLettreAscii(c) || c == '_') {
+            // A word, nearly always of ASCII characters: scanned as such
+            // until a byte beyond ASCII, where the general scan goes on.
+            const char* q = p + 1;
+            while (q < b.fin && (estLettreAscii(*q) || estChiffre(*q) || *q == '_' || *q == '.')) {
+                q++;
+            }
+            if (q == b.fin || static_cast<unsigned char>(*q) < 0x80) {
+                j.sorte = jetonMot;
+                j.longueur = static_cast<std::size_t>(q - p);
+                b.no += j.longueur;
+                b.noColonne += static_cast<int>(j.longueur);
+                return j;
+            }
+        }
         if (estChiffre(c) || (c == '.' && p + 1 < b.fin && estChiffre(p[1]))) {
             j.sorte = jetonNombre;
             j.longueur = longueurNombre(p, b.fin);
@@ -334,21 +374,13 @@ Jeton lireJeton(Balayage& b) {
         } else if ((n = lireSensFichier(p, b.fin, j.typeCo)) != 0) {
             j.sorte = jetonSens;
             j.longueur = n;
-        } else if (c == '+') {
-            j.sorte = jetonPlus;
-        } else if (c == '-') {
-            j.sorte = jetonMoins;
-        } else if (c == ':') {
-            j.sorte = jetonDeuxPoints;
-        } else if (c == ')') {
-            j.sorte = jetonParenthese;
-        } else if (c == ',') {
-            j.sorte = jetonVirgule;
         } else {
             j.longueur = longueurCaractere(p, b.fin);
         }
         b.no += j.longueur;
-        b.noColonne += compterCaracteres(p, j.longueur);
+        // A number is ASCII: one column a byte.
+        b.noColonne += j.sorte == jetonNombre ? static_cast<int>(j.longueur)
+                                              : compterCaracteres(p, j.longueur);
         return j;
     }
 }
@@ -358,6 +390,9 @@ Jeton lireJeton(Balayage& b) {
 // the last line an editor shows.
 std::vector<Jeton> decouperJetons(const char* texte, std::size_t longueur) {
     std::vector<Jeton> jetons;
+    // A token takes two bytes or more but for the last few: one allocation
+    // for nearly every text.
+    jetons.reserve(longueur / 2 + 4);
     Balayage b = commencerBalayage(texte, longueur);
     for (;;) {
         Jeton j = lireJeton(b);
@@ -406,6 +441,9 @@ struct Lecteur {
     ProOptLinExact* donnees;    // the problem being read
     NomsProbleme* noms;         // its names
     ErreurLecture* erreur;      // the first fault
+    ContrainteExacte surplus;   // a constraint beyond the 20th, read before it is refused
+    std::size_t longueursVD[20];  // the length of each variable's name
+    int noVarPrecedente;          // the variable last found, -1 before any
 };
 
 const Jeton& courant(const Lecteur& l) { return l.jetons[l.no]; }
@@ -511,7 +549,9 @@ bool echouer(Lecteur& l, const Jeton& j, const std::string& texteErreur) {
 bool estDansPrecisionSimple(const mpq_class& valeur) {
     static const mpq_class plusPetit(static_cast<double>(FLT_MIN));
     static const mpq_class plusGrand(static_cast<double>(FLT_MAX));
-    if (valeur == 0) {
+    // 0, and every integer of one limb (below 2^64, far below FLT_MAX).
+    if (mpz_size(valeur.get_num_mpz_t()) <= 1 && mpz_size(valeur.get_den_mpz_t()) == 1 &&
+        mpz_getlimbn(valeur.get_den_mpz_t(), 0) == 1) {
         return true;
     }
     // Compared by magnitude without a copy of the value.
@@ -524,6 +564,24 @@ const char* const messagePrecision = " : hors de la précision simple, relancez 
 // Reads a number token exactly.
 //   j: the token; estNegatif: a minus sign came before it; valeur: receives it.
 bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) {
+    // Most numbers of a problem are whole numbers of a few digits: read as
+    // such, within the float range whatever their sign.
+    if (j.longueur <= 9) {
+        const char* chiffres = l.texte + j.debut;
+        unsigned long entier = 0;
+        std::size_t n = 0;
+        while (n < j.longueur && estChiffre(chiffres[n])) {
+            entier = entier * 10 + static_cast<unsigned long>(chiffres[n] - '0');
+            n++;
+        }
+        if (n == j.longueur) {
+            mpq_set_ui(valeur.get_mpq_t(), entier, 1);
+            if (estNegatif) {
+                mpq_neg(valeur.get_mpq_t(), valeur.get_mpq_t());
+            }
+            return true;
+        }
+    }
     // Most numbers are short words, read from a buffer of their own.
     char court[64];
     std::string texteLong;
@@ -597,7 +655,8 @@ bool verifierNom(Lecteur& l, const Jeton& j, const char* quoi) {
 }
 
 bool estNomEgal(const char* nom, const Lecteur& l, const Jeton& j) {
-    return std::strlen(nom) == j.longueur && std::memcmp(nom, l.texte + j.debut, j.longueur) == 0;
+    return nom[0] == l.texte[j.debut] && std::strlen(nom) == j.longueur &&
+           std::memcmp(nom, l.texte + j.debut, j.longueur) == 0;
 }
 
 // Finds a variable by its name, and numbers it after the others when it is
@@ -605,9 +664,30 @@ bool estNomEgal(const char* nom, const Lecteur& l, const Jeton& j) {
 //   j: the word; noVar: receives its index (0 .. 19).
 bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
     ProOptLinExact& d = *l.donnees;
+    const char* mot = l.texte + j.debut;
+    // Names of 8 characters at most, compared byte by byte once their
+    // lengths agree.
+    const auto estVariable = [&](int k) {
+        if (l.longueursVD[k] != j.longueur) {
+            return false;
+        }
+        const char* nom = l.noms->vd[k];
+        std::size_t n = 0;
+        while (n < j.longueur && nom[n] == mot[n]) {
+            n++;
+        }
+        return n == j.longueur;
+    };
+    // Rows name their variables mostly in the same order: the one after the
+    // last found is tried first.
+    const int suivante = l.noVarPrecedente + 1;
+    if (suivante < d.nbVD && estVariable(suivante)) {
+        noVar = l.noVarPrecedente = suivante;
+        return true;
+    }
     for (int k = 0; k < d.nbVD; k++) {
-        if (estNomEgal(l.noms->vd[k], l, j)) {
-            noVar = k;
+        if (estVariable(k)) {
+            noVar = l.noVarPrecedente = k;
             return true;
         }
     }
@@ -619,18 +699,25 @@ bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
     }
     std::memcpy(l.noms->vd[d.nbVD], l.texte + j.debut, j.longueur);
     l.noms->vd[d.nbVD][j.longueur] = '\0';
-    noVar = d.nbVD++;
+    l.longueursVD[d.nbVD] = j.longueur;
+    noVar = l.noVarPrecedente = d.nbVD++;
     return true;
 }
 
 // Adds a coefficient to a variable's; in float mode, the sum must still fit
 // a float.
-bool ajouterCoeff(Lecteur& l, const Jeton& j, mpq_class& coeff, const mpq_class& terme) {
-    const mpq_class somme = coeff + terme;
-    if (!l.estExacte && !estDansPrecisionSimple(somme)) {
+//   terme: the term's coefficient, read and checked; left undefined.
+bool ajouterCoeff(Lecteur& l, const Jeton& j, mpq_class& coeff, mpq_class& terme) {
+    // The first term of a variable in its row, nearly every one: its
+    // coefficient as it was read.
+    if (sgn(coeff) == 0) {
+        mpq_swap(coeff.get_mpq_t(), terme.get_mpq_t());
+        return true;
+    }
+    mpq_add(coeff.get_mpq_t(), coeff.get_mpq_t(), terme.get_mpq_t());
+    if (!l.estExacte && !estDansPrecisionSimple(coeff)) {
         return echouer(l, j, "somme des coefficients de " + citer(l, j) + messagePrecision);
     }
-    coeff = somme;
     return true;
 }
 
@@ -656,6 +743,8 @@ bool estFinSomme(const Lecteur& l, const Jeton& j, ContexteSomme contexte) {
 //   coeffs: the coefficients, added to; contexte: where the sum is.
 bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
     bool estPremier = true;
+    // A term's coefficient, its storage reused from term to term.
+    mpq_class coeff;
     for (;;) {
         sauterFinsLigneDansSection(l);
         const Jeton& j = courant(l);
@@ -681,19 +770,22 @@ bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
             return echouer(l, j, citer(l, j) + " : +, - ou sens (<=, >= ou =) attendu");
         }
         const Jeton& t = courant(l);
-        mpq_class coeff = 1;
         const bool aNombre = t.sorte == jetonNombre;
         if (aNombre) {
             if (!lireValeur(l, t, false, coeff)) {
                 return false;
             }
             avancer(l);
+        } else {
+            coeff = 1;
         }
         const Jeton& v = courant(l);
         if (v.sorte == jetonMot && !estFinSomme(l, v, contexte)) {
             int noVar = 0;
-            if (!trouverVariable(l, v, noVar) ||
-                !ajouterCoeff(l, v, coeffs[noVar], estNegatif ? mpq_class(-coeff) : coeff)) {
+            if (estNegatif) {
+                mpq_neg(coeff.get_mpq_t(), coeff.get_mpq_t());
+            }
+            if (!trouverVariable(l, v, noVar) || !ajouterCoeff(l, v, coeffs[noVar], coeff)) {
                 return false;
             }
             avancer(l);
@@ -788,9 +880,18 @@ bool lireLignePositivite(Lecteur& l) {
     }
     avancer(l);
     const Jeton& z = courant(l);
-    mpq_class valeur;
-    if (z.sorte != jetonNombre || !lireNombreExact(texteJeton(l, z).c_str(), valeur) ||
-        valeur != 0) {
+    // 0 written as zeros alone, the echo's, or in any other way.
+    const char* zero = l.texte + z.debut;
+    std::size_t nbZeros = 0;
+    while (nbZeros < z.longueur && zero[nbZeros] == '0') {
+        nbZeros++;
+    }
+    bool estZero = z.sorte == jetonNombre;
+    if (estZero && nbZeros < z.longueur) {
+        mpq_class valeur;
+        estZero = lireNombreExact(texteJeton(l, z).c_str(), valeur) && valeur == 0;
+    }
+    if (!estZero) {
         return echouer(l, z, citer(l, z) + attendu);
     }
     avancer(l);
@@ -820,7 +921,9 @@ bool lireContrainte(Lecteur& l) {
     if (debut.sorte == jetonMot && apres.sorte == jetonVirgule) {
         return lireLignePositivite(l);
     }
-    ContrainteExacte co{};
+    // The row is read where it goes; a constraint beyond the 20th, to be
+    // refused once read, in a row of its own.
+    ContrainteExacte& co = d.nbCo < 20 ? d.contraintes[d.nbCo] : l.surplus;
     char nom[9] = "";
     const bool estNommee = debut.sorte == jetonMot &&
                            (apres.sorte == jetonDeuxPoints || apres.sorte == jetonParenthese);
@@ -852,12 +955,12 @@ bool lireContrainte(Lecteur& l) {
     // non-negativity line that the "Problème saisi" block writes.
     if (!l.estParSections && !estNommee && estVariableSeule && co.typeCo == 's' && co.cste == 0 &&
         d.nbVD == 1 && estDerniereLigne(l)) {
+        co = ContrainteExacte{};
         return true;
     }
     if (d.nbCo == 20) {
         return echouer(l, debut, "trop de contraintes (20 au plus)");
     }
-    d.contraintes[d.nbCo] = co;
     std::memcpy(l.noms->co[d.nbCo], nom, sizeof nom);
     d.nbCo++;
     return true;
@@ -1154,16 +1257,45 @@ bool lireProbleme(Lecteur& l) {
 
 }  // namespace
 
+namespace {
+
+// Puts every field of a problem at 0 where it stands: a problem built anew
+// and copied over would initialise and copy every rational of it.
+void viderProbleme(ProOptLinExact& d) {
+    const auto vider = [](mpq_class& q) {
+        if (sgn(q) != 0) {
+            q = 0;
+        }
+    };
+    d.nbVD = 0;
+    d.nbCo = 0;
+    d.typeOpt = '\0';
+    for (mpq_class& coeff : d.coeffsOpt) {
+        vider(coeff);
+    }
+    for (ContrainteExacte& co : d.contraintes) {
+        for (mpq_class& coeff : co.coeffs) {
+            vider(coeff);
+        }
+        co.typeCo = '\0';
+        vider(co.cste);
+    }
+}
+
+}  // namespace
+
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur) {
-    donnees = ProOptLinExact{};
+    viderProbleme(donnees);
     noms = NomsProbleme{};
     noms.estNomme = true;
     erreur = ErreurLecture{};
     Lecteur l{texte,  decouperJetons(texte, longueur), 0, estExacte, false, &donnees, &noms,
-              &erreur};
+              &erreur, ContrainteExacte{}, {}, -1};
     for (const Jeton& j : l.jetons) {
-        if (estMot(l, j, motContraintes) || estMot(l, j, motBornes)) {
+        const SorteMot sorte =
+            j.sorte == jetonMot ? classerMot(texte + j.debut, j.longueur) : motNom;
+        if (sorte == motContraintes || sorte == motBornes) {
             l.estParSections = true;
             break;
         }

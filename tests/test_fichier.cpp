@@ -159,12 +159,40 @@ const CasLecture casLecture[] = {
     {"no-break space", "max 3\xC2\xA0x\n", false, "Maximiser z = 3 x\n  x >= 0\n"},
     {"names of 8 characters, case-sensitive", "max abcdefgh + X + x\n", false,
      "Maximiser z = abcdefgh + X + x\n  abcdefgh, X, x >= 0\n"},
+    {"variables out of their order, and one cancelled",
+     "max a + b + c\n c + 2 a - b + b <= 1\n b + c - c <= 2\n", false,
+     "Maximiser z = a + b + c\n  2 a + c <= 1\n  b <= 2\n  a, b, c >= 0\n"},
+    {"the non-negativity line's 0 in other forms", "max x + y\n x + y <= 1\n x, y >= 0.0\n",
+     false, "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
+    {"the non-negativity line's 0 written 00", "max x + y\n x + y <= 1\n x, y >= 00\n", false,
+     "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
 };
 
 TEST(LectureFichier, TableDesFormes) {
     for (const CasLecture& c : casLecture) {
         EXPECT_EQ(lireEtEcrire(c.texte, c.estExacte), c.attendu) << c.nom;
     }
+}
+
+TEST(LectureFichier, LaLigneDePositiviteNeLaissePasDeContrainte) {
+    // The last line x >= 0 of a one-variable problem is read as a row, then
+    // dropped: nothing of it stays in the problem.
+    const Lu lu = lire("max x\n 3 x <= 2\n x >= 0\n");
+    ASSERT_TRUE(lu.estLu) << lu.erreur.message;
+    EXPECT_EQ(lu.donnees.nbCo, 1);
+    EXPECT_EQ(lu.donnees.contraintes[1].coeffs[0], 0);
+    EXPECT_EQ(lu.donnees.contraintes[1].typeCo, '\0');
+    // A problem read over another leaves nothing of it either.
+    Lu relu = lire("max x + y + z\n x + y + z <= 5\n x - z >= 1\n");
+    ASSERT_TRUE(relu.estLu);
+    const std::string petit = "max x\n x <= 1\n";
+    ASSERT_TRUE(lireProblemeEcrit(petit.data(), petit.size(), false, relu.donnees, relu.noms,
+                                  relu.erreur));
+    EXPECT_EQ(relu.donnees.nbVD, 1);
+    EXPECT_EQ(relu.donnees.coeffsOpt[1], 0);
+    EXPECT_EQ(relu.donnees.contraintes[0].coeffs[1], 0);
+    EXPECT_EQ(relu.donnees.contraintes[1].cste, 0);
+    EXPECT_EQ(relu.donnees.contraintes[1].typeCo, '\0');
 }
 
 TEST(LectureFichier, NomsCommeLesVariablesDEcart) {
