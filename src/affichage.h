@@ -292,9 +292,9 @@ struct TextesCellules {
 // Widths of a tableau's columns: the row names (their text is padded on the
 // right to largeurNom) and every numbered column j from 1 to n+2.
 struct MiseEnPage {
-    int largeurNom;          // row names padded to this width
-    bool nomsAlignes;        // the variable names right-aligned in their columns
-    int largeurs[nbColMax];  // width of column j
+    int largeurNom;                // row names padded to this width
+    bool nomsAlignes;              // the variable names right-aligned in their columns
+    int largeurs[nbColMax];        // width of column j
     const TextesCellules* textes;  // the cells' texts already formatted, or nullptr
 };
 
@@ -416,18 +416,18 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
 // made of, the layout and the texts. A run's final tableau is the last one
 // printed once more; it is printed from these, not measured a second time.
 struct DernierTableauMesure {
-    bool estValide;                     // a tableau was measured
-    bool estNomme;                      // it was measured with names
-    NomsProbleme noms;                  // those names
-    int nbCo;                           // its constraint rows
-    int nbVar;                          // its nbVar field
-    int nbVD;                           // its decision variables
-    float cellules[21][nbColMax];       // its rows, columns 0 .. n+2
-    float coeffsOpt[nbVarMax];          // its costs
-    char sorteVar[nbVarMax];            // its variables' kinds
-    int noCoVar[nbVarMax];              // its variables' constraints
-    MiseEnPage mp;                      // the layout computed
-    TextesCellules textes;              // the cells' texts
+    bool estValide;                // a tableau was measured
+    bool estNomme;                 // it was measured with names
+    NomsProbleme noms;             // those names
+    int nbCo;                      // its constraint rows
+    int nbVar;                     // its nbVar field
+    int nbVD;                      // its decision variables
+    float cellules[21][nbColMax];  // its rows, columns 0 .. n+2
+    float coeffsOpt[nbVarMax];     // its costs
+    char sorteVar[nbVarMax];       // its variables' kinds
+    int noCoVar[nbVarMax];         // its variables' constraints
+    MiseEnPage mp;                 // the layout computed
+    TextesCellules textes;         // the cells' texts
 };
 
 // Tells whether ts, with the names noms, is the tableau d was measured from,

@@ -12,8 +12,8 @@
 // block writes it: each line end ends the objective or a constraint.
 
 #include <cerrno>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -433,15 +433,15 @@ const int nbCaracteresCitesMax = 32;
 
 // The reader's state.
 struct Lecteur {
-    const char* texte;          // the whole text
-    std::vector<Jeton> jetons;  // its tokens
-    std::size_t no;             // the current token
-    bool estExacte;             // fractions accepted, numbers not held to the float range
-    bool estParSections;        // the text has a section word: line ends end constraints only
-    ProOptLinExact* donnees;    // the problem being read
-    NomsProbleme* noms;         // its names
-    ErreurLecture* erreur;      // the first fault
-    ContrainteExacte surplus;   // a constraint beyond the 20th, read before it is refused
+    const char* texte;            // the whole text
+    std::vector<Jeton> jetons;    // its tokens
+    std::size_t no;               // the current token
+    bool estExacte;               // fractions accepted, numbers not held to the float range
+    bool estParSections;          // the text has a section word: line ends end constraints only
+    ProOptLinExact* donnees;      // the problem being read
+    NomsProbleme* noms;           // its names
+    ErreurLecture* erreur;        // the first fault
+    ContrainteExacte surplus;     // a constraint beyond the 20th, read before it is refused
     std::size_t longueursVD[20];  // the length of each variable's name
     int noVarPrecedente;          // the variable last found, -1 before any
 };
@@ -600,8 +600,9 @@ bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) 
     mpq_class& lu = valeur;
     if (!lireDecimalCourt(texte, lu) && !lireNombreExact(texte, lu)) {
         const std::string texteEntier = texte;
-        const std::size_t barre =
-            barreTexte == nullptr ? std::string::npos : static_cast<std::size_t>(barreTexte - texte);
+        const std::size_t barre = barreTexte == nullptr
+                                      ? std::string::npos
+                                      : static_cast<std::size_t>(barreTexte - texte);
         if (barre == std::string::npos) {
             // Only an exponent beyond 999 is refused by lireNombreExact.
             return echouer(l, j,
@@ -1290,8 +1291,14 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
     noms = NomsProbleme{};
     noms.estNomme = true;
     erreur = ErreurLecture{};
-    Lecteur l{texte,  decouperJetons(texte, longueur), 0, estExacte, false, &donnees, &noms,
-              &erreur, ContrainteExacte{}, {}, -1};
+    Lecteur l{};
+    l.texte = texte;
+    l.jetons = decouperJetons(texte, longueur);
+    l.estExacte = estExacte;
+    l.donnees = &donnees;
+    l.noms = &noms;
+    l.erreur = &erreur;
+    l.noVarPrecedente = -1;
     for (const Jeton& j : l.jetons) {
         const SorteMot sorte =
             j.sorte == jetonMot ? classerMot(texte + j.debut, j.longueur) : motNom;

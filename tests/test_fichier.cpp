@@ -162,8 +162,8 @@ const CasLecture casLecture[] = {
     {"variables out of their order, and one cancelled",
      "max a + b + c\n c + 2 a - b + b <= 1\n b + c - c <= 2\n", false,
      "Maximiser z = a + b + c\n  2 a + c <= 1\n  b <= 2\n  a, b, c >= 0\n"},
-    {"the non-negativity line's 0 in other forms", "max x + y\n x + y <= 1\n x, y >= 0.0\n",
-     false, "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
+    {"the non-negativity line's 0 in other forms", "max x + y\n x + y <= 1\n x, y >= 0.0\n", false,
+     "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
     {"the non-negativity line's 0 written 00", "max x + y\n x + y <= 1\n x, y >= 00\n", false,
      "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
 };
@@ -186,8 +186,8 @@ TEST(LectureFichier, LaLigneDePositiviteNeLaissePasDeContrainte) {
     Lu relu = lire("max x + y + z\n x + y + z <= 5\n x - z >= 1\n");
     ASSERT_TRUE(relu.estLu);
     const std::string petit = "max x\n x <= 1\n";
-    ASSERT_TRUE(lireProblemeEcrit(petit.data(), petit.size(), false, relu.donnees, relu.noms,
-                                  relu.erreur));
+    ASSERT_TRUE(
+        lireProblemeEcrit(petit.data(), petit.size(), false, relu.donnees, relu.noms, relu.erreur));
     EXPECT_EQ(relu.donnees.nbVD, 1);
     EXPECT_EQ(relu.donnees.coeffsOpt[1], 0);
     EXPECT_EQ(relu.donnees.contraintes[0].coeffs[1], 0);
