@@ -169,7 +169,7 @@ struct TableauSimplexe {
     float coeffsOpt[nbVarMax];  // objective coefficient of x(k+1) at index k, in the current phase
     int noVarEntrante;          // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;          // variable that left the basis at the last pivot; -1 before any
-    bool estTableauFinal;       // true once nothing can enter (or the objective value overflowed)
+    bool estTableauFinal;       // true once nothing can enter (or a value overflowed)
     bool estNonBorne;           // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;      // pivots in a row that left the objective value unchanged
     int nbVar;                  // number of variable columns; 0: nbVD + nbCo (standard form)
@@ -305,8 +305,9 @@ TableauSimplexe creerPremierTableauFormeGenerale(const ProOptLin& monPro, bool s
 // Performs one simplex iteration in place.
 //   ts: the tableau; on entry any tableau, on exit pivoted, or marked.
 // Chooses the entering column (chercherNoColVarEntrante); when there is none,
-// or when the objective value is not finite (the data overflowed the float
-// range: no pivot can make sense of the tableau), sets estTableauFinal and
+// or when a value (a basic variable's or the objective's) is not finite (the
+// data overflowed the float range: no pivot can make sense of the tableau),
+// sets estTableauFinal and
 // returns false. Chooses the leaving row (chercherNoLigVarSortante); when
 // there is none, sets estNonBorne and returns false. Otherwise pivots
 // (pivoterSimplexe), updates nbPivotsDegeneres and returns true. A tableau

@@ -162,12 +162,15 @@ bool calculerSuivant(Tab& ts) {
     if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
         return false;
     }
-    // Once the objective value has overflowed (inf, or NaN after inf - inf),
-    // no pivot can mean anything, and none can be told to make progress: the
+    // Once a value has overflowed (inf, or NaN after inf - inf), no pivot
+    // can mean anything, and none can be told to make progress: the
     // smallest-index rule itself could go round for ever on such a tableau.
-    if (!estFini(ts.tableau[ts.nbCo][2])) {
-        ts.estTableauFinal = true;
-        return false;
+    // The run stops there, and its verdict is checked against the data.
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            ts.estTableauFinal = true;
+            return false;
+        }
     }
     const int noColVarEntrante = chercherColEntrante(ts);
     if (noColVarEntrante < 0) {

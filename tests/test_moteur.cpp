@@ -555,6 +555,23 @@ TEST(Marques, SansVariable) {
     EXPECT_FALSE(ts.estNonBorne);
 }
 
+TEST(Marques, UneValeurQuiADebordeArreteLeRun) {
+    // A basic value, or the objective's, that overflowed (inf, NaN) ends the
+    // run as it stands, though a column could still enter.
+    const float debordements[] = {std::numeric_limits<float>::infinity(),
+                                  std::numeric_limits<float>::quiet_NaN()};
+    for (const float debordement : debordements) {
+        for (const int i : {1, 2}) {
+            TableauSimplexe ts = tableauDeuxContraintes();
+            ts.tableau[i][2] = debordement;
+            EXPECT_FALSE(calculerTableauSuivantSimplexe(ts)) << "row " << i;
+            EXPECT_TRUE(ts.estTableauFinal) << "row " << i;
+            EXPECT_FALSE(ts.estNonBorne) << "row " << i;
+            EXPECT_EQ(ts.tableau[0][0], 3) << "no pivot, row " << i;
+        }
+    }
+}
+
 TEST(Marques, UnTableauDejaMarqueNeChangePlus) {
     // A negative entry remains, but the tableau is already marked.
     TableauSimplexe final = tableauDeuxContraintes();
