@@ -520,10 +520,17 @@ bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exac
 }
 
 // The values the report reads on a float tableau have the signs of the exact
-// ones, and are 0 exactly where they are 0 (the report writes -0 as 0).
+// ones, are 0 exactly where they are 0 (the report writes -0 as 0), and are
+// within 1e-5 of them, as the double check holds them.
 bool sontValeursExactes(const TableauSimplexe& ts, const TableauSimplexeExact& exact) {
     for (int i = 0; i <= ts.nbCo; i++) {
-        if (sgn(exact.tableau[i][2]) != signeFloat(ts.tableau[i][2])) {
+        const mpq_class& valeur = exact.tableau[i][2];
+        if (sgn(valeur) != signeFloat(ts.tableau[i][2])) {
+            return false;
+        }
+        const double exacte = valeur.get_d();
+        if (std::fabs(static_cast<double>(ts.tableau[i][2]) - exacte) >
+            ecartTolere * std::fabs(exacte)) {
             return false;
         }
     }
@@ -565,6 +572,9 @@ DecisionDouble deciderEnDouble(const TableauSimplexe& ts, const TableauSimplexe&
         } else if ((i < m && signe < 0) || signe != signeFloat(ts.tableau[i][2])) {
             return decisionContredite;
         }
+        // A bound wider than the drift allowed: the value passed the test
+        // above by the recomputation's uncertainty, not by its own accuracy.
+        estIndecise = estIndecise || recalcule.erreurs[i][2] > ecartTolere * std::fabs(exacte);
     }
     if (ts.estNonBorne) {
         const int noCol = chercherColEntrante(ts);

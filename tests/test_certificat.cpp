@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,25 +29,23 @@ struct CasTape {
 
 // The same problem twice: every number as typed, and the float nearest it.
 void construire(const CasTape& c, ProOptLin& flottant, ProOptLinExact& exact) {
-    flottant = ProOptLin{};
     exact = ProOptLinExact{};
-    flottant.nbVD = exact.nbVD = static_cast<int>(c.couts.size());
-    flottant.nbCo = exact.nbCo = static_cast<int>(c.contraintes.size());
-    flottant.typeOpt = exact.typeOpt = c.typeOpt;
+    exact.nbVD = static_cast<int>(c.couts.size());
+    exact.nbCo = static_cast<int>(c.contraintes.size());
+    exact.typeOpt = c.typeOpt;
     for (size_t k = 0; k < c.couts.size(); k++) {
         ASSERT_TRUE(lireNombreExact(c.couts[k], exact.coeffsOpt[k]));
-        flottant.coeffsOpt[k] = std::strtof(c.couts[k], nullptr);
     }
     for (size_t i = 0; i < c.contraintes.size(); i++) {
         const auto& l = c.contraintes[i];
         for (size_t k = 0; k + 1 < l.size(); k++) {
             ASSERT_TRUE(lireNombreExact(l[k], exact.contraintes[i].coeffs[k]));
-            flottant.contraintes[i].coeffs[k] = std::strtof(l[k], nullptr);
         }
         ASSERT_TRUE(lireNombreExact(l.back(), exact.contraintes[i].cste));
-        flottant.contraintes[i].cste = std::strtof(l.back(), nullptr);
-        flottant.contraintes[i].typeCo = exact.contraintes[i].typeCo = c.sortes[i];
+        exact.contraintes[i].typeCo = c.sortes[i];
     }
+    // The floats as the programs make them: each number rounded to nearest.
+    flottant = arrondirProgOptLin(exact);
 }
 
 const std::vector<CasTape>& tableDesCas() {
@@ -123,6 +120,17 @@ const std::vector<CasTape>& tableDesCas() {
          'o',
          3e38,
          {0, 1, 1e-30}},
+        // The same range, and an answer whose values are 1e-38 and a
+        // subnormal 8.2e-42: the float tableaux carry the optimum to four
+        // digits only, which the double check, its own bounds wide, passed.
+        {"valeursSousNormales",
+         'M',
+         {"3e38", "1", "3e38"},
+         {{"3e38", "3e38", "-1/405", "3"}, {"3e38", "-1/405", "3", "0"}, {"1", "0", "1", "8"}},
+         "iii",
+         'o',
+         0.0024691358024691358,
+         {0, 1e-38, 8.2304e-42}},
     };
     return cas;
 }
@@ -144,7 +152,7 @@ TEST_P(Certificat, LeProblemeTapeALaReponseExacte) {
     if (c.etat != 'o') {
         return;
     }
-    EXPECT_NEAR(res.optimum, c.optimum, 1e-6 * (1 + std::fabs(c.optimum)));
+    EXPECT_NEAR(res.optimum, c.optimum, 1e-6 * std::fabs(c.optimum) + 1e-12);
     EXPECT_DOUBLE_EQ(resExact.optimum.get_d(), c.optimum);
     for (size_t k = 0; k < c.vd.size(); k++) {
         EXPECT_NEAR(res.vd[k], c.vd[k], 1e-6) << "x" << k + 1;
