@@ -118,6 +118,23 @@ struct Famille {
     double unite;            // scale of the data: 1, or the rescaling factor
 };
 
+// The families of small coefficients and of scaled rows and columns, which
+// test_glpk_echelles.cpp draws in floats and test_glpk_tape.cpp again in
+// decimals, problem for problem.
+struct FamilleEchelles {
+    Famille forme;       // name, seed and ranges of the standard draw (tirerProbleme)
+    bool estEchelonnee;  // false: small coefficients; true: rows and columns scaled
+};
+
+const FamilleEchelles kFamillesEchelles[] = {
+    {{"general_petits", 0x5C01u, -9, 9, 0, 60, 0, 1.0, 1.0}, false},
+    {{"degeneres_petits", 0x5C02u, -2, 3, 1, 4, 3, 1.0, 1.0}, false},
+    {{"deux_phases_petits", 0x5C03u, -9, 9, -30, 60, 0, 1.0, 1.0}, false},
+    {{"general_echelonnes", 0x5C04u, -9, 9, 0, 60, 0, 1.0, 1.0}, true},
+    {{"degeneres_echelonnes", 0x5C05u, -2, 3, 1, 4, 3, 1.0, 1.0}, true},
+    {{"deux_phases_echelonnes", 0x5C06u, -9, 9, -30, 60, 0, 1.0, 1.0}, true},
+};
+
 inline int tirerCste(Generateur& gen, const Famille& fam) {
     if (tirerEntier(gen, 0, 3) < fam.nbSurQuatreNuls) {
         return 0;

@@ -45,22 +45,8 @@
 namespace {
 
 // ---------------------------------------------------------------------------
-// Families
+// Families (kFamillesEchelles, glpk_commun.h)
 // ---------------------------------------------------------------------------
-
-struct FamilleEchelles {
-    Famille forme;       // name, seed and ranges of the standard draw (tirerProbleme)
-    bool estEchelonnee;  // false: small coefficients; true: rows and columns scaled
-};
-
-const FamilleEchelles kFamilles[] = {
-    {{"general_petits", 0x5C01u, -9, 9, 0, 60, 0, 1.0, 1.0}, false},
-    {{"degeneres_petits", 0x5C02u, -2, 3, 1, 4, 3, 1.0, 1.0}, false},
-    {{"deux_phases_petits", 0x5C03u, -9, 9, -30, 60, 0, 1.0, 1.0}, false},
-    {{"general_echelonnes", 0x5C04u, -9, 9, 0, 60, 0, 1.0, 1.0}, true},
-    {{"degeneres_echelonnes", 0x5C05u, -2, 3, 1, 4, 3, 1.0, 1.0}, true},
-    {{"deux_phases_echelonnes", 0x5C06u, -9, 9, -30, 60, 0, 1.0, 1.0}, true},
-};
 
 const int kNbProblemesParFamille = 2000;
 
@@ -546,7 +532,7 @@ protected:
 };
 
 TEST_F(GlpkEchelles, chaqueFamilleDonneLaReponseExacte) {
-    for (const FamilleEchelles& fam : kFamilles) {
+    for (const FamilleEchelles& fam : kFamillesEchelles) {
         BilanEchelles bilans[3] = {};
         comparerFamille(fam, bilans);
         for (int v = 0; v < 3; v++) {
@@ -591,11 +577,11 @@ TEST_F(GlpkEchelles, lesDesaccordsGardesDonnentLaReponseDeReference) {
 // has the answer of the exact data, which is the float data's answer but for
 // a few problems only just bounded or feasible.
 TEST_F(GlpkEchelles, lesTiragesOntLesEchellesAnnoncees) {
-    Generateur gen{kFamilles[0].forme.graine};
+    Generateur gen{kFamillesEchelles[0].forme.graine};
     int nbCoeffs = 0;
     int nbPetits = 0;
     for (int noPro = 0; noPro < 200; noPro++) {
-        const ProOptLin monPro = tirerProblemeEchelles(gen, kFamilles[0], noPro).monPro;
+        const ProOptLin monPro = tirerProblemeEchelles(gen, kFamillesEchelles[0], noPro).monPro;
         for (int i = 0; i < monPro.nbCo; i++) {
             for (int k = 0; k < monPro.nbVD; k++) {
                 const float a = std::fabs(monPro.contraintes[i].coeffs[k]);
@@ -611,7 +597,7 @@ TEST_F(GlpkEchelles, lesTiragesOntLesEchellesAnnoncees) {
     EXPECT_GT(nbPetits, nbCoeffs / 10);
     EXPECT_LT(nbPetits, nbCoeffs / 5);
 
-    for (const FamilleEchelles& fam : kFamilles) {
+    for (const FamilleEchelles& fam : kFamillesEchelles) {
         Generateur genFamille{fam.forme.graine};
         int nbPareilles = 0;
         int nbOptimaux = 0;

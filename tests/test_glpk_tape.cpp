@@ -414,28 +414,16 @@ ProblemeDecimal tirerEgalitesDependantes(Generateur& gen, int nbDecimales, int n
 // The families of test_glpk_echelles.cpp, typed in decimals
 // ---------------------------------------------------------------------------
 
-struct FormeEchelles {
-    Famille forme;       // name, seed and ranges of the standard draw (tirerProbleme)
-    bool estEchelonnee;  // false: small coefficients; true: rows and columns scaled
-};
-
-// The same seeds and draws as test_glpk_echelles.cpp: problem N of a family
-// here is its problem N, with every number k * 10^e exact.
-const FormeEchelles kFormesEchelles[] = {
-    {{"general_petits", 0x5C01u, -9, 9, 0, 60, 0, 1.0, 1.0}, false},
-    {{"degeneres_petits", 0x5C02u, -2, 3, 1, 4, 3, 1.0, 1.0}, false},
-    {{"deux_phases_petits", 0x5C03u, -9, 9, -30, 60, 0, 1.0, 1.0}, false},
-    {{"general_echelonnes", 0x5C04u, -9, 9, 0, 60, 0, 1.0, 1.0}, true},
-    {{"degeneres_echelonnes", 0x5C05u, -2, 3, 1, 4, 3, 1.0, 1.0}, true},
-    {{"deux_phases_echelonnes", 0x5C06u, -9, 9, -30, 60, 0, 1.0, 1.0}, true},
-};
+// The families of test_glpk_echelles.cpp (kFamillesEchelles), with the same
+// seeds and draws: problem N of a family here is its problem N, with every
+// number k * 10^e exact.
 
 // Problem number noPro of a form, every exponent raised by exposantUniforme
 // (0, -10 or 10): the standard problem of the form, then small coefficients
 // (each coefficient, with probability 0.15, times 10^-3 to 10^-6) or each row
 // and column times its own power of ten from 1e-3 to 1e3; typed as a
 // maximisation under <= constraints.
-ProblemeDecimal tirerEchelles(Generateur& gen, const FormeEchelles& fe, int exposantUniforme,
+ProblemeDecimal tirerEchelles(Generateur& gen, const FamilleEchelles& fe, int exposantUniforme,
                               int noPro) {
     const ProblemeEntier pe = tirerProbleme(gen, fe.forme, noPro);
     ProblemeDecimal pd{};
@@ -504,7 +492,7 @@ struct FamilleTape {
     SorteTape sorte;
     std::uint64_t graine;  // transport and equality systems
     int nbDecimales;       // transport and equality systems: 1 or 2
-    int noForme;           // scaled: index in kFormesEchelles
+    int noForme;           // scaled: index in kFamillesEchelles
     int exposantUniforme;  // scaled: 0, -10 or 10
 };
 
@@ -568,7 +556,7 @@ int nbProblemes(const FamilleTape& fam) {
 
 // The seed of a family's draw.
 std::uint64_t graineDe(const FamilleTape& fam) {
-    return fam.sorte == echelles ? kFormesEchelles[fam.noForme].forme.graine : fam.graine;
+    return fam.sorte == echelles ? kFamillesEchelles[fam.noForme].forme.graine : fam.graine;
 }
 
 ProblemeDecimal tirerProblemeTape(Generateur& gen, const FamilleTape& fam, int noPro) {
@@ -582,7 +570,7 @@ ProblemeDecimal tirerProblemeTape(Generateur& gen, const FamilleTape& fam, int n
         case echelles:
             break;
     }
-    return tirerEchelles(gen, kFormesEchelles[fam.noForme], fam.exposantUniforme, noPro);
+    return tirerEchelles(gen, kFamillesEchelles[fam.noForme], fam.exposantUniforme, noPro);
 }
 
 // The unit of a family's optima: the factor of its uniform scaling, or 1.
