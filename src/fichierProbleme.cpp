@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "nombres.h"
 #include "saisie.h"
 #include "simplexe.h"
 
@@ -550,8 +551,8 @@ bool estDansPrecisionSimple(const mpq_class& valeur) {
     static const mpq_class plusPetit(static_cast<double>(FLT_MIN));
     static const mpq_class plusGrand(static_cast<double>(FLT_MAX));
     // 0, and every integer of one limb (below 2^64, far below FLT_MAX).
-    if (mpz_size(valeur.get_num_mpz_t()) <= 1 && mpz_size(valeur.get_den_mpz_t()) == 1 &&
-        mpz_getlimbn(valeur.get_den_mpz_t(), 0) == 1) {
+    mp_limb_t ampleur = 0;
+    if (estEntierCourt(valeur, ampleur)) {
         return true;
     }
     // Compared by magnitude without a copy of the value.
@@ -1398,16 +1399,14 @@ void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur) {
     // Most data are integers of a few digits: below a million the exponent
     // form is never the shorter one, and they are written as such, without
     // the general conversion.
-    const mpz_srcptr num = valeur.get_num_mpz_t();
-    const mpz_srcptr den = valeur.get_den_mpz_t();
-    if (mpz_size(den) == 1 && mpz_getlimbn(den, 0) == 1 && mpz_size(num) == 1 &&
-        mpz_getlimbn(num, 0) < 1000000) {
+    mp_limb_t entier = 0;
+    if (estEntierCourt(valeur, entier) && entier < 1000000) {
         char chiffres[24];
         char* p = chiffres;
-        if (mpz_sgn(num) < 0) {
+        if (sgn(valeur) < 0) {
             *p++ = '-';
         }
-        p = std::to_chars(p, chiffres + sizeof chiffres, mpz_getlimbn(num, 0)).ptr;
+        p = std::to_chars(p, chiffres + sizeof chiffres, entier).ptr;
         texte.append(chiffres, static_cast<std::size_t>(p - chiffres));
         return;
     }

@@ -46,11 +46,9 @@ inline void convertirNombre(double& vers, float de) { vers = de; }
 // Most data are small integers, exact in a double: they are read without
 // GMP's general conversion.
 inline void convertirNombre(double& vers, const mpq_class& de) {
-    const mpz_srcptr num = de.get_num_mpz_t();
-    if (mpz_cmp_ui(de.get_den_mpz_t(), 1) == 0 && mpz_size(num) <= 1 &&
-        mpz_getlimbn(num, 0) < (static_cast<mp_limb_t>(1) << 53)) {
-        const double ampleur = static_cast<double>(mpz_getlimbn(num, 0));
-        vers = mpz_sgn(num) < 0 ? -ampleur : ampleur;
+    mp_limb_t ampleur = 0;
+    if (estEntierCourt(de, ampleur) && ampleur < (static_cast<mp_limb_t>(1) << 53)) {
+        vers = sgn(de) < 0 ? -static_cast<double>(ampleur) : static_cast<double>(ampleur);
         return;
     }
     vers = de.get_d();

@@ -191,6 +191,20 @@ inline mpq_class valeurAbsolue(const mpq_class& valeur) { return abs(valeur); }
 
 inline const mpq_class& sansZeroNegatif(const mpq_class& valeur) { return valeur; }
 
+// Tells whether a rational is an integer of one limb (0 included, below 2^64
+// in magnitude): nearly every datum, which is then read, written or converted
+// without GMP's general routines.
+//   ampleur: receives its magnitude.
+inline bool estEntierCourt(const mpq_class& valeur, mp_limb_t& ampleur) {
+    const mpz_srcptr num = valeur.get_num_mpz_t();
+    const mpz_srcptr den = valeur.get_den_mpz_t();
+    if (mpz_size(den) != 1 || mpz_getlimbn(den, 0) != 1 || mpz_size(num) > 1) {
+        return false;
+    }
+    ampleur = mpz_getlimbn(num, 0);
+    return true;
+}
+
 inline bool estSurementNegatif(const TableauSimplexeExact& ts, int i, int j) {
     return sgn(ts.tableau[i][j]) < 0;
 }
