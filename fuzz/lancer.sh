@@ -15,16 +15,16 @@ mkdir -p "$dossier"
 options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
          -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I "$racine/src")
 for variante in generale standard; do
-    sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/saisieCommune.cpp"
-             "$racine/src/saisieCommuneExacte.cpp" "$racine/src/simplexe.cpp"
-             "$racine/src/verification.cpp" "$racine/src/fractions.cpp"
-             "$racine/src/fichierProbleme.cpp" "$racine/src/rendusvg.cpp"
-             "$racine/src/graphique.cpp")
+    sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/lecteurs/saisieCommune.cpp"
+             "$racine/src/lecteurs/saisieCommuneExacte.cpp" "$racine/src/moteur/flottant.cpp"
+             "$racine/src/analyses/certificat.cpp" "$racine/src/moteur/exact.cpp"
+             "$racine/src/lecteurs/fichierProbleme.cpp" "$racine/src/rendus/svg.cpp"
+             "$racine/src/rendus/graphique.cpp")
     if [ "$variante" = generale ]; then
-        sources+=("$racine/src/saisieGenerale.cpp" "$racine/src/saisieGeneraleExacte.cpp")
+        sources+=("$racine/src/lecteurs/saisieGenerale.cpp" "$racine/src/lecteurs/saisieGeneraleExacte.cpp")
         definitions=()
     else
-        sources+=("$racine/src/saisieStandard.cpp" "$racine/src/saisieStandardExacte.cpp")
+        sources+=("$racine/src/lecteurs/saisieStandard.cpp" "$racine/src/lecteurs/saisieStandardExacte.cpp")
         definitions=(-DTABLOR_SAISIE_STANDARD)
     fi
     clang++ "${options[@]}" "${definitions[@]}" "${sources[@]}" -lgmpxx -lgmp \
@@ -32,8 +32,8 @@ for variante in generale standard; do
 done
 
 # --- The problem-file reader.
-clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/fichierProbleme.cpp" \
-    "$racine/src/fractions.cpp" "$racine/src/simplexe.cpp" "$racine/src/verification.cpp" \
+clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/lecteurs/fichierProbleme.cpp" \
+    "$racine/src/moteur/exact.cpp" "$racine/src/moteur/flottant.cpp" "$racine/src/analyses/certificat.cpp" \
     -lgmpxx -lgmp -o "$dossier/fichier"
 # --- End of the problem-file reader.
 

@@ -2,21 +2,21 @@
 # string streams, the four programs as whole processes fed from a pipe, and a
 # run in a real terminal.
 
-set(TABLOR_SAISIE_GENERALE_SRC ${PROJECT_SOURCE_DIR}/src/saisieGenerale.cpp
-    ${PROJECT_SOURCE_DIR}/src/saisieCommune.cpp)
-set(TABLOR_SAISIE_STANDARD_SRC ${PROJECT_SOURCE_DIR}/src/saisieStandard.cpp
-    ${PROJECT_SOURCE_DIR}/src/saisieCommune.cpp)
+set(TABLOR_SAISIE_GENERALE_SRC ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp)
+set(TABLOR_SAISIE_STANDARD_SRC ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieStandard.cpp
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp)
 
 # The sanitized programs carry their variant like the plain ones.
 target_sources(tablor_san PRIVATE ${TABLOR_SAISIE_GENERALE_SRC})
 target_sources(tablor-canon_san PRIVATE ${TABLOR_SAISIE_STANDARD_SRC})
-add_executable(tablor-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-saisie/main.cpp
-               ${TABLOR_SAISIE_GENERALE_SRC} ${PROJECT_SOURCE_DIR}/src/saisieGeneraleExacte.cpp
-               ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
+add_executable(tablor-saisie_san ${PROJECT_SOURCE_DIR}/src/programmes/tablor-saisie/main.cpp
+               ${TABLOR_SAISIE_GENERALE_SRC} ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGeneraleExacte.cpp
+               ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp)
 target_link_libraries(tablor-saisie_san PRIVATE simplexe_fractions_san)
-add_executable(tablor-canon-saisie_san ${PROJECT_SOURCE_DIR}/src/tablor-canon-saisie/main.cpp
-               ${TABLOR_SAISIE_STANDARD_SRC} ${PROJECT_SOURCE_DIR}/src/saisieStandardExacte.cpp
-               ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
+add_executable(tablor-canon-saisie_san ${PROJECT_SOURCE_DIR}/src/programmes/tablor-canon-saisie/main.cpp
+               ${TABLOR_SAISIE_STANDARD_SRC} ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieStandardExacte.cpp
+               ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp)
 target_link_libraries(tablor-canon-saisie_san PRIVATE simplexe_fractions_san)
 
 # The dialogue of each variant, through string streams. A dialogue that kept
@@ -156,8 +156,8 @@ endforeach()
 # ---------------------------------------------------------------------------
 
 tablor_ajouter_test(test_saisie_mots ${CMAKE_CURRENT_SOURCE_DIR}/test_saisie_mots.cpp
-                    ${PROJECT_SOURCE_DIR}/src/saisieCommune.cpp
-                    ${PROJECT_SOURCE_DIR}/src/saisieCommuneExacte.cpp)
+                    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp)
 
 # tablor_ajouter_reponses(NAME PROGRAM INPUT [OPTIONS OPT...] [SORTIE FILE...]
 #                         [ARGUMENTS ARG...]):

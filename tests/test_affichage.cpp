@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-#include "affichage.h"
+#include "rendus/texte.h"
 #include "problemes_integres.h"
 #include "simplexe.h"
 

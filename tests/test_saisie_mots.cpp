@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #ifndef BASE_H
 #define BASE_H
 
-#include "forme.h"
-#include "nombres.h"
+#include "moteur/forme.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // The basis of a tableau. Every constraint of the problem has a position,
 // the redundant ones included: the rows left are combinations of all of them,

@@ -9,7 +9,7 @@
 #include <iostream>
 #include <limits>
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 namespace {

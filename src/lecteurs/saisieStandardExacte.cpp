@@ -2,7 +2,7 @@
 // with every number read exactly (tablor-canon-saisie --fractions); and the
 // dialogue of tablor-canon-saisie, in standard form.
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 ProOptLinExact saisirProgOptLinExact() { return saisirVarianteStandard<ProOptLinExact>(); }

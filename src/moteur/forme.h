@@ -7,9 +7,9 @@
 #ifndef FORME_H
 #define FORME_H
 
-#include "nombres.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // The three kinds of constraint once the goal and the kinds are read.
 enum SorteContrainte { inferieure, superieure, egalite };

@@ -13,12 +13,12 @@
 #include <limits>
 #include <utility>
 
-#include "affichage.h"
-#include "base.h"
-#include "forme.h"
-#include "nombres.h"
+#include "rendus/texte.h"
+#include "moteur/base.h"
+#include "moteur/forme.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // programme.cpp: standard output with its write errors, the command line of
 // the typed-problem programs, their answer file, and the silenced dialogue.
 
-#include "programme.h"
+#include "programmes/commun.h"
 
 #include <fcntl.h>
 #include <getopt.h>

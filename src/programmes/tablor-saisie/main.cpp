@@ -5,7 +5,7 @@
 // problem read from a file, as answers or written as algebra; the usage (-h)
 // tells them and the exit statuses.
 
-#include "programme.h"
+#include "programmes/commun.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include <cmath>
 
-#include "base.h"
-#include "forme.h"
-#include "nombres.h"
+#include "moteur/base.h"
+#include "moteur/forme.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <string>
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 bool saisirEnTeteProgOptLin(ProOptLinExact& monPro) { return saisirEnTete(monPro); }

@@ -24,8 +24,8 @@
 #include <string>
 #include <vector>
 
-#include "nombres.h"
-#include "saisie.h"
+#include "moteur/nombres.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 // ---------------------------------------------------------------------------

@@ -12,9 +12,9 @@
 #include <iostream>
 #include <string>
 
-#include "nombres.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // ---------------------------------------------------------------------------
 // Line writer

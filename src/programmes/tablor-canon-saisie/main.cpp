@@ -6,7 +6,7 @@
 // algebra (refused when not in standard form); the usage (-h) tells them and
 // the exit statuses.
 
-#include "programme.h"
+#include "programmes/commun.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #ifndef RESOLUTION_H
 #define RESOLUTION_H
 
-#include "affichage.h"
-#include "forme.h"
-#include "nombres.h"
+#include "rendus/texte.h"
+#include "moteur/forme.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // ---------------------------------------------------------------------------
 // Check of a verdict

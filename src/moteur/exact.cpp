@@ -14,12 +14,12 @@
 #include <limits>
 #include <string>
 
-#include "affichage.h"
-#include "forme.h"
-#include "resolution.h"
-#include "saisie.h"
+#include "rendus/texte.h"
+#include "moteur/forme.h"
+#include "moteur/resolution.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // ---------------------------------------------------------------------------
 // Numbers read from their text

@@ -6,7 +6,7 @@
 #ifndef TABLEAU_H
 #define TABLEAU_H
 
-#include "nombres.h"
+#include "moteur/nombres.h"
 #include "simplexe.h"
 
 // Number of variable columns of a tableau: nbVar, or nbVD + nbCo for a

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
-#include "affichage.h"
+#include "rendus/texte.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 namespace {
 

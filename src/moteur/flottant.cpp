@@ -4,10 +4,10 @@
 
 #include "simplexe.h"
 
-#include "affichage.h"
-#include "forme.h"
-#include "resolution.h"
-#include "tableau.h"
+#include "rendus/texte.h"
+#include "moteur/forme.h"
+#include "moteur/resolution.h"
+#include "moteur/tableau.h"
 
 bool verifierTailleProbleme(int nbVD, int nbCo) {
     return verifierTailleGenerale(nbVD, nbCo) && nbVD + nbCo <= 20;

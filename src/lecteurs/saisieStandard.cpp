@@ -1,7 +1,7 @@
 // saisieStandard.cpp: the interactive entry of tablor-canon, in standard form:
 // every constraint is of the kind <=, and its constant may not be negative.
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 ProOptLin saisirProgOptLin() { return saisirVarianteStandard<ProOptLin>(); }

@@ -2,7 +2,7 @@
 // every number read exactly (tablor-saisie --fractions); and the dialogue of
 // tablor-saisie, which asks for the kind of every constraint.
 
-#include "saisie.h"
+#include "lecteurs/saisie.h"
 #include "simplexe.h"
 
 ProOptLinExact saisirProgOptLinExact() { return saisirVarianteGenerale<ProOptLinExact>(); }

@@ -9,9 +9,9 @@
 #include <iostream>
 #include <string>
 
-#include "affichage.h"
+#include "rendus/texte.h"
 #include "simplexe.h"
-#include "tableau.h"
+#include "moteur/tableau.h"
 
 // Exit statuses.
 constexpr int statutSucces = 0;  // the work is done, whatever the verdict
