@@ -103,6 +103,11 @@ enum SorteEtape {
     etapeVide,     // an empty line
     etapeTableau,  // a tableau under its heading
     etapeVerdict,  // the run has ended: the result that the report gives
+    etapeChoix,    // the ratio test and the pivot chosen on the tableau just published
+                   // (pivot or pivotExact); its lines were published before it
+    etapeCycle,    // the tableau about to be published has the basis of tableau noTableau
+                   // of the same phase; its line was published before it
+    etapePreuve,   // what proves the verdict (preuve); its lines were published before it
 };
 
 // The heading of a tableau.
@@ -118,6 +123,47 @@ struct TableauSimplexeExact;
 struct ResSimplexe;
 struct ResSimplexeExact;
 
+// A pivot as the hand computation shows it, read off the tableau before it:
+// the entries of the pivot column, which are the coefficients of the row
+// operations, and, for a pivot of the simplex method, the ratio test that
+// chose its row. Nombre: float, or mpq_class for exact runs.
+template <class Nombre>
+struct PivotDe {
+    int noLig;             // pivot row, 0 .. nbLig-1 (row L(noLig+1))
+    int noCol;             // pivot column, 3 .. n+2 (variable noCol-2 enters)
+    int nbLig;             // constraint rows of the tableau
+    int noVarLignes[20];   // basic variable of each row before the pivot
+    Nombre colonne[21];    // entries of the pivot column before the pivot; at nbLig, the Z row's
+    bool estParRapports;   // the row was chosen by the ratio test; false: a drive-out pivot or
+                           // a pivot of the dual simplex, whose fields below are unset
+    bool estCandidat[20];  // the row's entry is positive: it took part in the ratio test
+    Nombre valeurs[20];    // value of each candidate row
+    Nombre rapports[20];   // value / entry of each candidate row
+    bool estMinimal[20];   // the candidate's ratio is the smallest
+    bool parIndiceMin;     // the smallest-index rule chose among equal ratios (else the first row)
+};
+using PivotRun = PivotDe<float>;
+using PivotRunExact = PivotDe<mpq_class>;
+
+// What proves a verdict, computed exactly from the exact tableau of the last
+// basis (in both modes). The points are in the decision variables, z in the
+// problem's own sense.
+struct PreuveVerdict {
+    char sorte;                     // 'n' unbounded: the direction; 'o' another optimal vertex;
+                                    // 'd' the optimal solutions form a half-line; 'i' no feasible
+                                    // point: a combination of the constraints
+    int nbVD;                       // decision variables
+    int nbCo;                       // constraints of the problem
+    mpq_class valeursVD[20];        // 'n', 'o', 'd': x(k+1) at t = 0 (the vertex)
+    mpq_class tauxVD[20];           // 'n', 'd': change of x(k+1) per unit of t
+    mpq_class valeurZ;              // 'n', 'o', 'd': z at t = 0
+    mpq_class tauxZ;                // 'n', 'd': change of z per unit of t
+    mpq_class multiplicateurs[20];  // 'i': multiplier of constraint k+1 as typed: >= 0 for <=,
+                                    // <= 0 for >=, any sign for =
+    mpq_class sommeCoeffs[20];      // 'i': coefficient of x(k+1) in the combination, all >= 0
+    mpq_class sommeCste;            // 'i': its constant, < 0: sum <= sommeCste is impossible
+};
+
 // One step of a run.
 struct EtapeRun {
     SorteEtape sorte;                     // what the step is
@@ -130,6 +176,11 @@ struct EtapeRun {
     const TableauSimplexeExact* tsExact;  // etapeTableau of an exact run, else nullptr
     const ResSimplexe* res;               // etapeVerdict of a float run, else nullptr
     const ResSimplexeExact* resExact;     // etapeVerdict of an exact run, else nullptr
+    const PivotRun* pivot = nullptr;      // etapeChoix of a float run; etapeTableau of a float
+                                          // run with titreNumero: the pivot that made it, when
+                                          // the hand computation is shown; else nullptr
+    const PivotRunExact* pivotExact = nullptr;  // the same for an exact run
+    const PreuveVerdict* preuve = nullptr;      // etapePreuve: what proves the verdict
 };
 
 // A renderer other than the text: a function called with every step, in
@@ -148,6 +199,9 @@ struct PresentationRun {
                                    // blocks of whole columns; 0: never split
     const ObservateurRun* autres;  // further renderers, nbAutres of them
     int nbAutres;                  // how many
+    bool estDetaille = false;      // the hand computation shown (typed problems): the ratios,
+                                   // the pivot, the row operations, the objective row expressed
+                                   // in the basis, a basis met again, what proves the verdict
 };
 
 // ---------------------------------------------------------------------------

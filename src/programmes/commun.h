@@ -227,7 +227,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
-                                  calculerLargeurSortie(options.largeur), autres, nbAutres};
+                                  calculerLargeurSortie(options.largeur), autres, nbAutres, true};
     publierProbleme(donnees, pres);
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
