@@ -1077,6 +1077,50 @@ void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const Presentat
 // ===========================================================================
 
 // ---------------------------------------------------------------------------
+// What proves a verdict, for the hand computation of the typed-problem
+// programs
+// ---------------------------------------------------------------------------
+
+// Computes what proves the verdict of a run from the exact tableau of its
+// last basis (calculerTableauExactDeBase), in either mode:
+// - no feasible point (estNonRealisable, phase 1's last tableau): sorte 'i',
+//   the multipliers of the constraints as typed read off the objective row
+//   (pi = cB B^-1: the reduced cost of a <= row's écart, or that of the row's
+//   artificial variable less 1; turned over for a row multiplied by -1), and
+//   the combination they make: coefficients all >= 0, a constant < 0;
+// - unbounded (estNonBorne): sorte 'n', the point of the basis and the rate of
+//   each decision variable and of z along the entering column
+//   (chercherColEntrante), which has no positive entry;
+// - an optimum with a variable that can enter without changing it
+//   (noVarMultiple, tableau numbering, as AnalyseSensibilite gives it):
+//   sorte 'o', the vertex that its entry reaches (the first row of the
+//   smallest ratio); sorte 'd' when its column has no positive entry: the
+//   point of the basis and the rates of the half-line, z's rate 0.
+//   dernier: the last tableau of the run; donnees: the problem as typed;
+//   noVarMultiple: for an optimum, that variable; ignored otherwise;
+//   preuve: receives the proof.
+// Returns false when there is nothing to prove (an optimum without
+// noVarMultiple), or when the basis cannot be read or does not give the
+// verdict.
+bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, PreuveVerdict& preuve);
+bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, PreuveVerdict& preuve);
+
+// Publishes the proof as one line, then hands it to the other renderers
+// (etapePreuve): "Direction non bornée : x1 = 2 + 2 t, x2 = t, x3 = 0 pour t
+// >= 0 ; z = 3 + 5 t" (a rate of 0 and a value of 0 beside a rate left out),
+// "Autre solution optimale : x1 = 4, x2 = 0", "Les solutions optimales
+// forment une demi-droite : " and a half-line as above, "Preuve : (c1) -
+// (c2) donne 0 <= -2, impossible avec des variables positives ou nulles"
+// (constraints by their names, else "contrainte K"; multipliers of 1 not
+// written; the sum written as the problem's echo writes a side).
+//   preuve: the proof; pres: the names and the renderers; estExacte: numbers
+//   as fractions, else each the float nearest to it.
+void publierPreuveVerdict(const PreuveVerdict& preuve, const PresentationRun& pres,
+                          bool estExacte);
+
+// ---------------------------------------------------------------------------
 // Dialogue of the typed-problem programs (tablor-saisie, tablor-canon-saisie)
 //
 // Unlike the entry operations above, which read a refused answer again
