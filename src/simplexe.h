@@ -103,6 +103,11 @@ enum SorteEtape {
     etapeVide,     // an empty line
     etapeTableau,  // a tableau under its heading
     etapeVerdict,  // the run has ended: the result that the report gives
+    etapeChoix,    // the ratio test and the pivot chosen on the tableau just published
+                   // (pivot or pivotExact); its lines were published before it
+    etapeCycle,    // the tableau about to be published has the basis of tableau noTableau
+                   // of the same phase; its line was published before it
+    etapePreuve,   // what proves the verdict (preuve); its lines were published before it
 };
 
 // The heading of a tableau.
@@ -118,6 +123,47 @@ struct TableauSimplexeExact;
 struct ResSimplexe;
 struct ResSimplexeExact;
 
+// A pivot as the hand computation shows it, read off the tableau before it:
+// the entries of the pivot column, which are the coefficients of the row
+// operations, and, for a pivot of the simplex method, the ratio test that
+// chose its row. Nombre: float, or mpq_class for exact runs.
+template <class Nombre>
+struct PivotDe {
+    int noLig;             // pivot row, 0 .. nbLig-1 (row L(noLig+1))
+    int noCol;             // pivot column, 3 .. n+2 (variable noCol-2 enters)
+    int nbLig;             // constraint rows of the tableau
+    int noVarLignes[20];   // basic variable of each row before the pivot
+    Nombre colonne[21];    // entries of the pivot column before the pivot; at nbLig, the Z row's
+    bool estParRapports;   // the row was chosen by the ratio test; false: a drive-out pivot or
+                           // a pivot of the dual simplex, whose fields below are unset
+    bool estCandidat[20];  // the row's entry is positive: it took part in the ratio test
+    Nombre valeurs[20];    // value of each candidate row
+    Nombre rapports[20];   // value / entry of each candidate row
+    bool estMinimal[20];   // the candidate's ratio is the smallest
+    bool parIndiceMin;     // the smallest-index rule chose among equal ratios (else the first row)
+};
+using PivotRun = PivotDe<float>;
+using PivotRunExact = PivotDe<mpq_class>;
+
+// What proves a verdict, computed exactly from the exact tableau of the last
+// basis (in both modes). The points are in the decision variables, z in the
+// problem's own sense.
+struct PreuveVerdict {
+    char sorte;                     // 'n' unbounded: the direction; 'o' another optimal vertex;
+                                    // 'd' the optimal solutions form a half-line; 'i' no feasible
+                                    // point: a combination of the constraints
+    int nbVD;                       // decision variables
+    int nbCo;                       // constraints of the problem
+    mpq_class valeursVD[20];        // 'n', 'o', 'd': x(k+1) at t = 0 (the vertex)
+    mpq_class tauxVD[20];           // 'n', 'd': change of x(k+1) per unit of t
+    mpq_class valeurZ;              // 'n', 'o', 'd': z at t = 0
+    mpq_class tauxZ;                // 'n', 'd': change of z per unit of t
+    mpq_class multiplicateurs[20];  // 'i': multiplier of constraint k+1 as typed: >= 0 for <=,
+                                    // <= 0 for >=, any sign for =
+    mpq_class sommeCoeffs[20];      // 'i': coefficient of x(k+1) in the combination, all >= 0
+    mpq_class sommeCste;            // 'i': its constant, < 0: sum <= sommeCste is impossible
+};
+
 // One step of a run.
 struct EtapeRun {
     SorteEtape sorte;                     // what the step is
@@ -130,6 +176,11 @@ struct EtapeRun {
     const TableauSimplexeExact* tsExact;  // etapeTableau of an exact run, else nullptr
     const ResSimplexe* res;               // etapeVerdict of a float run, else nullptr
     const ResSimplexeExact* resExact;     // etapeVerdict of an exact run, else nullptr
+    const PivotRun* pivot = nullptr;      // etapeChoix of a float run; etapeTableau of a float
+                                          // run with titreNumero: the pivot that made it, when
+                                          // the hand computation is shown; else nullptr
+    const PivotRunExact* pivotExact = nullptr;  // the same for an exact run
+    const PreuveVerdict* preuve = nullptr;      // etapePreuve: what proves the verdict
 };
 
 // A renderer other than the text: a function called with every step, in
@@ -148,6 +199,9 @@ struct PresentationRun {
                                    // blocks of whole columns; 0: never split
     const ObservateurRun* autres;  // further renderers, nbAutres of them
     int nbAutres;                  // how many
+    bool estDetaille = false;      // the hand computation shown (typed problems): the ratios,
+                                   // the pivot, the row operations, the objective row expressed
+                                   // in the basis, a basis met again, what proves the verdict
 };
 
 // ---------------------------------------------------------------------------
@@ -1021,6 +1075,50 @@ void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const Presentat
 // ===========================================================================
 // End of the sensitivity analysis
 // ===========================================================================
+
+// ---------------------------------------------------------------------------
+// What proves a verdict, for the hand computation of the typed-problem
+// programs
+// ---------------------------------------------------------------------------
+
+// Computes what proves the verdict of a run from the exact tableau of its
+// last basis (calculerTableauExactDeBase), in either mode:
+// - no feasible point (estNonRealisable, phase 1's last tableau): sorte 'i',
+//   the multipliers of the constraints as typed read off the objective row
+//   (pi = cB B^-1: the reduced cost of a <= row's écart, or that of the row's
+//   artificial variable less 1; turned over for a row multiplied by -1), and
+//   the combination they make: coefficients all >= 0, a constant < 0;
+// - unbounded (estNonBorne): sorte 'n', the point of the basis and the rate of
+//   each decision variable and of z along the entering column
+//   (chercherColEntrante), which has no positive entry;
+// - an optimum with a variable that can enter without changing it
+//   (noVarMultiple, tableau numbering, as AnalyseSensibilite gives it):
+//   sorte 'o', the vertex that its entry reaches (the first row of the
+//   smallest ratio); sorte 'd' when its column has no positive entry: the
+//   point of the basis and the rates of the half-line, z's rate 0.
+//   dernier: the last tableau of the run; donnees: the problem as typed;
+//   noVarMultiple: for an optimum, that variable; ignored otherwise;
+//   preuve: receives the proof.
+// Returns false when there is nothing to prove (an optimum without
+// noVarMultiple), or when the basis cannot be read or does not give the
+// verdict.
+bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, PreuveVerdict& preuve);
+bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, PreuveVerdict& preuve);
+
+// Publishes the proof as one line, then hands it to the other renderers
+// (etapePreuve): "Direction non bornée : x1 = 2 + 2 t, x2 = t, x3 = 0 pour t
+// >= 0 ; z = 3 + 5 t" (a rate of 0 and a value of 0 beside a rate left out),
+// "Autre solution optimale : x1 = 4, x2 = 0", "Les solutions optimales
+// forment une demi-droite : " and a half-line as above, "Preuve : (c1) -
+// (c2) donne 0 <= -2, impossible avec des variables positives ou nulles"
+// (constraints by their names, else "contrainte K"; multipliers of 1 not
+// written; the sum written as the problem's echo writes a side).
+//   preuve: the proof; pres: the names and the renderers; estExacte: numbers
+//   as fractions, else each the float nearest to it.
+void publierPreuveVerdict(const PreuveVerdict& preuve, const PresentationRun& pres,
+                          bool estExacte);
 
 // ---------------------------------------------------------------------------
 // Dialogue of the typed-problem programs (tablor-saisie, tablor-canon-saisie)

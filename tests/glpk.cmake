@@ -53,3 +53,8 @@ tablor_ajouter_test_glpk(test_glpk_sensibilite ${CMAKE_CURRENT_SOURCE_DIR}/test_
 # (test_glpk_tape.cpp).
 tablor_ajouter_test_glpk(test_glpk_tape ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_tape.cpp)
 # --- End of the typed decimal problems ---
+
+# The hand computation over the mixed families, in exact arithmetic: the row
+# operations, the directions, the other optimal vertices and the proofs of
+# infeasibility (test_trace.cpp).
+tablor_ajouter_test_glpk(test_trace ${CMAKE_CURRENT_SOURCE_DIR}/test_trace.cpp)

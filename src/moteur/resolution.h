@@ -5,6 +5,8 @@
 #ifndef RESOLUTION_H
 #define RESOLUTION_H
 
+#include <cstdint>
+
 #include "rendus/texte.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
@@ -376,9 +378,11 @@ bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
         ajouterTexte(l, " est négative, pivot du simplexe dual");
         publierLigne(pres, l);
+        PivotDe<NombreDe<Tab>> pivot;
+        lirePivot(ts, noLig, noCol, pivot);
         pivoter(ts, noLig, noCol);
         noIter++;
-        publierTableau(pres, ts, titreNumero, noIter);
+        publierTableau(pres, ts, titreNumero, noIter, &pivot);
         if (remplacerTableauExact(ts, *ctx.monPro, ctx.donnees)) {
             reprendreTableau(ts);
             publierTableau(pres, ts, titreRecalcule);
@@ -386,25 +390,80 @@ bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     }
 }
 
+// The bases of the tableaux of a phase, for the hand computation, which says
+// when a pivot leads back to one of them: the last nbBasesRetenues, each as
+// the set of its basic variables (variable k is bit k - 1).
+constexpr int nbBasesRetenues = 64;
+struct HistoriqueBases {
+    std::uint64_t bases[nbBasesRetenues];  // the sets, in a ring
+    int nosTableaux[nbBasesRetenues];      // the number of the tableau of each
+    int nb;                                // how many were kept, all told
+};
+
+template <class Tab>
+std::uint64_t lireEnsembleBase(const Tab& ts) {
+    std::uint64_t ensemble = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        const int v = noVarLigne(ts, i);
+        if (v >= 1 && v <= 64) {
+            ensemble |= std::uint64_t{1} << (v - 1);
+        }
+    }
+    return ensemble;
+}
+
+// Keeps the basis of tableau noTableau; returns the number of the latest
+// earlier tableau that had it, 0 when none did.
+template <class Tab>
+int retenirBase(HistoriqueBases& historique, const Tab& ts, int noTableau) {
+    const std::uint64_t ensemble = lireEnsembleBase(ts);
+    int noAncien = 0;
+    const int nbGardes = historique.nb < nbBasesRetenues ? historique.nb : nbBasesRetenues;
+    for (int k = 0; k < nbGardes; k++) {
+        if (historique.bases[k] == ensemble && historique.nosTableaux[k] > noAncien) {
+            noAncien = historique.nosTableaux[k];
+        }
+    }
+    historique.bases[historique.nb % nbBasesRetenues] = ensemble;
+    historique.nosTableaux[historique.nb % nbBasesRetenues] = noTableau;
+    historique.nb++;
+    return noAncien;
+}
+
 // Pivots until the run or the phase reaches a verdict that holds, publishing
 // every tableau under "Tableau no ", and every recomputed one under "Tableau
 // recalculé à partir des données ". For a typed problem, the line that says
 // when the smallest-index rule takes over, and the one that says when the
 // rule of the most negative coefficient is back, come before the heading of
-// the first tableau each chooses.
+// the first tableau each chooses. With the hand computation, the ratio test
+// and the pivot follow the tableau they are chosen on, the row operations
+// head the tableau they make, and a basis met again in the phase is said
+// before the rule's lines.
 //   noIter: number of the last tableau published, updated.
 // Returns false when the verdict could not be made to hold (estImprecis).
 template <class Tab, class Pro>
 bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
+    PivotDe<NombreDe<Tab>> pivot;
+    HistoriqueBases historique;
+    historique.nb = 0;
+    retenirBase(historique, ts, noIter);
     for (;;) {
         for (;;) {
             const bool parIndiceMin = estRegleIndiceMin(ts);
             const int nbDegeneres = ts.nbPivotsDegeneres;
+            const bool estDetaille = pres.estDetaille && lireChoixPivot(ts, pivot);
+            if (estDetaille) {
+                publierChoixPivot(pres, ts, pivot);
+            }
             if (!calculerSuivant(ts)) {
                 break;
             }
             noIter++;
+            const int noAncien = retenirBase(historique, ts, noIter);
+            if (pres.estDetaille && noAncien > 0) {
+                publierCycle(pres, noAncien, ts.noPhase);
+            }
             if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
                 publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
                                    " pivots de suite sans changement de la valeur de la "
@@ -414,7 +473,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                 publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
                 ctx.estRegleAnnoncee = false;
             }
-            publierTableau(pres, ts, titreNumero, noIter);
+            publierTableau(pres, ts, titreNumero, noIter, estDetaille ? &pivot : nullptr);
             suivreDerive(ts, ctx);
         }
         switch (controlerVerdict(ts, *ctx.monPro, ctx.donnees, ctx.nbRecalculs)) {
@@ -443,6 +502,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
 template <class Tab, class Pro>
 void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
+    publierLigneZ(pres, ts);
     publierTableau(pres, ts, titrePremier);
     // Phase 2's objective row is computed: its errors are measured too.
     if (ts.noPhase == 2) {
@@ -473,6 +533,7 @@ template <class Tab, class Pro>
 bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
     publierTexte(pres, etapeTitre, "Phase 1 : minimiser la somme des variables artificielles");
+    publierLigneZ(pres, ts);
     publierTableau(pres, ts, titrePremier);
     int noIter = 1;
     if (!derouler(ts, ctx, noIter)) {
@@ -516,10 +577,12 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
                 ajouterTexte(l, " chassée de la base : sa valeur est 0");
                 publierLigne(pres, l);
             }
+            PivotDe<NombreDe<Tab>> pivot;
+            lirePivot(ts, i, noCol, pivot);
             pivoter(ts, i, noCol);
             ts.estTableauFinal = false;
             noIter++;
-            publierTableau(pres, ts, titreNumero, noIter);
+            publierTableau(pres, ts, titreNumero, noIter, &pivot);
             suivreDerive(ts, ctx);
             i++;
         } else {

@@ -192,6 +192,69 @@ bool calculerSuivant(Tab& ts) {
     return true;
 }
 
+// The pivot on (noLig, noCol) as the tableau holds it before the pivot: the
+// basic variable of each row and the entries of the pivot column, the
+// coefficients of the row operations. No ratio test.
+template <class Tab>
+void lirePivot(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivot) {
+    pivot.noLig = noLig;
+    pivot.noCol = noCol;
+    pivot.nbLig = ts.nbCo;
+    pivot.estParRapports = false;
+    pivot.parIndiceMin = false;
+    for (int i = 0; i < ts.nbCo; i++) {
+        pivot.noVarLignes[i] = noVarLigne(ts, i);
+        pivot.estCandidat[i] = false;
+        pivot.estMinimal[i] = false;
+    }
+    for (int i = 0; i <= ts.nbCo; i++) {
+        pivot.colonne[i] = ts.tableau[i][noCol];
+    }
+}
+
+// The pivot that calculerSuivant is about to make, read before it with the
+// ratio test that chooses its row, as chercherColEntrante and
+// chercherLigSortante make them. Returns false when it makes none (an
+// optimum, an unbounded column, a value that is not finite), pivot then
+// unspecified.
+template <class Tab>
+bool lireChoixPivot(const Tab& ts, PivotDe<NombreDe<Tab>>& pivot) {
+    using Nombre = NombreDe<Tab>;
+    if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
+        return false;
+    }
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return false;
+        }
+    }
+    const int noCol = chercherColEntrante(ts);
+    const int noLig = noCol < 0 ? -1 : chercherLigSortante(ts, noCol);
+    if (noLig < 0) {
+        return false;
+    }
+    lirePivot(ts, noLig, noCol, pivot);
+    pivot.estParRapports = true;
+    pivot.parIndiceMin = estRegleIndiceMin(ts);
+    Nombre rapportMin = 0;
+    bool estPremier = true;
+    for (int i = 0; i < ts.nbCo; i++) {
+        pivot.estCandidat[i] = estSurementPositif(ts, i, noCol);
+        if (pivot.estCandidat[i]) {
+            pivot.valeurs[i] = ts.tableau[i][2];
+            pivot.rapports[i] = ts.tableau[i][2] / ts.tableau[i][noCol];
+            if (estPremier || pivot.rapports[i] < rapportMin) {
+                rapportMin = pivot.rapports[i];
+            }
+            estPremier = false;
+        }
+    }
+    for (int i = 0; i < ts.nbCo; i++) {
+        pivot.estMinimal[i] = pivot.estCandidat[i] && pivot.rapports[i] == rapportMin;
+    }
+    return true;
+}
+
 // Objective coefficient, in the current phase, of the variable noVar; 0 for a
 // number out of range.
 template <class Tab>

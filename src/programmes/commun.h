@@ -170,8 +170,10 @@ bool aUnCoutReduitNul(const Tableau& ts) {
     return false;
 }
 
-// What follows the report of a run: after an optimum, the line of multiple
-// optima when another optimal point exists, then, with -s, an empty line and
+// What follows the report of a run: with the hand computation, what proves
+// an unbounded or an infeasible verdict; after an optimum, the line of
+// multiple optima when another optimal point exists (with the hand
+// computation, the other optimal vertex or the half-line), then, with -s, an empty line and
 // the sensitivity analysis with the dual problem; nothing after any other
 // verdict.
 //   etat: the run's verdict; dernier: its last tableau (float or exact);
@@ -180,6 +182,13 @@ bool aUnCoutReduitNul(const Tableau& ts) {
 template <typename Tableau>
 inline void publierApresResultat(char etat, const Tableau& dernier, const ProOptLinExact& donnees,
                                  const PresentationRun& pres, bool estSensibilite, bool estExacte) {
+    if (pres.estDetaille && (etat == 'n' || etat == 'i')) {
+        PreuveVerdict preuve;
+        if (calculerPreuveVerdict(dernier, donnees, 0, preuve)) {
+            publierPreuveVerdict(preuve, pres, estExacte);
+        }
+        return;
+    }
     // Another optimal point needs a reduced cost of 0: when every one is
     // positive beyond its bound, there is none, and nothing to compute.
     if (etat != 'o' || (!estSensibilite && !aUnCoutReduitNul(dernier))) {
@@ -187,6 +196,12 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     }
     const AnalyseSensibilite analyse = analyserSensibilite(dernier, donnees);
     publierOptimumsMultiples(analyse, pres);
+    if (pres.estDetaille && analyse.estCalculee && analyse.noVarMultiple > 0) {
+        PreuveVerdict preuve;
+        if (calculerPreuveVerdict(dernier, donnees, analyse.noVarMultiple, preuve)) {
+            publierPreuveVerdict(preuve, pres, estExacte);
+        }
+    }
     if (estSensibilite) {
         publierTexte(pres, etapeVide, "");
         publierAnalyseSensibilite(analyse, donnees, pres, estExacte);
@@ -227,7 +242,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
-                                  calculerLargeurSortie(options.largeur), autres, nbAutres};
+                                  calculerLargeurSortie(options.largeur), autres, nbAutres, true};
     publierProbleme(donnees, pres);
     if (options.estExacte) {
         TableauSimplexeExact dernier{};

@@ -522,18 +522,34 @@ void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
 // The variable columns noColDebut .. noColFin of a tableau, as a complete
 // tableau of those columns: the cost line, the names line, every row with its
 // three label columns, the objective row, then an empty line.
+//   avecEntetes: the label columns named, Cj on the cost line, Base, Cb and
+//                Valeur on the names line, as a textbook's tableau has them.
 template <class Tab>
 void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* noms, int noColDebut,
-                      int noColFin) {
+                      int noColFin, bool avecEntetes) {
     Ligne l{};
     const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
-    ajouterEspaces(l, marge);
+    // The label columns are at least 2, 10 and 10 wide: the labels never
+    // touch.
+    if (avecEntetes) {
+        ajouterTexte(l, "Cj");
+        ajouterEspaces(l, marge - 2);
+    } else {
+        ajouterEspaces(l, marge);
+    }
     for (int j = noColDebut; j <= noColFin; j++) {
         ajouterCout(l, ts, mp, j);
     }
     terminerLigne(l);
 
-    ajouterEspaces(l, marge);
+    if (avecEntetes) {
+        ajouterTexte(l, "Base");
+        ajouterEspaces(l, mp.largeurNom + mp.largeurs[1] - 6);
+        ajouterTexte(l, "Cb");
+        ajouterDansChamp(l, "Valeur", 6, mp.largeurs[2]);
+    } else {
+        ajouterEspaces(l, marge);
+    }
     for (int j = noColDebut; j <= noColFin; j++) {
         char nom[16];
         const int longueur = texteNomVar(nom, ts, j - 2, noms);
@@ -572,9 +588,13 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
 //            columns, filled greedily, each a complete tableau of its
 //            columns, every block after the first headed "(suite : xJ à
 //            xK)"; 0: never split.
+//   operations: a line written after the entering and leaving variables
+//               (the row operations of the pivot), or nullptr;
+//   avecEntetes: the label columns named (Cj, Base, Cb, Valeur), in the
+//                aligned layout.
 template <class Tab>
 void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* noms = nullptr,
-                     int largeur = 0) {
+                     int largeur = 0, const char* operations = nullptr, bool avecEntetes = false) {
     if (!estTableauValide(ts)) {
         return;
     }
@@ -590,6 +610,10 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
         ajouterTexte(l, "   Variable sortante ");
         ajouterCaracteres(l, nom,
                           static_cast<std::size_t>(texteNomVar(nom, ts, ts.noVarSortante, noms)));
+        terminerLigne(l);
+    }
+    if (operations != nullptr) {
+        ajouterTexte(l, operations);
         terminerLigne(l);
     }
     const int marge = mp.largeurNom + mp.largeurs[1] + mp.largeurs[2];
@@ -617,7 +641,7 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
             ajouterTexte(l, ")");
             terminerLigne(l);
         }
-        afficherColonnes(ts, mp, noms, noColDebut, noColFin);
+        afficherColonnes(ts, mp, noms, noColDebut, noColFin, avecEntetes && mp.nomsAlignes);
         noColDebut = noColFin + 1;
     }
 }
@@ -632,6 +656,9 @@ inline const PresentationRun& presentationParDefaut() {
     static const PresentationRun pres = {nullptr, false, 0, nullptr, 0};
     return pres;
 }
+
+inline void poserPivot(EtapeRun& etape, const PivotRun& pivot) { etape.pivot = &pivot; }
+inline void poserPivot(EtapeRun& etape, const PivotRunExact& pivot) { etape.pivotExact = &pivot; }
 
 // Hands a step to the renderers other than the text.
 inline void publierAuxAutres(const PresentationRun& pres, const EtapeRun& etape) {
@@ -672,13 +699,223 @@ inline void publierLigneNumero(const PresentationRun& pres, const char* texte, i
     publierLigne(pres, l);
 }
 
+// ---------------------------------------------------------------------------
+// The hand computation: ratios, pivot, row operations, the objective row
+// expressed in the basis, a basis met again
+// ---------------------------------------------------------------------------
+
+// A number that is an operand of an operation: in parentheses when it is
+// negative, or a fraction that is not an integer ("(2/3)", "(-2)").
+inline bool estFractionnaire(float) { return false; }
+inline bool estFractionnaire(const mpq_class& valeur) { return valeur.get_den() != 1; }
+
+template <class Nombre>
+void ajouterOperande(Ligne& l, const Nombre& valeur) {
+    const bool entreParentheses = valeur < 0 || estFractionnaire(valeur);
+    if (entreParentheses) {
+        ajouterTexte(l, "(");
+    }
+    ajouterNombre(l, valeur);
+    if (entreParentheses) {
+        ajouterTexte(l, ")");
+    }
+}
+
+// The coefficient of a term ("4 L2", "(2/3) t"), its magnitude given: a
+// coefficient of 1 is not written.
+template <class Nombre>
+void ajouterCoefficient(Ligne& l, const Nombre& ampleur) {
+    if (!(ampleur == 1)) {
+        ajouterOperande(l, ampleur);
+        ajouterTexte(l, " ");
+    }
+}
+
+// "L" and the number of row noLig, from 1.
+inline void ajouterNomRangee(Ligne& l, int noLig) {
+    ajouterTexte(l, "L");
+    ajouterEntier(l, noLig + 1);
+}
+
+// A list of names, "x4", "x4 et x6", "x4, x6 et x7": the basic variables of
+// the rows marked.
+template <class Tab>
+void ajouterListeVariables(Ligne& l, const Tab& ts, const bool* estMarquee, const int* noVars,
+                           int nb, const NomsProbleme* noms) {
+    int nbMarquees = 0;
+    for (int i = 0; i < nb; i++) {
+        nbMarquees += estMarquee[i] ? 1 : 0;
+    }
+    int rang = 0;
+    for (int i = 0; i < nb; i++) {
+        if (!estMarquee[i]) {
+            continue;
+        }
+        if (rang > 0) {
+            ajouterTexte(l, rang == nbMarquees - 1 ? " et " : ", ");
+        }
+        char nom[16];
+        ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVars[i], noms)));
+        rang++;
+    }
+}
+
+// The lines of the ratio test and the pivot chosen on the tableau just
+// published: "Rapports pour x2 : x5 : 4 / 1 = 4 ; x6 : 6 / 3 = 2 ; le plus
+// petit est celui de x6", when the smallest ratio is shared the line that
+// says which row the rule takes, "Pivot : 3, colonne de x2, ligne de x6",
+// and after a ratio of 0 the line of a degenerate pivot; then the choice
+// handed to the other renderers.
+template <class Tab>
+void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
+                       const PivotDe<NombreDe<Tab>>& pivot) {
+    const NomsProbleme* noms = pres.noms;
+    char nom[16];
+    const auto ajouterNom = [&](Ligne& l, int noVar) {
+        ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
+    };
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Rapports pour ");
+    ajouterNom(l, pivot.noCol - 2);
+    ajouterTexte(l, " : ");
+    int nbMinimaux = 0;
+    for (int i = 0; i < pivot.nbLig; i++) {
+        if (!pivot.estCandidat[i]) {
+            continue;
+        }
+        nbMinimaux += pivot.estMinimal[i] ? 1 : 0;
+        ajouterNom(l, pivot.noVarLignes[i]);
+        ajouterTexte(l, " : ");
+        ajouterOperande(l, pivot.valeurs[i]);
+        ajouterTexte(l, " / ");
+        ajouterOperande(l, pivot.colonne[i]);
+        ajouterTexte(l, " = ");
+        ajouterNombre(l, pivot.rapports[i]);
+        ajouterTexte(l, " ; ");
+    }
+    ajouterTexte(l, "le plus petit est celui de ");
+    ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+    publierLigne(pres, l);
+    if (nbMinimaux > 1) {
+        ajouterTexte(l, "Rapports égaux : ");
+        ajouterListeVariables(l, ts, pivot.estMinimal, pivot.noVarLignes, pivot.nbLig, noms);
+        ajouterTexte(l, pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
+                                           : " ; la règle prend ");
+        ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+        ajouterTexte(l, pivot.parIndiceMin ? ", la variable de base de plus petit indice"
+                                           : ", la première dans l'ordre des lignes");
+        publierLigne(pres, l);
+    }
+    ajouterTexte(l, "Pivot : ");
+    ajouterNombre(l, pivot.colonne[pivot.noLig]);
+    ajouterTexte(l, ", colonne de ");
+    ajouterNom(l, pivot.noCol - 2);
+    ajouterTexte(l, ", ligne de ");
+    ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+    publierLigne(pres, l);
+    if (pivot.rapports[pivot.noLig] == 0) {
+        publierTexte(pres, etapeLigne,
+                     "Pivot dégénéré : le rapport est 0, la valeur de la fonction objectif ne "
+                     "change pas");
+    }
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeChoix;
+        etape.texte = "";
+        etape.noPhase = ts.noPhase;
+        poserPivot(etape, pivot);
+        publierAuxAutres(pres, etape);
+    }
+}
+
+// The row operations of a pivot: "Opérations : L2 ← L2 / 3 ; L1 ← L1 - L2 ;
+// Z ← Z + 4 L2", the pivot row divided by the pivot, then every other row
+// whose entry in the pivot column is not 0, in row order, the objective row
+// last, each less its entry times the new pivot row.
+template <class Nombre>
+void composerOperations(Ligne& l, const PivotDe<Nombre>& pivot) {
+    ajouterTexte(l, "Opérations : ");
+    ajouterNomRangee(l, pivot.noLig);
+    ajouterTexte(l, " ← ");
+    ajouterNomRangee(l, pivot.noLig);
+    ajouterTexte(l, " / ");
+    ajouterOperande(l, pivot.colonne[pivot.noLig]);
+    for (int i = 0; i <= pivot.nbLig; i++) {
+        const Nombre& coeff = pivot.colonne[i];
+        if (i == pivot.noLig || coeff == 0) {
+            continue;
+        }
+        ajouterTexte(l, " ; ");
+        if (i == pivot.nbLig) {
+            ajouterTexte(l, "Z ← Z");
+        } else {
+            ajouterNomRangee(l, i);
+            ajouterTexte(l, " ← ");
+            ajouterNomRangee(l, i);
+        }
+        ajouterTexte(l, coeff < 0 ? " + " : " - ");
+        ajouterCoefficient(l, valeurAbsolue(coeff));
+        ajouterNomRangee(l, pivot.noLig);
+    }
+}
+
+// Before the first tableau of a phase whose objective row is not the plain
+// opposite of the costs: "Ligne Z exprimée dans la base : Z ← Z - L1 - L2",
+// the row of every basic variable whose cost is not 0 added times that cost.
+template <class Tab>
+void publierLigneZ(const PresentationRun& pres, const Tab& ts) {
+    if (!pres.estDetaille || !estTableauValide(ts)) {
+        return;
+    }
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Ligne Z exprimée dans la base : Z ← Z");
+    bool estVide = true;
+    for (int i = 0; i < ts.nbCo; i++) {
+        const auto& cout = ts.tableau[i][1];
+        if (cout == 0) {
+            continue;
+        }
+        ajouterTexte(l, cout < 0 ? " - " : " + ");
+        ajouterCoefficient(l, valeurAbsolue(cout));
+        ajouterNomRangee(l, i);
+        estVide = false;
+    }
+    if (!estVide) {
+        publierLigne(pres, l);
+    }
+}
+
+// Before a tableau whose basis an earlier tableau of the same phase had:
+// "Même base qu'au tableau no K : le calcul cycle".
+inline void publierCycle(const PresentationRun& pres, int noTableau, int noPhase) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Même base qu'au tableau no ");
+    ajouterEntier(l, noTableau);
+    ajouterTexte(l, " : le calcul cycle");
+    publierLigne(pres, l);
+    if (pres.nbAutres > 0) {
+        EtapeRun etape{};
+        etape.sorte = etapeCycle;
+        etape.texte = "";
+        etape.noTableau = noTableau;
+        etape.noPhase = noPhase;
+        publierAuxAutres(pres, etape);
+    }
+}
+
 inline void poserTableau(EtapeRun& etape, const TableauSimplexe& ts) { etape.ts = &ts; }
 inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etape.tsExact = &ts; }
 
 // A tableau under its heading: written (in the layout pres asks for), then
 // handed on.
+//   pivot: the pivot that made the tableau, whose row operations are shown
+//          with the hand computation; nullptr: none.
 template <class Tab>
-void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre, int no = 0) {
+void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre, int no = 0,
+                    const PivotDe<NombreDe<Tab>>* pivot = nullptr) {
     switch (titre) {
         case titrePremier:
             ecrireLigne("Premier tableau ");
@@ -697,7 +934,17 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
             ecrireLigne("Tableau recalculé à partir des données ");
             break;
     }
-    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur);
+    const bool avecOperations = pres.estDetaille && pivot != nullptr && titre == titreNumero;
+    Ligne operations{};
+    if (avecOperations) {
+        operations.estRetenue = true;
+        composerOperations(operations, *pivot);
+        operations.texte[operations.longueur < static_cast<int>(sizeof operations.texte)
+                             ? operations.longueur
+                             : operations.longueur - 1] = '\0';
+    }
+    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur,
+                    avecOperations ? operations.texte : nullptr, pres.estDetaille);
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
         etape.sorte = etapeTableau;
@@ -706,6 +953,9 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
         etape.noTableau = no;
         etape.noPhase = ts.noPhase;
         poserTableau(etape, ts);
+        if (avecOperations) {
+            poserPivot(etape, *pivot);
+        }
         publierAuxAutres(pres, etape);
     }
 }

@@ -23,7 +23,8 @@ for probleme in "$@"; do
         continue
     fi
     "$glpsol" --nopresol --lp "$tmp/probleme.lp" -o "$tmp/solution.txt" >"$tmp/glpsol.txt" 2>&1
-    rapport=$(tail -n 1 "$tmp/sortie")
+    # The verdict's line: the last but what proves it.
+    rapport=$(grep -v '^Direction non bornée : \|^Preuve : ' "$tmp/sortie" | tail -n 1)
     if grep -q "^la fonction objectif vaut " "$tmp/sortie"; then
         valeur=$(sed -n 's/^la fonction objectif vaut //p' "$tmp/sortie")
         attendu=$(sed -n 's/^Objective: *[^=]*= *\([^ ]*\) .*/\1/p' "$tmp/solution.txt")
