@@ -131,6 +131,27 @@ const std::vector<CasTape>& tableDesCas() {
          'o',
          0.0024691358024691358,
          {0, 1e-38, 8.2304e-42}},
+        // Cells that overflow, and pivots on rows that the data make a little
+        // negative: phase 1's value goes down and up again, round a cycle of
+        // twelve pivots, none of them degenerate. Counting the pivots without
+        // a new best value brings the smallest-index rule in, and the run
+        // ends on the exact verdict. The variables in the order a problem
+        // file gives them: x1, x3, x4, x5, x6, x7, x2.
+        {"pivotsSansFin",
+         'M',
+         {"0", "0", "0", "0", "0", "0", "0"},
+         {{"7", "60", "7", "1", "2121", "0", "0", "2"},
+          {"32", "1", "0", "-92", "0", "0", "0", "0"},
+          {"-2", "22", "-2", "1", "3", "3e38", "0", "38"},
+          {"0", "0", "0", "30", "3e38", "3e38", "-1", "0"},
+          {"0", "0", "0", "30", "0", "0", "0", "99"},
+          {"0", "0", "0", "1", "0", "1", "3e38", "1"},
+          {"1", "1", "3", "7", "2", "3e38", "239", "40"},
+          {"0", "32", "-1", "0", "0", "0", "0", "-1"}},
+         "iieseiei",
+         'i',
+         0,
+         {}},
     };
     return cas;
 }
