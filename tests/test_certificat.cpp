@@ -202,6 +202,30 @@ TEST(Certificat, LesFlottantsSeulsSontUnAutreProbleme) {
     EXPECT_EQ(res.etat, 'i');
 }
 
+// The run that went round: it ends because the smallest-index rule takes
+// over, after as many pivots as there are variables none of which passed the
+// best value of phase 1, though they changed it, as the line says.
+TEST(Certificat, LaRegleDuPlusPetitIndiceArreteLeTourEnRond) {
+    const CasTape* cas = nullptr;
+    for (const CasTape& c : tableDesCas()) {
+        cas = std::string(c.nom) == "pivotsSansFin" ? &c : cas;
+    }
+    ASSERT_NE(cas, nullptr);
+    ProOptLin flottant;
+    ProOptLinExact exact;
+    construire(*cas, flottant, exact);
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    TableauSimplexe dernier;
+    ResSimplexe res{};
+    const std::string trace =
+        capturer([&] { res = resoudreProgOptLin(flottant, exact, pres, dernier); });
+    EXPECT_EQ(res.etat, 'i');
+    EXPECT_NE(trace.find("Règle du plus petit indice : 17 pivots de suite sans que la fonction "
+                         "objectif dépasse sa meilleure valeur\n"),
+              std::string::npos)
+        << trace;
+}
+
 // The exact tableau of a basis, and its rounding: a cell that is 0 for the
 // exact data is 0, with no error; the others are the nearest floats.
 TEST(Certificat, TableauExactDUneBase) {
