@@ -64,7 +64,9 @@ struct ProOptLin {
 // The answer of a solve.
 //   etat: 'o' optimum reached; 'n' objective unbounded; 'i' no feasible point;
 //   'r' problem refused (out of capacity); 'd' a value overflowed the float
-//   range; 'p' the data are too ill-conditioned for single precision.
+//   range; 'p' the data are too ill-conditioned for single precision; 'l'
+//   the run stopped at its limit on tableaux (PresentationRun::nbTableauxMax)
+//   before a verdict.
 struct ResSimplexe {
     int nbVD;       // copy of the problem's nbVD (0 when refused)
     int nbCo;       // copy of the problem's nbCo (0 when refused)
@@ -202,6 +204,9 @@ struct PresentationRun {
     bool estDetaille = false;      // the hand computation shown (typed problems): the ratios,
                                    // the pivot, the row operations, the objective row expressed
                                    // in the basis, a basis met again, what proves the verdict
+    int nbTableauxMax = 0;         // the run stops once it has made this many tableaux (the
+                                   // first, then one per pivot, both phases together) and would
+                                   // pivot again, its verdict 'l'; 0: no limit
 };
 
 // ---------------------------------------------------------------------------
@@ -672,7 +677,7 @@ ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts);
 void afficherTableauSimplexe(const TableauSimplexe& ts);
 
 // Prints the result report.
-//   res: the result (read only). etat 'n', 'i', 'r', 'd' and 'p' print one
+//   res: the result (read only). etat 'n', 'i', 'r', 'd', 'p' and 'l' print one
 //        line each; any other value prints the decision variables, the
 //        objective value and the saturation of every constraint (counts
 //        bounded to 0 .. 20).
@@ -719,7 +724,7 @@ struct ResSimplexeExact {
     mpq_class vd[20];   // value of x(k+1) at index k
     mpq_class co[20];   // écart of constraint k+1 at index k; 0 means saturated
     mpq_class optimum;  // objective value, in the problem's own sense
-    char etat;          // 'o', 'n', 'i' or 'r', as in ResSimplexe
+    char etat;          // 'o', 'n', 'i', 'r' or 'l', as in ResSimplexe
 };
 
 // The tableau, as TableauSimplexe, without error bounds.

@@ -131,6 +131,27 @@ const std::vector<CasTape>& tableDesCas() {
          'o',
          0.0024691358024691358,
          {0, 1e-38, 8.2304e-42}},
+        // Cells that overflow, and pivots on rows that the data make a little
+        // negative: phase 1's value goes down and up again, round a cycle of
+        // twelve pivots, none of them degenerate. Counting the pivots without
+        // a new best value brings the smallest-index rule in, and the run
+        // ends on the exact verdict. The variables in the order a problem
+        // file gives them: x1, x3, x4, x5, x6, x7, x2.
+        {"pivotsSansFin",
+         'M',
+         {"0", "0", "0", "0", "0", "0", "0"},
+         {{"7", "60", "7", "1", "2121", "0", "0", "2"},
+          {"32", "1", "0", "-92", "0", "0", "0", "0"},
+          {"-2", "22", "-2", "1", "3", "3e38", "0", "38"},
+          {"0", "0", "0", "30", "3e38", "3e38", "-1", "0"},
+          {"0", "0", "0", "30", "0", "0", "0", "99"},
+          {"0", "0", "0", "1", "0", "1", "3e38", "1"},
+          {"1", "1", "3", "7", "2", "3e38", "239", "40"},
+          {"0", "32", "-1", "0", "0", "0", "0", "-1"}},
+         "iieseiei",
+         'i',
+         0,
+         {}},
     };
     return cas;
 }
@@ -179,6 +200,30 @@ TEST(Certificat, LesFlottantsSeulsSontUnAutreProbleme) {
     ResSimplexe res{};
     capturer([&] { res = resoudreProgOptLin(flottant); });
     EXPECT_EQ(res.etat, 'i');
+}
+
+// The run that went round: it ends because the smallest-index rule takes
+// over, after as many pivots as there are variables none of which passed the
+// best value of phase 1, though they changed it, as the line says.
+TEST(Certificat, LaRegleDuPlusPetitIndiceArreteLeTourEnRond) {
+    const CasTape* cas = nullptr;
+    for (const CasTape& c : tableDesCas()) {
+        cas = std::string(c.nom) == "pivotsSansFin" ? &c : cas;
+    }
+    ASSERT_NE(cas, nullptr);
+    ProOptLin flottant;
+    ProOptLinExact exact;
+    construire(*cas, flottant, exact);
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    TableauSimplexe dernier;
+    ResSimplexe res{};
+    const std::string trace =
+        capturer([&] { res = resoudreProgOptLin(flottant, exact, pres, dernier); });
+    EXPECT_EQ(res.etat, 'i');
+    EXPECT_NE(trace.find("Règle du plus petit indice : 17 pivots de suite sans que la fonction "
+                         "objectif dépasse sa meilleure valeur\n"),
+              std::string::npos)
+        << trace;
 }
 
 // The exact tableau of a basis, and its rounding: a cell that is 0 for the

@@ -286,4 +286,102 @@ TEST(Presentation, LesEtapesVontAuxAutresRendus) {
     EXPECT_EQ(releve.nbTableaux, nbTitresTableau);
 }
 
+
+// ---------------------------------------------------------------------------
+// The limit on tableaux
+// ---------------------------------------------------------------------------
+
+// The Klee–Minty cube in dimension n, as answers: max sum 2^(n-j) xj under
+// sum_{j<i} 2^(i-j+1) xj + xi <= 5^i. The most negative coefficient rule goes
+// through its 2^n vertices: 2^n - 1 pivots.
+std::string kleeMinty(int n) {
+    std::ostringstream o;
+    o << n << " " << n << " M";
+    for (int j = 1; j <= n; j++) {
+        o << " " << (1L << (n - j));
+    }
+    long cinqPuissanceI = 1;
+    for (int i = 1; i <= n; i++) {
+        cinqPuissanceI *= 5;
+        for (int j = 1; j <= n; j++) {
+            o << " " << (j < i ? (1L << (i - j + 1)) : (j == i ? 1 : 0));
+        }
+        o << " i " << cinqPuissanceI;
+    }
+    return o.str();
+}
+
+int compterPivots(const std::string& trace) {
+    int nb = 0;
+    for (const std::string& ligne : lignes(trace)) {
+        nb += ligne.rfind("Tableau no ", 0) == 0;
+    }
+    return nb;
+}
+
+TEST(Limite, LeCubeDeKleeMintyDemande2PuissanceNMoins1Pivots) {
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    for (bool estExacte : {false, true}) {
+        EXPECT_EQ(compterPivots(tracer(lire(kleeMinty(3)), pres, estExacte)), 7) << estExacte;
+        EXPECT_EQ(compterPivots(tracer(lire(kleeMinty(6)), pres, estExacte)), 63) << estExacte;
+    }
+}
+
+// A run of P pivots (P + 1 tableaux) is the same with a limit of P + 1
+// tableaux; with P it stops before its last pivot: the same trace up to
+// there, then the line of the limit and the report of a stopped run. With 1
+// it stops on its first tableau. Klee–Minty in one phase, the diet problem in
+// two (the pivots of both phases count).
+TEST(Limite, ArretAvantLeDernierPivot) {
+    for (const std::string& reponses : {kleeMinty(6), std::string(kRegime)}) {
+        for (bool estExacte : {false, true}) {
+            PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+            const std::string complet = tracer(lire(reponses), pres, estExacte);
+            const int nbPivots = compterPivots(complet);
+            ASSERT_GT(nbPivots, 1);
+            pres.nbTableauxMax = nbPivots + 1;
+            EXPECT_EQ(tracer(lire(reponses), pres, estExacte), complet) << reponses;
+            for (int limite : {nbPivots, 1}) {
+                pres.nbTableauxMax = limite;
+                const std::string trace = tracer(lire(reponses), pres, estExacte);
+                const std::string ligne = "Limite de " + std::to_string(limite) +
+                                          " tableaux atteinte : calcul arrêté (--max-tableaux N "
+                                          "pour la changer ; une autre règle de pivot peut en "
+                                          "demander moins)\n";
+                const std::size_t fin = trace.find(ligne);
+                ASSERT_NE(fin, std::string::npos) << trace;
+                EXPECT_EQ(trace.substr(0, fin), complet.substr(0, fin)) << reponses;
+                EXPECT_EQ(trace.substr(fin + ligne.size()),
+                          "Calcul arrêté avant la fin : limite de tableaux atteinte\n");
+                EXPECT_EQ(compterPivots(trace), limite - 1) << reponses << " " << estExacte;
+            }
+        }
+    }
+}
+
+// The result of a stopped run says so, in both arithmetics; the library's
+// own runs have no limit.
+TEST(Limite, LeResultatDitLArret) {
+    const ProOptLinExact donnees = lire(kleeMinty(6));
+    PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    pres.nbTableauxMax = 50;
+    TableauSimplexe dernier;
+    TableauSimplexeExact dernierExact;
+    capturer([&] {
+        EXPECT_EQ(resoudreProgOptLin(arrondirProgOptLin(donnees), donnees, pres, dernier).etat,
+                  'l');
+        EXPECT_EQ(resoudreProgOptLin(donnees, pres, dernierExact).etat, 'l');
+    });
+    // Klee–Minty in dimension 10: 1023 pivots, and nothing stops them.
+    const ProOptLinExact grand = lire(kleeMinty(10));
+    const ProOptLin flottant = arrondirProgOptLin(grand);
+    capturer([&] {
+        const ResSimplexe res = resoudreSimplexeStandard(flottant);
+        EXPECT_EQ(res.etat, 'o');
+        EXPECT_EQ(res.optimum, 9765625.0f);
+        EXPECT_EQ(resoudreProgOptLin(flottant, grand).etat, 'o');
+        EXPECT_EQ(resoudreProgOptLin(grand).etat, 'o');
+    });
+}
+
 }  // namespace

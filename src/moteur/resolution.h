@@ -33,10 +33,23 @@ struct ContexteRun {
     const PresentationRun* pres;    // how the steps are shown
     int nbRecalculs;                // recomputations made so far, both phases together
     bool estRegleAnnoncee;          // the smallest-index rule's line is the last one published
+    int nbPivots;                   // pivots made so far, both phases together
+    bool estArrete;                 // the run stopped at the limit on tableaux (pres.nbTableauxMax)
 };
 
 // Most recomputations in one run, both phases together.
 const int nbRecalculsMax = 3;
+
+// Most pivots of a float run under the smallest-index rule without a new
+// best objective value, beyond the ones that brought the rule in. Exact
+// arithmetic cannot cycle under that rule; rounded cells can (a leaving row
+// chosen on a cell that overflowed, a basic value a little below 0), and the
+// run then gives up: its verdict is that single precision cannot conclude.
+const int nbPivotsSansProgresMax = 1000;
+
+// Float tableaux may cycle under the smallest-index rule; exact ones cannot.
+inline bool peutCyclerSousLaRegle(const TableauSimplexe&) { return true; }
+inline bool peutCyclerSousLaRegle(const TableauSimplexeExact&) { return false; }
 
 // The objective value and every basic value are finite: the data have not
 // overflowed the float range.
@@ -381,6 +394,7 @@ bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         PivotDe<NombreDe<Tab>> pivot;
         lirePivot(ts, noLig, noCol, pivot);
         pivoter(ts, noLig, noCol);
+        ctx.nbPivots++;
         noIter++;
         publierTableau(pres, ts, titreNumero, noIter, &pivot);
         if (remplacerTableauExact(ts, *ctx.monPro, ctx.donnees)) {
@@ -430,6 +444,38 @@ int retenirBase(HistoriqueBases& historique, const Tab& ts, int noTableau) {
     return noAncien;
 }
 
+// The next call of calculerSuivant would pivot: a variable can enter and a
+// row leave, every value finite.
+template <class Tab>
+bool aUnPivot(const Tab& ts) {
+    if (ts.estTableauFinal || ts.estNonBorne) {
+        return false;
+    }
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return false;
+        }
+    }
+    const int noCol = chercherColEntrante(ts);
+    return noCol >= 0 && chercherLigSortante(ts, noCol) >= 0;
+}
+
+// The run has made as many tableaux as pres allows (the first one and one
+// per pivot, both phases together) and would pivot again: it stops, saying
+// so, and its result says it stopped (estArrete).
+template <class Tab, class Pro>
+bool arreterALaLimite(const Tab& ts, ContexteRun<Pro>& ctx) {
+    const int limite = ctx.pres->nbTableauxMax;
+    if (limite <= 0 || ctx.nbPivots + 1 < limite || !aUnPivot(ts)) {
+        return false;
+    }
+    publierLigneNumero(*ctx.pres, "Limite de ", limite,
+                       " tableaux atteinte : calcul arrêté (--max-tableaux N pour la changer ; "
+                       "une autre règle de pivot peut en demander moins)");
+    ctx.estArrete = true;
+    return true;
+}
+
 // Pivots until the run or the phase reaches a verdict that holds, publishing
 // every tableau under "Tableau no ", and every recomputed one under "Tableau
 // recalculé à partir des données ". For a typed problem, the line that says
@@ -439,8 +485,19 @@ int retenirBase(HistoriqueBases& historique, const Tab& ts, int noTableau) {
 // and the pivot follow the tableau they are chosen on, the row operations
 // head the tableau they make, and a basis met again in the phase is said
 // before the rule's lines.
+// The rule takes over after as many pivots in a row as there are variables
+// without a new best objective value in the phase. In exact arithmetic the
+// value never goes down, and these are the degenerate pivots; a float run
+// can bring it down (a pivot on a row whose value the data make a little
+// negative, or on cells that overflowed) and up again, round and round,
+// each change but none beyond the best. Every pivot is then either a new
+// best value, of which a float run has finitely many, or one more towards
+// the rule, under which a float run is given at most
+// nbPivotsSansProgresMax: the run ends, and with it its recomputations (one
+// at most after each pivot, the verdict's at most nbRecalculsMax times).
 //   noIter: number of the last tableau published, updated.
-// Returns false when the verdict could not be made to hold (estImprecis).
+// Returns false when the verdict could not be made to hold (estImprecis),
+// or when the run stopped at the limit on tableaux (ctx.estArrete).
 template <class Tab, class Pro>
 bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
@@ -448,10 +505,22 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     HistoriqueBases historique;
     historique.nb = 0;
     retenirBase(historique, ts, noIter);
+    NombreDe<Tab> meilleure = ts.tableau[ts.nbCo][2];
+    // Some pivot counted towards the rule changed the objective value.
+    bool estValeurRevenue = false;
     for (;;) {
         for (;;) {
             const bool parIndiceMin = estRegleIndiceMin(ts);
             const int nbDegeneres = ts.nbPivotsDegeneres;
+            const bool estRevenueAvant = estValeurRevenue;
+            if (parIndiceMin && peutCyclerSousLaRegle(ts) &&
+                nbDegeneres >= nbVariables(ts) + nbPivotsSansProgresMax) {
+                ts.estImprecis = true;
+                return false;
+            }
+            if (arreterALaLimite(ts, ctx)) {
+                return false;
+            }
             const bool estDetaille = pres.estDetaille && lireChoixPivot(ts, pivot);
             if (estDetaille) {
                 publierChoixPivot(pres, ts, pivot);
@@ -459,6 +528,16 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             if (!calculerSuivant(ts)) {
                 break;
             }
+            ctx.nbPivots++;
+            // calculerSuivant counts the pivots that leave the value as it
+            // was; one that changes it without passing the best counts too.
+            const bool estChangee = ts.nbPivotsDegeneres == 0;
+            if (ts.tableau[ts.nbCo][2] > meilleure) {
+                meilleure = ts.tableau[ts.nbCo][2];
+            } else if (estChangee) {
+                ts.nbPivotsDegeneres = nbDegeneres + 1;
+            }
+            estValeurRevenue = ts.nbPivotsDegeneres > 0 && (estValeurRevenue || estChangee);
             noIter++;
             const int noAncien = retenirBase(historique, ts, noIter);
             if (pres.estDetaille && noAncien > 0) {
@@ -466,8 +545,11 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             }
             if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
                 publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
-                                   " pivots de suite sans changement de la valeur de la "
-                                   "fonction objectif");
+                                   estRevenueAvant
+                                       ? " pivots de suite sans que la fonction objectif "
+                                         "dépasse sa meilleure valeur"
+                                       : " pivots de suite sans changement de la valeur de la "
+                                         "fonction objectif");
                 ctx.estRegleAnnoncee = true;
             } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
                 publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
@@ -581,6 +663,7 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
             lirePivot(ts, i, noCol, pivot);
             pivoter(ts, i, noCol);
             ts.estTableauFinal = false;
+            ctx.nbPivots++;
             noIter++;
             publierTableau(pres, ts, titreNumero, noIter, &pivot);
             suivreDerive(ts, ctx);
@@ -659,6 +742,17 @@ Res stocker(const Tab& ts) {
     return res;
 }
 
+// The result of a run: read off its last tableau, or, when it stopped at the
+// limit on tableaux, 'l'.
+template <class Res, class Tab, class Pro>
+Res conclureRun(const Tab& ts, const ContexteRun<Pro>& ctx) {
+    Res res = stocker<Res>(ts);
+    if (ctx.estArrete) {
+        res.etat = 'l';
+    }
+    return res;
+}
+
 // ---------------------------------------------------------------------------
 // Runs
 // ---------------------------------------------------------------------------
@@ -676,13 +770,13 @@ Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensE
         return res;
     }
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false};
     annoncerFormeGenerale(ts, ctx);
     if (ts.noPhase == 1 && !resoudrePhase1(ts, ctx)) {
-        return stocker<Res>(ts);
+        return conclureRun<Res>(ts, ctx);
     }
     resoudreDernierePhase(ts, ctx);
-    return stocker<Res>(ts);
+    return conclureRun<Res>(ts, ctx);
 }
 
 template <class Pro, class Res, class Tab>
@@ -698,9 +792,9 @@ Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
         return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres);
     }
     ts = creerPremierStandard<Pro, Tab>(monPro);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false};
     resoudreDernierePhase(ts, ctx);
-    return stocker<Res>(ts);
+    return conclureRun<Res>(ts, ctx);
 }
 
 template <class Pro, class Res, class Tab>

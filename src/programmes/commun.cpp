@@ -108,7 +108,8 @@ enum OptionLongue {
     optEcrireLP,
     optLargeur,
     optLatex,
-    optGraphique
+    optGraphique,
+    optMaxTableaux
 };
 
 const option optionsLongues[] = {
@@ -122,6 +123,7 @@ const option optionsLongues[] = {
     {"largeur", required_argument, nullptr, optLargeur},
     {"latex", required_argument, nullptr, optLatex},
     {"graphique", required_argument, nullptr, optGraphique},
+    {"max-tableaux", required_argument, nullptr, optMaxTableaux},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -150,6 +152,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
                  "      --graphique FICHIER\n"
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
+                 "      --max-tableaux N  arrête le calcul après N tableaux (0 : jamais ;\n"
+                 "                        par défaut, 10000)\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -163,7 +167,8 @@ void ecrireAide(const DescriptionProgramme& description) {
               << ".\n"
                  "\n"
                  "Statut de sortie :\n"
-                 "  0  problème lu et résolu, quel que soit le verdict\n"
+                 "  0  problème lu et résolu, quel que soit le verdict, ou calcul arrêté\n"
+                 "     après le nombre de tableaux de --max-tableaux\n"
                  "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
                  "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
                  "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
@@ -193,8 +198,8 @@ void signalerOptionRefusee(const char* nomProgramme, char* argv[]) {
     }
 }
 
-// Reads the argument of --largeur: a whole decimal number from 0 to INT_MAX,
-// nothing before or after it.
+// Reads the argument of --largeur or --max-tableaux: a whole decimal number
+// from 0 to INT_MAX, nothing before or after it.
 //   texte: the argument; largeur: receives the number, written only when read.
 // Returns true when it was read.
 bool lireLargeur(const char* texte, int& largeur) {
@@ -247,6 +252,7 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                  OptionsSaisie& options, int& statut) {
     options = OptionsSaisie{};
     options.largeur = -1;
+    options.nbTableauxMax = nbTableauxParDefaut;
     opterr = 0;
     int c = 0;
     while ((c = getopt_long(argc, argv, ":fqshV", optionsLongues, nullptr)) != -1) {
@@ -270,6 +276,16 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                                         std::string("« ") + optarg +
                                             " » : largeur attendue après "
                                             "--largeur : un entier positif ou nul");
+                    statut = statutUsage;
+                    return false;
+                }
+                break;
+            case optMaxTableaux:
+                if (!lireLargeur(optarg, options.nbTableauxMax)) {
+                    signalerErreurUsage(description.nom,
+                                        std::string("« ") + optarg +
+                                            " » : nombre attendu après "
+                                            "--max-tableaux : un entier positif ou nul");
                     statut = statutUsage;
                     return false;
                 }

@@ -52,7 +52,13 @@ struct OptionsSaisie {
     int largeur;                      // --largeur: width to split tableaux at; -1 when not given
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
+    int nbTableauxMax;                // --max-tableaux: the run's limit on tableaux; 0: none
 };
+
+// The limit on the tableaux of a run without --max-tableaux: a problem of 20
+// variables and 20 constraints seldom needs more than a few hundred, and
+// 10,000 tableaux are already tens of megabytes of text.
+constexpr int nbTableauxParDefaut = 10000;
 
 // Reads the command line of a typed-problem program (getopt_long, arguments
 // permuted, "--" ends the options).
@@ -63,8 +69,9 @@ struct OptionsSaisie {
 // writing the usage (-h, --aide, --help) or the version (-V, --version) on
 // standard output, statut 0, or a message and a hint to --aide on standard
 // error (unknown option, option given an argument or missing its argument, a
-// --largeur that is not a whole number from 0 up, more than one FICHIER),
-// statut statutUsage.
+// --largeur or a --max-tableaux that is not a whole number from 0 up, more
+// than one FICHIER), statut statutUsage. nbTableauxMax is nbTableauxParDefaut
+// unless --max-tableaux gives it.
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut);
 
@@ -241,8 +248,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         commencerRenduGraphique(graphique, donnees);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
-    const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
-                                  calculerLargeurSortie(options.largeur), autres, nbAutres, true};
+    const PresentationRun pres = {noms.estNomme ? &noms : nullptr,
+                                  true,
+                                  calculerLargeurSortie(options.largeur),
+                                  autres,
+                                  nbAutres,
+                                  true,
+                                  options.nbTableauxMax};
     publierProbleme(donnees, pres);
     if (options.estExacte) {
         TableauSimplexeExact dernier{};

@@ -998,6 +998,10 @@ void afficherResultat(const Res& res, bool estSaisi = false,
                                   : "Calcul impossible en simple précision : les données sont "
                                     "trop mal conditionnées");
             return;
+        case 'l':
+            publierTexte(pres, etapeLigne,
+                         "Calcul arrêté avant la fin : limite de tableaux atteinte");
+            return;
         default:
             break;
     }
