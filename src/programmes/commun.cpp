@@ -333,7 +333,9 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "  0  problème lu et résolu, quel que soit le verdict\n"
                  "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
                  "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
-                 "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
+                 "  2  ligne de commande incorrecte, FICHIER impossible à ouvrir, ou fichier\n"
+                 "     à écrire refusé (le fichier lu, un autre fichier écrit, un dossier\n"
+                 "     absent ou protégé)\n"
               << std::flush;
 }
 
