@@ -132,9 +132,9 @@ const option optionsLongues[] = {
 // problem file's place. Every check of the output files goes through this
 // table.
 struct OptionFichier {
-    int val;                                  // the option's value (OptionLongue)
-    const char* extension;                    // how the file's name must end
-    const char* OptionsSaisie::*nomFichier;   // where the name is kept
+    int val;                                 // the option's value (OptionLongue)
+    const char* extension;                   // how the file's name must end
+    const char* OptionsSaisie::*nomFichier;  // where the name is kept
 };
 
 const OptionFichier optionsFichiers[] = {
@@ -222,8 +222,7 @@ bool estExtension(const char* nomFichier, const char* extension) {
 // The temporary file of an output; nullptr when there is none.
 FichierProvisoire* trouverProvisoire(const char* nomFichier) {
     for (int k = 0; k < nbProvisoires; k++) {
-        if (provisoires[k].nom == nomFichier ||
-            std::strcmp(provisoires[k].nom, nomFichier) == 0) {
+        if (provisoires[k].nom == nomFichier || std::strcmp(provisoires[k].nom, nomFichier) == 0) {
             return &provisoires[k];
         }
     }
@@ -256,8 +255,8 @@ int ouvrirFichierProvisoire(FichierProvisoire& f, const char* nom) {
     }
     const char* barre = std::strrchr(f.cible, '/');
     const std::size_t longueurDossier = barre != nullptr ? barre + 1 - f.cible : 0;
-    const std::string provisoire = std::string(f.cible, longueurDossier) + "." +
-                                   (f.cible + longueurDossier) + ".XXXXXX";
+    const std::string provisoire =
+        std::string(f.cible, longueurDossier) + "." + (f.cible + longueurDossier) + ".XXXXXX";
     if (provisoire.size() >= sizeof f.provisoire) {
         return ENAMETOOLONG;
     }
@@ -555,12 +554,12 @@ bool preparerFichiersSortie(const char* nomProgramme, const OptionsSaisie& optio
         }
         if (estEntreeConnue && etats[k].st_dev == entree.st_dev &&
             etats[k].st_ino == entree.st_ino) {
-            signalerErreurUsage(nomProgramme,
-                                nommer(k) +
-                                    (estEntreeStandard ? " et l'entrée standard"
-                                                       : std::string(" et le fichier lu ") +
-                                                             options.nomFichier) +
-                                    " sont le même fichier");
+            signalerErreurUsage(
+                nomProgramme,
+                nommer(k) +
+                    (estEntreeStandard ? " et l'entrée standard"
+                                       : std::string(" et le fichier lu ") + options.nomFichier) +
+                    " sont le même fichier");
             return false;
         }
         for (int j = 0; j < k; j++) {
@@ -576,8 +575,7 @@ bool preparerFichiersSortie(const char* nomProgramme, const OptionsSaisie& optio
         const char* nom = options.*(sorties[k]->nomFichier);
         const int erreur = ouvrirFichierProvisoire(provisoires[nbProvisoires], nom);
         if (erreur != 0) {
-            std::cerr << nomProgramme << ": " << nom << " : " << std::strerror(erreur)
-                      << std::endl;
+            std::cerr << nomProgramme << ": " << nom << " : " << std::strerror(erreur) << std::endl;
             return false;
         }
         nbProvisoires = nbProvisoires + 1;
@@ -593,8 +591,7 @@ std::FILE* trouverFichierProvisoire(const char* nomFichier) {
     return f != nullptr ? f->fichier : nullptr;
 }
 
-bool remplacerFichierSortie(const char* nomProgramme, const char* nomFichier,
-                            int erreurEcriture) {
+bool remplacerFichierSortie(const char* nomProgramme, const char* nomFichier, int erreurEcriture) {
     FichierProvisoire* f = trouverProvisoire(nomFichier);
     int erreur = erreurEcriture;
     if (f == nullptr || f->fichier == nullptr) {
@@ -633,8 +630,7 @@ bool ecrireFichierSortie(const char* nomProgramme, const char* nomFichier,
     std::FILE* fichier = trouverFichierProvisoire(nomFichier);
     int erreur = 0;
     errno = 0;
-    if (fichier != nullptr &&
-        std::fwrite(texte.data(), 1, texte.size(), fichier) != texte.size()) {
+    if (fichier != nullptr && std::fwrite(texte.data(), 1, texte.size(), fichier) != texte.size()) {
         erreur = errno != 0 ? errno : EIO;
     }
     return remplacerFichierSortie(nomProgramme, nomFichier, erreur);

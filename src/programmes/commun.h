@@ -31,7 +31,8 @@ void lireEntreeParBlocs();
 
 // Ends the program: flushes std::cout, puts back the own buffers of std::cout
 // and std::cin, and removes the temporary output files not put in place
-// (preparerFichiersSortie). When a write failed, writes "NOM: erreur d'écriture : RAISON" on standard error.
+// (preparerFichiersSortie). When a write failed, writes "NOM: erreur
+// d'écriture : RAISON" on standard error.
 //   nomProgramme: the program's name; statut: the status the work ended with.
 // Returns statut when every byte was written, statutEchec otherwise.
 int terminerProgramme(const char* nomProgramme, int statut);
@@ -292,14 +293,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();
-    bool estEcrit = options.nomFichierLatex == nullptr ||
-                    remplacerFichierSortie(description.nom, options.nomFichierLatex,
-                                           finirDocumentLatex(latex));
+    bool estEcrit =
+        options.nomFichierLatex == nullptr ||
+        remplacerFichierSortie(description.nom, options.nomFichierLatex, finirDocumentLatex(latex));
     if (options.nomFichierGraphique != nullptr) {
         std::string svg;
         ecrireGraphique(svg, donnees, noms, graphique.points.data(),
                         static_cast<int>(graphique.points.size()), graphique.conclusion);
-        estEcrit = ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
+        estEcrit =
+            ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
     }
     return estEcrit ? statutSucces : statutEchec;
 }

@@ -352,8 +352,8 @@ void ajouterTexteLatex(std::string& latex, const char* texte) {
     // A number of more than nbChiffresMax digits, in the report or in the
     // problem, may break over lines after every 10 of its digits: written
     // whole, it would run off the page.
-    std::size_t nbChiffres = 0;     // digits of the number being written, so far
-    bool estNombreLong = false;     // that number has more than nbChiffresMax digits
+    std::size_t nbChiffres = 0;  // digits of the number being written, so far
+    bool estNombreLong = false;  // that number has more than nbChiffresMax digits
     for (const char* p = texte; *p != '\0'; p++) {
         const char c = *p;
         const char suivant = p[1];
