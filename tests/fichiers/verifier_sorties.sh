@@ -156,10 +156,23 @@ echec_ecriture "--graphique sous ulimit -f 2" 2 sortie.svg "$nom: sortie.svg : F
 " --graphique sortie.svg p.txt
 
 # Killed by SIGPIPE in the middle of the run: the document as it was before,
-# no temporary file.
+# no temporary file. The run writes far more than a pipe holds (the
+# Klee-Minty cube of 9 variables, 511 pivots), so that it is still writing
+# when the reader has gone.
 preparer
+{
+    echo max
+    for ((j = 1; j <= 9; j++)); do printf ' + %d x%d' $((2 ** (9 - j))) $j; done
+    printf '\nst\n'
+    for ((i = 1; i <= 9; i++)); do
+        for ((j = 1; j < i; j++)); do printf ' + %d x%d' $((2 * 2 ** (i - j))) $j; done
+        printf ' + x%d <= %d\n' $i $((5 ** i))
+    done
+    echo end
+} > "$tmp/klee-minty.txt"
 avant=$(etat)
-(cd "$tmp/d" && timeout 20 "$prog" --latex a.tex p.txt | head -c 1 > /dev/null; exit "${PIPESTATUS[0]}")
+(cd "$tmp/d" && timeout 20 "$prog" --latex a.tex "$tmp/klee-minty.txt" | head -c 1 > /dev/null
+ exit "${PIPESTATUS[0]}")
 rc=$?
 [ "$rc" -eq 141 ] || { echo "SIGPIPE: status $rc, expected 141"; echec=1; }
 [ "$(etat)" = "$avant" ] || { echo "SIGPIPE: the folder changed:"; diff <(echo "$avant") <(etat);
