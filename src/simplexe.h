@@ -1326,12 +1326,15 @@ void ecrireRefusGraphique(const char* nomProgramme, int nbVD);
 // (article class, UTF-8, T1 fonts, graphicx), in the order the text output
 // shows them: headings as unnumbered subsections, lines as paragraphs, each
 // tableau as a tabular under its heading, numbers as the text prints them
-// (fractions as \frac). The pivot is marked on the tableau where it is
+// (fractions as \frac; in a tableau, a whole number of more than 40 digits as
+// its first 20, \ldots and the count of its digits, so that the tableau
+// stays within what TeX can measure). The pivot is marked on the tableau where it is
 // chosen: the entering column's name in bold with a down arrow, the leaving
 // row's name in bold with a left arrow, the pivot cell boxed. That tableau is
 // held until the next step, which tells its pivot.
 // ===========================================================================
 
+#include <cstdio>
 #include <vector>
 
 // A tableau with its cells already written in LaTeX, waiting for its marks.
@@ -1352,11 +1355,14 @@ struct RenduLatex {
     bool estRetenu;            // a tableau is held until the next step tells its pivot
     TableauLatex retenu;       // that tableau
     std::string suite;         // the body after the held tableau
+    std::FILE* fichier;        // where the document goes as the steps come; nullptr: kept in corps
+    int erreurEcriture;        // errno of the first write into fichier that failed; 0: none
 };
 
 // Appends a line of text written for LaTeX: \ { } $ & # ^ _ % ~ escaped,
 // "<=" and "≤" as $\leq$, ">=" and "≥" as $\geq$, « and » as the T1
-// guillemets, "--", "<<" and ">>" kept from becoming ligatures.
+// guillemets, "--", "<<" and ">>" kept from becoming ligatures; in a number
+// of more than 40 digits, a line break allowed after every 10.
 //   latex: the text is appended to it; texte: a C string in UTF-8.
 void ajouterTexteLatex(std::string& latex, const char* texte);
 
@@ -1366,6 +1372,22 @@ void ajouterTexteLatex(std::string& latex, const char* texte);
 //   noms: names of the variables, or nullptr for x1 .. xn.
 // Returns the observer to give a run in PresentationRun::autres.
 ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms);
+
+// Makes the renderer write its document into a file as the run goes, so that
+// what it holds does not grow with the number of tableaux: the preamble now,
+// then after each step what it completes of the body (a tableau once the
+// next step has told its pivot). The bytes are those of composerDocumentLatex.
+//   rendu: the renderer, just made (observateurLatex);
+//   fichier: open for writing; nullptr keeps the body in rendu.corps.
+void commencerDocumentLatex(RenduLatex& rendu, std::FILE* fichier);
+
+// Ends the document that commencerDocumentLatex started: writes the held
+// tableau without marks, what follows it, and the end of the document, into
+// the file, which stays open (not flushed).
+//   rendu: the renderer after the run.
+// Returns 0 when every write into the file succeeded; else the errno of the
+// first that failed.
+int finirDocumentLatex(RenduLatex& rendu);
 
 // Writes the whole document: the preamble, the body kept so far (a held
 // tableau without marks), and its end.

@@ -91,8 +91,8 @@ foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPL
 endforeach()
 
 # --ecrire-lp: the LP file written before the run, from a problem file and
-# from the answers; a file that cannot be written ends the program, status 1,
-# nothing solved.
+# from the answers; a file that cannot be created is refused before anything
+# is read, status 2, nothing solved.
 tablor_ajouter_fichier(ecrire-lp_fichier tablor-saisie
                        ARGUMENTS --ecrire-lp probleme.lp ${TABLOR_EXEMPLES}/production.txt
                        PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt
@@ -101,15 +101,15 @@ tablor_ajouter_fichier(ecrire-lp_reponses tablor-saisie ARGUMENTS -q --ecrire-lp
                        ENTREE ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt
                        PARTIES ${TABLOR_FICHIERS_ATTENDU}/regime.txt
                        ECRIT probleme.lp ATTENDU ${TABLOR_FICHIERS_ATTENDU}/regime.lp)
-tablor_ajouter_fichier(ecrire-lp_impossible tablor-saisie STATUT 1
+tablor_ajouter_fichier(ecrire-lp_impossible tablor-saisie STATUT 2
                        ARGUMENTS --ecrire-lp /nonexistent/probleme.lp
                        ${TABLOR_EXEMPLES}/production.txt
                        ERREURS ${TABLOR_FICHIERS_ATTENDU}/ecrire-lp-impossible.txt)
 
 # --graphique: the picture of a run does not change its text; a problem of
 # another number of decision variables is refused before anything is shown;
-# a picture that cannot be written is reported once the run has ended, the
-# text unchanged, status 1.
+# a picture that cannot be created is refused before anything is read,
+# nothing on standard output, status 2.
 tablor_ajouter_fichier(graphique_fichier tablor-saisie
                        ARGUMENTS --graphique dessin.svg ${TABLOR_EXEMPLES}/production.txt
                        PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
@@ -121,11 +121,24 @@ tablor_ajouter_fichier(graphique_refuse_reponses tablor-saisie STATUT 1
                        ARGUMENTS -q --graphique dessin.svg
                        ENTREE ${TABLOR_FICHIERS_ENTREES}/trois-variables-reponses.txt
                        ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-refuse-reponses.txt)
-tablor_ajouter_fichier(graphique_impossible tablor-saisie STATUT 1
+tablor_ajouter_fichier(graphique_impossible tablor-saisie STATUT 2
                        ARGUMENTS --graphique /nonexistent/dessin.svg
                        ${TABLOR_EXEMPLES}/production.txt
-                       PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt
                        ERREURS ${TABLOR_FICHIERS_ATTENDU}/graphique-impossible.txt)
+
+# The output files never destroy a file: the problem file or standard input
+# given as an output, two outputs that are one file, a name without its
+# kind's extension, a folder missing or not writable, all refused before
+# anything is read; a write that fails under ulimit -f or a run killed by
+# SIGPIPE leaves the previous file whole and no temporary file.
+foreach(programme tablor-saisie tablor-canon-saisie)
+  foreach(saveur "" "_san")
+    add_test(NAME sorties_${programme}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_sorties.sh
+                     $<TARGET_FILE:${programme}${saveur}> ${TABLOR_EXEMPLES}/production.txt
+                     ${TABLOR_EXEMPLES}/regime.lp)
+  endforeach()
+endforeach()
 
 # The usage errors of the new options: status 2, nothing read. A width of 0
 # is accepted (never split).

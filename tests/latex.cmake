@@ -24,3 +24,19 @@ foreach(saveur "" "_san")
                    ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
   set_tests_properties(latex_programme${saveur} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
 endforeach()
+
+# Cells of 2,000 digits: the document compiles, the long numbers shortened in
+# the cells and broken over lines in the report.
+foreach(saveur "" "_san")
+  add_test(NAME latex_grands_nombres${saveur}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_grands_nombres.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>)
+  set_tests_properties(latex_grands_nombres${saveur} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()
+
+# The document of 8,191 pivots written under a memory limit (the plain
+# program only: the sanitizers reserve more address space than the limit).
+add_test(NAME latex_memoire
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_memoire.sh
+                 $<TARGET_FILE:tablor-saisie>)
+set_tests_properties(latex_memoire PROPERTIES TIMEOUT 300)

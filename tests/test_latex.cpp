@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -339,6 +340,101 @@ TEST(DocumentLatex, Fichier) {
     EXPECT_FALSE(ecrireDocumentLatex(rendu, "tablor-saisie", "/inexistant/doc.tex"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "tablor-saisie: /inexistant/doc.tex : No such file or directory\n");
+}
+
+
+// Long numbers: a line may break after every 10 digits of a number of more
+// than 40, and only there; a cell keeps a whole number of up to 40 digits,
+// and of a longer one its first 20 digits and the count, in both parts of a
+// fraction and with its sign.
+TEST(NombresLongsLatex, LignesEtCellules) {
+    const std::string quarante(40, '7');
+    const std::string quaranteEtUn = "1" + std::string(40, '0');
+    EXPECT_EQ(echapper(("x = " + quarante + " ; y").c_str()), "x = " + quarante + " ; y");
+    EXPECT_EQ(echapper(("x = " + quaranteEtUn + "/3").c_str()),
+              "x = 1000000000\\allowbreak{}0000000000\\allowbreak{}0000000000\\allowbreak{}"
+              "0000000000\\allowbreak{}0/3");
+
+    TableauSimplexeExact ts = enExact(premierTableau());
+    ts.tableau[0][2] = mpq_class(mpz_class(quarante));
+    ts.tableau[1][2] = -mpq_class(mpz_class("1" + std::string(1999, '0')));
+    ts.tableau[0][3] = mpq_class(mpz_class(quaranteEtUn), mpz_class(quaranteEtUn + "1"));
+    RenduLatex rendu;
+    const ObservateurRun obs = observateurLatex(rendu, nullptr);
+    obs.recevoir(obs.etat, etapeDeTableau(titrePremier, 0, nullptr, &ts));
+    std::string document;
+    composerDocumentLatex(rendu, document);
+    EXPECT_EQ(tabular(document, 0),
+              "\\begin{tabular}{lrr|rrr}\n"
+              " &  &  & $3$ & $\\frac{5}{2}$ & $0$ \\\\\n"
+              " &  &  & $x_{1}$ & $x_{2}$ & $x_{3}$ \\\\\n"
+              "\\hline\n"
+              "$x_{3}$ & $0$ & $" + quarante + "$ & "
+              "$\\frac{10000000000000000000\\ldots\\mbox{ (41 chiffres)}}"
+              "{10000000000000000000\\ldots\\mbox{ (42 chiffres)}}$ & $1$ & $1$ \\\\\n"
+              "\\hline\n"
+              "$Z$ &  & $-10000000000000000000\\ldots\\mbox{ (2000 chiffres)}$ & $-3$ & "
+              "$-\\frac{5}{2}$ & $0$ \\\\\n"
+              "\\end{tabular}");
+}
+
+// Written into a file as the steps come, the document has the bytes of the
+// one composed in memory, and the renderer keeps no body between steps.
+TEST(DocumentLatex, EcritAuFilDesEtapes) {
+    const TableauSimplexe t1 = premierTableau();
+    const TableauSimplexe t2 = secondTableau();
+    TableauSimplexe t3 = t2;
+    t3.estTableauFinal = true;
+    const EtapeRun etapes[] = {
+        etapeTexte(etapeTitre, "Problème saisi "),
+        etapeTexte(etapeLigne, "Maximiser z = 3 x1 + 2.5 x2"),
+        etapeTexte(etapeVide, ""),
+        etapeDeTableau(titrePremier, 0, &t1, nullptr),
+        etapeTexte(etapeLigne, "Une ligne & 100 %"),
+        etapeDeTableau(titreNumero, 2, &t2, nullptr),
+        etapeDeTableau(titreFinal, 0, &t3, nullptr),
+        etapeTexte(etapeVerdict, ""),
+        etapeTexte(etapeTitre, "Variables de décision "),
+        etapeTexte(etapeLigne, "x1 = 8"),
+    };
+    // The whole run, and a run that ends on a held tableau.
+    for (const std::size_t nbEtapes : {sizeof etapes / sizeof etapes[0], std::size_t{6}}) {
+        RenduLatex enMemoire;
+        const ObservateurRun memoire = observateurLatex(enMemoire, nullptr);
+        const std::string chemin = testing::TempDir() + "test_latex_au_fil.tex";
+        std::FILE* fichier = std::fopen(chemin.c_str(), "wb");
+        ASSERT_NE(fichier, nullptr);
+        RenduLatex auFil;
+        const ObservateurRun fil = observateurLatex(auFil, nullptr);
+        commencerDocumentLatex(auFil, fichier);
+        for (std::size_t k = 0; k < nbEtapes; k++) {
+            memoire.recevoir(memoire.etat, etapes[k]);
+            fil.recevoir(fil.etat, etapes[k]);
+            EXPECT_EQ(auFil.corps, "") << k;
+        }
+        EXPECT_EQ(finirDocumentLatex(auFil), 0);
+        ASSERT_EQ(std::fclose(fichier), 0);
+        std::string document;
+        composerDocumentLatex(enMemoire, document);
+        std::ifstream lu(chemin, std::ios::binary);
+        std::stringstream contenu;
+        contenu << lu.rdbuf();
+        EXPECT_EQ(contenu.str(), document) << nbEtapes;
+        std::remove(chemin.c_str());
+    }
+}
+
+// A write that fails is kept as the errno of the first failure.
+TEST(DocumentLatex, EcritureRefusee) {
+    std::FILE* plein = std::fopen("/dev/full", "wb");
+    ASSERT_NE(plein, nullptr);
+    std::setvbuf(plein, nullptr, _IONBF, 0);
+    RenduLatex rendu;
+    const ObservateurRun obs = observateurLatex(rendu, nullptr);
+    commencerDocumentLatex(rendu, plein);
+    obs.recevoir(obs.etat, etapeTexte(etapeLigne, "x1 = 8"));
+    EXPECT_EQ(finirDocumentLatex(rendu), ENOSPC);
+    std::fclose(plein);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -127,6 +129,70 @@ const option optionsLongues[] = {
     {nullptr, 0, nullptr, 0},
 };
 
+// The options that name a file the program writes, each with the end its
+// name must have: a file name forgotten after the option cannot take the
+// problem file's place. Every check of the output files goes through this
+// table.
+struct OptionFichier {
+    int val;                                 // the option's value (OptionLongue)
+    const char* extension;                   // how the file's name must end
+    const char* OptionsSaisie::*nomFichier;  // where the name is kept
+};
+
+const OptionFichier optionsFichiers[] = {
+    {optEcrireLP, ".lp", &OptionsSaisie::nomFichierLP},
+    {optLatex, ".tex", &OptionsSaisie::nomFichierLatex},
+    {optGraphique, ".svg", &OptionsSaisie::nomFichierGraphique},
+};
+constexpr int nbOptionsFichiers = sizeof optionsFichiers / sizeof optionsFichiers[0];
+
+// An output file while it is written: the target, the temporary file beside
+// it, open. The paths are kept in arrays so that a signal handler can remove
+// the temporary file.
+struct FichierProvisoire {
+    const char* nom;            // the name the command line gave; nullptr: slot unused
+    char cible[PATH_MAX];       // the path renamed over: the name, or the target of its link
+    char provisoire[PATH_MAX];  // the temporary file's path; "" once renamed or removed
+    std::FILE* fichier;         // the temporary file, open; nullptr once closed
+};
+
+FichierProvisoire provisoires[nbOptionsFichiers];
+volatile std::sig_atomic_t nbProvisoires = 0;  // slots of provisoires in use
+
+// The signals that end the program (SIGABRT: memory exhausted, among others)
+// and after which its temporary files must not stay.
+const int signauxFin[] = {SIGABRT, SIGHUP, SIGINT, SIGPIPE, SIGTERM};
+
+// Removes the temporary files, then ends the program by the signal, as it
+// would have ended without this handler.
+void effacerProvisoiresAuSignal(int signal) {
+    for (int k = 0; k < nbProvisoires; k++) {
+        if (provisoires[k].provisoire[0] != '\0') {
+            unlink(provisoires[k].provisoire);
+        }
+    }
+    struct sigaction parDefaut {};
+    parDefaut.sa_handler = SIG_DFL;
+    sigemptyset(&parDefaut.sa_mask);
+    sigaction(signal, &parDefaut, nullptr);
+    std::raise(signal);
+}
+
+// Removes the temporary files not put in place.
+void effacerProvisoires() {
+    for (int k = 0; k < nbProvisoires; k++) {
+        FichierProvisoire& f = provisoires[k];
+        if (f.fichier != nullptr) {
+            std::fclose(f.fichier);
+            f.fichier = nullptr;
+        }
+        if (f.provisoire[0] != '\0') {
+            unlink(f.provisoire);
+            f.provisoire[0] = '\0';
+        }
+    }
+}
+
 // The long option whose value is val; nullptr when there is none.
 const option* trouverOptionLongue(int val) {
     for (const option& o : optionsLongues) {
@@ -135,6 +201,106 @@ const option* trouverOptionLongue(int val) {
         }
     }
     return nullptr;
+}
+
+// The output option whose value is val; nullptr when val is no such option.
+const OptionFichier* trouverOptionFichier(int val) {
+    for (const OptionFichier& o : optionsFichiers) {
+        if (o.val == val) {
+            return &o;
+        }
+    }
+    return nullptr;
+}
+
+// Tells whether a file's name ends with extension.
+bool estExtension(const char* nomFichier, const char* extension) {
+    const std::size_t longueur = std::strlen(nomFichier);
+    const std::size_t longueurExtension = std::strlen(extension);
+    return longueur >= longueurExtension &&
+           std::strcmp(nomFichier + longueur - longueurExtension, extension) == 0;
+}
+
+// The temporary file of an output; nullptr when there is none.
+FichierProvisoire* trouverProvisoire(const char* nomFichier) {
+    for (int k = 0; k < nbProvisoires; k++) {
+        if (provisoires[k].nom == nomFichier || std::strcmp(provisoires[k].nom, nomFichier) == 0) {
+            return &provisoires[k];
+        }
+    }
+    return nullptr;
+}
+
+// Opens the temporary file of an output: the target is the name, or what its
+// symbolic link points to; the temporary file, ".NAME.XXXXXX" in the
+// target's folder, takes the target's permissions, or those a new file gets.
+//   f: receives the paths and the open file; nom: the output's name.
+// Returns 0; else errno, nothing left open or created: the folder missing or
+// not writable, the target a folder or not writable.
+int ouvrirFichierProvisoire(FichierProvisoire& f, const char* nom) {
+    f = FichierProvisoire{};
+    f.nom = nom;
+    struct stat etat {};
+    const bool estLien = lstat(nom, &etat) == 0 && S_ISLNK(etat.st_mode);
+    if (!(estLien && realpath(nom, f.cible) != nullptr)) {
+        if (std::strlen(nom) >= sizeof f.cible) {
+            return ENAMETOOLONG;
+        }
+        std::strcpy(f.cible, nom);
+    }
+    const bool estExistant = stat(f.cible, &etat) == 0;
+    if (estExistant && S_ISDIR(etat.st_mode)) {
+        return EISDIR;
+    }
+    if (estExistant && access(f.cible, W_OK) != 0) {
+        return errno;
+    }
+    const char* barre = std::strrchr(f.cible, '/');
+    const std::size_t longueurDossier = barre != nullptr ? barre + 1 - f.cible : 0;
+    const std::string provisoire =
+        std::string(f.cible, longueurDossier) + "." + (f.cible + longueurDossier) + ".XXXXXX";
+    if (provisoire.size() >= sizeof f.provisoire) {
+        return ENAMETOOLONG;
+    }
+    std::strcpy(f.provisoire, provisoire.c_str());
+    const int fd = mkstemp(f.provisoire);
+    if (fd < 0) {
+        const int erreur = errno;
+        f.provisoire[0] = '\0';
+        return erreur;
+    }
+    mode_t mode = etat.st_mode & 07777;
+    if (!estExistant) {
+        const mode_t masque = umask(0);
+        umask(masque);
+        mode = 0666 & ~masque;
+    }
+    fchmod(fd, mode);
+    f.fichier = fdopen(fd, "wb");
+    if (f.fichier == nullptr) {
+        const int erreur = errno;
+        close(fd);
+        unlink(f.provisoire);
+        f.provisoire[0] = '\0';
+        return erreur;
+    }
+    return 0;
+}
+
+// Makes the signals that end the program remove its temporary files first;
+// a signal ignored when the program started stays ignored.
+void surveillerSignauxFin() {
+    for (const int signal : signauxFin) {
+        struct sigaction avant {};
+        sigaction(signal, nullptr, &avant);
+        if (avant.sa_handler == SIG_IGN) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = effacerProvisoiresAuSignal;
+        sigemptyset(&action.sa_mask);
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 void ecrireAide(const DescriptionProgramme& description) {
@@ -171,7 +337,9 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "     après le nombre de tableaux de --max-tableaux\n"
                  "  1  réponse refusée, erreur dans le fichier du problème, entrée terminée\n"
                  "     trop tôt, ou erreur d'écriture (sortie standard ou fichier écrit)\n"
-                 "  2  ligne de commande incorrecte, ou FICHIER impossible à ouvrir\n"
+                 "  2  ligne de commande incorrecte, FICHIER impossible à ouvrir, ou fichier\n"
+                 "     à écrire refusé (le fichier lu, un autre fichier écrit, un dossier\n"
+                 "     absent ou protégé)\n"
               << std::flush;
 }
 
@@ -227,6 +395,7 @@ void surveillerSortieStandard() { tamponOrigine = std::cout.rdbuf(&tamponSortie)
 void lireEntreeParBlocs() { tamponEntreeOrigine = std::cin.rdbuf(&tamponEntree); }
 
 int terminerProgramme(const char* nomProgramme, int statut) {
+    effacerProvisoires();
     std::cout.flush();
     const bool estEchec = std::cout.fail() || tamponSortie.errnoEcriture != 0;
     if (tamponOrigine != nullptr) {
@@ -260,15 +429,6 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
             case 's':
             case optSensibilite:
                 options.estSensibilite = true;
-                break;
-            case optEcrireLP:
-                options.nomFichierLP = optarg;
-                break;
-            case optLatex:
-                options.nomFichierLatex = optarg;
-                break;
-            case optGraphique:
-                options.nomFichierGraphique = optarg;
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {
@@ -317,10 +477,24 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 std::cout << description.nom << " " << TABLOR_VERSION << std::endl;
                 statut = statutSucces;
                 return false;
-            default:
-                signalerOptionRefusee(description.nom, argv);
-                statut = statutUsage;
-                return false;
+            default: {
+                const OptionFichier* sortie = trouverOptionFichier(c);
+                if (sortie == nullptr) {
+                    signalerOptionRefusee(description.nom, argv);
+                    statut = statutUsage;
+                    return false;
+                }
+                if (!estExtension(optarg, sortie->extension)) {
+                    signalerErreurUsage(description.nom,
+                                        std::string("« ") + optarg + " » : nom de fichier en " +
+                                            sortie->extension + " attendu après --" +
+                                            trouverOptionLongue(c)->name);
+                    statut = statutUsage;
+                    return false;
+                }
+                options.*(sortie->nomFichier) = optarg;
+                break;
+            }
         }
     }
     if (argc - optind > 1) {
@@ -364,6 +538,118 @@ bool ouvrirFichierReponses(const char* nomProgramme, const char* nomFichier) {
         return false;
     }
     return true;
+}
+
+bool preparerFichiersSortie(const char* nomProgramme, const OptionsSaisie& options) {
+    // A file larger than ulimit -f allows is then a write that fails, which
+    // removes the temporary file, rather than a signal that ends the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // The outputs given, and those that exist already, by device and inode.
+    const OptionFichier* sorties[nbOptionsFichiers];
+    struct stat etats[nbOptionsFichiers];
+    bool estExistant[nbOptionsFichiers];
+    int nbSorties = 0;
+    for (const OptionFichier& o : optionsFichiers) {
+        if (options.*(o.nomFichier) != nullptr) {
+            sorties[nbSorties] = &o;
+            estExistant[nbSorties] = stat(options.*(o.nomFichier), &etats[nbSorties]) == 0;
+            nbSorties++;
+        }
+    }
+    struct stat entree {};
+    const bool estEntreeConnue = fstat(0, &entree) == 0;
+    const bool estEntreeStandard =
+        options.nomFichier == nullptr || std::strcmp(options.nomFichier, "-") == 0;
+    auto nommer = [&](int k) {
+        return std::string("--") + trouverOptionLongue(sorties[k]->val)->name + " " +
+               options.*(sorties[k]->nomFichier);
+    };
+    for (int k = 0; k < nbSorties; k++) {
+        if (!estExistant[k]) {
+            continue;
+        }
+        if (estEntreeConnue && etats[k].st_dev == entree.st_dev &&
+            etats[k].st_ino == entree.st_ino) {
+            signalerErreurUsage(
+                nomProgramme,
+                nommer(k) +
+                    (estEntreeStandard ? " et l'entrée standard"
+                                       : std::string(" et le fichier lu ") + options.nomFichier) +
+                    " sont le même fichier");
+            return false;
+        }
+        for (int j = 0; j < k; j++) {
+            if (estExistant[j] && etats[j].st_dev == etats[k].st_dev &&
+                etats[j].st_ino == etats[k].st_ino) {
+                signalerErreurUsage(nomProgramme,
+                                    nommer(j) + " et " + nommer(k) + " sont le même fichier");
+                return false;
+            }
+        }
+    }
+    for (int k = 0; k < nbSorties; k++) {
+        const char* nom = options.*(sorties[k]->nomFichier);
+        const int erreur = ouvrirFichierProvisoire(provisoires[nbProvisoires], nom);
+        if (erreur != 0) {
+            std::cerr << nomProgramme << ": " << nom << " : " << std::strerror(erreur) << std::endl;
+            return false;
+        }
+        nbProvisoires = nbProvisoires + 1;
+        if (nbProvisoires == 1) {
+            surveillerSignauxFin();
+        }
+    }
+    return true;
+}
+
+std::FILE* trouverFichierProvisoire(const char* nomFichier) {
+    FichierProvisoire* f = trouverProvisoire(nomFichier);
+    return f != nullptr ? f->fichier : nullptr;
+}
+
+bool remplacerFichierSortie(const char* nomProgramme, const char* nomFichier, int erreurEcriture) {
+    FichierProvisoire* f = trouverProvisoire(nomFichier);
+    int erreur = erreurEcriture;
+    if (f == nullptr || f->fichier == nullptr) {
+        erreur = erreur != 0 ? erreur : EBADF;
+    } else {
+        // The bytes are on the disk before the target is replaced: a disk
+        // that is full shows here, not after the old file is gone.
+        if (std::fflush(f->fichier) != 0 && erreur == 0) {
+            erreur = errno != 0 ? errno : EIO;
+        }
+        if (erreur == 0 && fsync(fileno(f->fichier)) != 0) {
+            erreur = errno;
+        }
+        if (std::fclose(f->fichier) != 0 && erreur == 0) {
+            erreur = errno != 0 ? errno : EIO;
+        }
+        f->fichier = nullptr;
+        if (erreur == 0 && std::rename(f->provisoire, f->cible) != 0) {
+            erreur = errno;
+        }
+        if (erreur != 0) {
+            unlink(f->provisoire);
+        }
+        f->provisoire[0] = '\0';
+    }
+    if (erreur != 0) {
+        std::cerr << nomProgramme << ": " << nomFichier << " : " << std::strerror(erreur)
+                  << std::endl;
+        return false;
+    }
+    return true;
+}
+
+bool ecrireFichierSortie(const char* nomProgramme, const char* nomFichier,
+                         const std::string& texte) {
+    std::FILE* fichier = trouverFichierProvisoire(nomFichier);
+    int erreur = 0;
+    errno = 0;
+    if (fichier != nullptr && std::fwrite(texte.data(), 1, texte.size(), fichier) != texte.size()) {
+        erreur = errno != 0 ? errno : EIO;
+    }
+    return remplacerFichierSortie(nomProgramme, nomFichier, erreur);
 }
 
 SortieSuspendue taireSortieStandard() {

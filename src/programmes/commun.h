@@ -6,6 +6,7 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include <cstdio>
 #include <iostream>
 #include <string>
 
@@ -28,9 +29,10 @@ void surveillerSortieStandard();
 // lost at the end of the program.
 void lireEntreeParBlocs();
 
-// Ends the program: flushes std::cout and puts back the own buffers of
-// std::cout and std::cin. When a
-// write failed, writes "NOM: erreur d'écriture : RAISON" on standard error.
+// Ends the program: flushes std::cout, puts back the own buffers of std::cout
+// and std::cin, and removes the temporary output files not put in place
+// (preparerFichiersSortie). When a write failed, writes "NOM: erreur
+// d'écriture : RAISON" on standard error.
 //   nomProgramme: the program's name; statut: the status the work ended with.
 // Returns statut when every byte was written, statutEchec otherwise.
 int terminerProgramme(const char* nomProgramme, int statut);
@@ -69,11 +71,52 @@ constexpr int nbTableauxParDefaut = 10000;
 // writing the usage (-h, --aide, --help) or the version (-V, --version) on
 // standard output, statut 0, or a message and a hint to --aide on standard
 // error (unknown option, option given an argument or missing its argument, a
-// --largeur or a --max-tableaux that is not a whole number from 0 up, more
-// than one FICHIER), statut statutUsage. nbTableauxMax is nbTableauxParDefaut
-// unless --max-tableaux gives it.
+// --largeur or a --max-tableaux that is not a whole number from 0 up, an
+// output file whose name does not end as its kind does: "« NOM » : nom de
+// fichier en .tex attendu après --latex", more than one FICHIER), statut
+// statutUsage. nbTableauxMax is nbTableauxParDefaut unless --max-tableaux
+// gives it.
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut);
+
+// Prepares the output files of the command line (--ecrire-lp, --latex,
+// --graphique), before anything is read: refuses an output that is the file
+// read (standard input, as the answer file or the problem file, compared by
+// device and inode, symbolic links followed) or the same file as another
+// output; then opens for each one a temporary file in the target's folder
+// (the target of a symbolic link), so that a folder that is missing or cannot
+// be written, or a target that is a folder or cannot be written, is found
+// before the run. The temporary files are removed at the end of the program
+// (terminerProgramme) and when a signal ends it, unless remplacerFichierSortie
+// has put them in place.
+//   nomProgramme: for the messages; options: the command line read.
+// Returns true when every output is ready; false after writing "NOM: --OPTION
+// FICHIER et le fichier lu FICHIER sont le même fichier" (or "et l'entrée
+// standard", or "et --OPTION FICHIER") with the hint to --aide, or "NOM:
+// FICHIER : RAISON", on standard error.
+bool preparerFichiersSortie(const char* nomProgramme, const OptionsSaisie& options);
+
+// The temporary file opened for an output file (preparerFichiersSortie).
+//   nomFichier: the output's name, as the command line gave it.
+// Returns the file, open for writing; nullptr when that output has none.
+std::FILE* trouverFichierProvisoire(const char* nomFichier);
+
+// Puts an output file in place: flushes its temporary file to the disk,
+// closes it, and renames it over the target; when a write failed (the
+// renderer's erreurEcriture, or the flush), or the rename, removes the
+// temporary file and leaves the target as it was.
+//   nomProgramme: for the message; nomFichier: the output's name;
+//   erreurEcriture: errno of a write into the temporary file that failed, 0
+//   when none did.
+// Returns true when the target holds the new file; false after writing "NOM:
+// FICHIER : RAISON" on standard error.
+bool remplacerFichierSortie(const char* nomProgramme, const char* nomFichier, int erreurEcriture);
+
+// Writes the whole text of an output file into its temporary file, then puts
+// it in place (remplacerFichierSortie).
+// Returns true when the target holds texte; false after the message.
+bool ecrireFichierSortie(const char* nomProgramme, const char* nomFichier,
+                         const std::string& texte);
 
 // Makes a file the standard input, so that the dialogue reads its answers
 // there. "-" keeps the standard input.
@@ -218,17 +261,24 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
 // Solves a problem once read, from the answers or from a problem file: writes
 // the LP file of --ecrire-lp first, then publishes the problem, solves it
 // (exactly with -f, else in floats, arrondirProgOptLin, certified against the
-// numbers as typed), publishes the report and what follows it.
+// numbers as typed), publishes the report and what follows it. The LaTeX
+// document is written into its temporary file as the run goes, the picture
+// once it has ended; each output file is put in place once complete
+// (preparerFichiersSortie must have opened them).
 //   donnees: the problem as typed; noms: its names (estNomme false for the
 //   answers); options: the command line; description: the program.
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
-// not be written (its message written by enregistrerProblemeLP).
+// not be written, or after the run when a document could not be (the
+// message written by remplacerFichierSortie).
 inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme& noms,
                               const OptionsSaisie& options,
                               const DescriptionProgramme& description) {
-    if (options.nomFichierLP != nullptr &&
-        !enregistrerProblemeLP(description.nom, options.nomFichierLP, donnees, noms)) {
-        return statutEchec;
+    if (options.nomFichierLP != nullptr) {
+        std::string texteLP;
+        ecrireProblemeLP(texteLP, donnees, noms);
+        if (!ecrireFichierSortie(description.nom, options.nomFichierLP, texteLP)) {
+            return statutEchec;
+        }
     }
     // The graphical method needs two decision variables: refused before
     // anything is shown.
@@ -242,6 +292,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
         autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
+        commencerDocumentLatex(latex, trouverFichierProvisoire(options.nomFichierLatex));
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
@@ -270,12 +321,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();
-    bool estEcrit = options.nomFichierLatex == nullptr ||
-                    ecrireDocumentLatex(latex, description.nom, options.nomFichierLatex);
+    bool estEcrit =
+        options.nomFichierLatex == nullptr ||
+        remplacerFichierSortie(description.nom, options.nomFichierLatex, finirDocumentLatex(latex));
     if (options.nomFichierGraphique != nullptr) {
+        std::string svg;
+        ecrireGraphique(svg, donnees, noms, graphique.points.data(),
+                        static_cast<int>(graphique.points.size()), graphique.conclusion);
         estEcrit =
-            ecrireFichierGraphique(graphique, noms, description.nom, options.nomFichierGraphique) &&
-            estEcrit;
+            ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
     }
     return estEcrit ? statutSucces : statutEchec;
 }
@@ -363,6 +417,9 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
     }
     if (options.nomFichier != nullptr &&
         !ouvrirFichierReponses(description.nom, options.nomFichier)) {
+        return terminerProgramme(description.nom, statutUsage);
+    }
+    if (!preparerFichiersSortie(description.nom, options)) {
         return terminerProgramme(description.nom, statutUsage);
     }
     lireEntreeParBlocs();

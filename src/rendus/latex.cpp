@@ -105,19 +105,38 @@ void ajouterNombreLatex(std::string& latex, float valeur) {
     latex += '$';
 }
 
+// The most digits a whole number of a cell is written with, and those kept
+// of a longer one: a tableau of such cells would be wider than TeX can
+// measure ("Dimension too large", beyond 16,383 points: about 3,000 digits
+// on a row), and unreadable once scaled to the line long before that.
+constexpr std::size_t nbChiffresMax = 40;
+constexpr std::size_t nbChiffresGardes = 20;
+
+// The digits of a whole number, in math mode: all of them, or when there are
+// more than nbChiffresMax the first nbChiffresGardes, \ldots and their count
+// ("12345678901234567890\ldots\mbox{ (2000 chiffres)}").
+void ajouterChiffresLatex(std::string& latex, const std::string& chiffres) {
+    if (chiffres.size() <= nbChiffresMax) {
+        latex += chiffres;
+        return;
+    }
+    latex.append(chiffres, 0, nbChiffresGardes);
+    latex += "\\ldots\\mbox{ (" + std::to_string(chiffres.size()) + " chiffres)}";
+}
+
 // An exact number: an integer, or \frac of the magnitude, the sign in front.
 void ajouterNombreLatex(std::string& latex, const mpq_class& valeur) {
     latex += '$';
+    if (valeur < 0) {
+        latex += '-';
+    }
     if (valeur.get_den() == 1) {
-        latex += valeur.get_num().get_str();
+        ajouterChiffresLatex(latex, mpz_class(abs(valeur.get_num())).get_str());
     } else {
-        if (valeur < 0) {
-            latex += '-';
-        }
         latex += "\\frac{";
-        latex += mpz_class(abs(valeur.get_num())).get_str();
+        ajouterChiffresLatex(latex, mpz_class(abs(valeur.get_num())).get_str());
         latex += "}{";
-        latex += valeur.get_den().get_str();
+        ajouterChiffresLatex(latex, valeur.get_den().get_str());
         latex += '}';
     }
     latex += '$';
@@ -259,8 +278,24 @@ void recevoirTableau(RenduLatex& rendu, const Tab& ts, const EtapeRun& etape) {
     rendu.estRetenu = true;
 }
 
-void recevoirEtapeLatex(void* etat, const EtapeRun& etape) {
-    RenduLatex& rendu = *static_cast<RenduLatex*>(etat);
+// Writes the body completed so far into the file, when there is one, and
+// empties it: only the held tableau and the text after it stay in memory.
+void envoyerCorps(RenduLatex& rendu) {
+    if (rendu.fichier == nullptr || rendu.corps.empty()) {
+        return;
+    }
+    // After a failed write the rest is dropped: the file will not be kept.
+    if (rendu.erreurEcriture == 0) {
+        errno = 0;
+        if (std::fwrite(rendu.corps.data(), 1, rendu.corps.size(), rendu.fichier) !=
+            rendu.corps.size()) {
+            rendu.erreurEcriture = errno != 0 ? errno : EIO;
+        }
+    }
+    rendu.corps.clear();
+}
+
+void ajouterEtapeLatex(RenduLatex& rendu, const EtapeRun& etape) {
     if (etape.sorte == etapeTableau) {
         if (etape.ts != nullptr) {
             recevoirTableau(rendu, *etape.ts, etape);
@@ -305,12 +340,37 @@ void recevoirEtapeLatex(void* etat, const EtapeRun& etape) {
     }
 }
 
+void recevoirEtapeLatex(void* etat, const EtapeRun& etape) {
+    RenduLatex& rendu = *static_cast<RenduLatex*>(etat);
+    ajouterEtapeLatex(rendu, etape);
+    envoyerCorps(rendu);
+}
+
 }  // namespace
 
 void ajouterTexteLatex(std::string& latex, const char* texte) {
+    // A number of more than nbChiffresMax digits, in the report or in the
+    // problem, may break over lines after every 10 of its digits: written
+    // whole, it would run off the page.
+    std::size_t nbChiffres = 0;  // digits of the number being written, so far
+    bool estNombreLong = false;  // that number has more than nbChiffresMax digits
     for (const char* p = texte; *p != '\0'; p++) {
         const char c = *p;
         const char suivant = p[1];
+        if (c >= '0' && c <= '9') {
+            if (nbChiffres == 0) {
+                std::size_t longueur = 0;
+                while (p[longueur] >= '0' && p[longueur] <= '9') {
+                    longueur++;
+                }
+                estNombreLong = longueur > nbChiffresMax;
+            } else if (estNombreLong && nbChiffres % 10 == 0) {
+                latex += "\\allowbreak{}";
+            }
+            nbChiffres++;
+        } else {
+            nbChiffres = 0;
+        }
         if ((c == '<' || c == '>') && suivant == '=') {
             latex += c == '<' ? "$\\leq$" : "$\\geq$";
             p++;
@@ -369,7 +429,22 @@ ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms) {
     rendu.estRetenu = false;
     rendu.retenu = TableauLatex{};
     rendu.suite.clear();
+    rendu.fichier = nullptr;
+    rendu.erreurEcriture = 0;
     return ObservateurRun{recevoirEtapeLatex, &rendu};
+}
+
+void commencerDocumentLatex(RenduLatex& rendu, std::FILE* fichier) {
+    rendu.fichier = fichier;
+    rendu.corps.insert(0, preambule);
+    envoyerCorps(rendu);
+}
+
+int finirDocumentLatex(RenduLatex& rendu) {
+    libererTableau(rendu, 0, -1);
+    rendu.corps += fin;
+    envoyerCorps(rendu);
+    return rendu.erreurEcriture;
 }
 
 void composerDocumentLatex(const RenduLatex& rendu, std::string& document) {

@@ -3,7 +3,8 @@
 # writes the same text on standard output as without it, and a document that
 # pdflatex compiles with no error and no overfull box, whose pages hold the
 # trace, the report and the sensitivity block; a document that cannot be
-# written gives "NOM: FICHIER : reason" and status 1, the text unchanged.
+# created is refused before the run: "NOM: FICHIER : reason", status 2,
+# nothing on standard output.
 # Exits with 77 (skipped) when pdflatex or pdftotext is not installed.
 #   verifier_programme.sh PROGRAM PROBLEM_FILE
 export LC_ALL=C
@@ -36,9 +37,9 @@ done
 
 "$prog" -s -q --latex "$tmp/absent/doc.tex" "$probleme" > "$tmp/erreur.txt" 2> "$tmp/erreurs"
 rc=$?
-[ "$rc" -eq 1 ] || { echo "status $rc for an unwritable document, expected 1"; echec=1; }
+[ "$rc" -eq 2 ] || { echo "status $rc for an unwritable document, expected 2"; echec=1; }
 printf '%s: %s : No such file or directory\n' "$(basename "$prog" | sed 's/_san$//')" \
     "$tmp/absent/doc.tex" > "$tmp/erreurs.attendues"
 cmp -s "$tmp/erreurs" "$tmp/erreurs.attendues" || { echo "message:"; cat "$tmp/erreurs"; echec=1; }
-cmp -s "$tmp/sans.txt" "$tmp/erreur.txt" || { echo "text output changed by the failure"; echec=1; }
+[ -s "$tmp/erreur.txt" ] && { echo "standard output written for an unwritable document"; echec=1; }
 exit $echec
