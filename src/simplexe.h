@@ -777,6 +777,8 @@ struct ErreurLecture {
 // one letter (max, maximum, maximise, maximiser, maximisation, maximize, the
 // same for min, in any case).
 //   texte: the bytes of the text; longueur: how many.
+// A text that starts with a "\*" comment, as other tools write their files,
+// is one too.
 // Returns true when it is; false for answers ("M", "2 1 M ...") and for an
 // empty text.
 bool estProblemeEcrit(const char* texte, std::size_t longueur);

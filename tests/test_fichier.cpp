@@ -161,6 +161,8 @@ const CasLecture casLecture[] = {
     {"names as the LP format has them", "max x(1,2) + ~r_3 + {a}|b + \"q\"!$%&/;?@'.\n", false,
      "Maximiser z = x(1,2) + ~r_3 + {a}|b + \"q\"!$%&/;?@'.\n"
      "  x(1,2), ~r_3, {a}|b, \"q\"!$%&/;?@'. >= 0\n"},
+    {"short section words as names", "max x + int\nst\n x + int + sos <= 1\n", false,
+     "Maximiser z = x + int\n  x + int + sos <= 1\n  x, int, sos >= 0\n"},
     {"a name of 255 characters", "max " + std::string(255, 'n') + "\n", false,
      "Maximiser z = " + std::string(255, 'n') + "\n  " + std::string(255, 'n') + " >= 0\n"},
     {"a LINDO label close to its row, a name with parentheses", "max x(1)\nst\nc1) x(1) <= 2\n",
@@ -243,7 +245,7 @@ TEST(LectureFichier, VingtVariablesEtVingtContraintes) {
 }
 
 struct CasFaute {
-    const char* texte;
+    std::string texte;
     bool estExacte;
     const char* attendu;  // "LIGNE:COLONNE: message"
 };
@@ -325,6 +327,27 @@ const CasFaute casFautes[] = {
     {"max x\n x, y >= 1\n", true, "2:10: « 1 » : >= 0 attendu après la liste des variables"},
     {"max x\n x <= 4\n\xff\n", true,
      "3:1: « \\xff » : caractère illisible, le texte n'est pas en UTF-8"},
+    {"max x\nst\n x <= 1\nSOS\n s1: x:1\n", true, "4:1: section « SOS » non traitée"},
+    {"max x\nst\n x <= 1\nBinary\n x\n", true, "4:1: section « Binary » non traitée"},
+    {"max x\nst\n x <= 1\nSemi-continuous\n x\n", true,
+     "4:1: section « Semi-continuous » non traitée"},
+    {"max x\nst\n x <= 1\nint\n x\n", true, "4:1: section « int » non traitée"},
+    {"max 3 x + 2 end\n", true, "1:13: « end » : mot réservé, il ne peut pas nommer une variable"},
+    {"max x\nst\n st + x <= 1\n", true, "3:2: « st » : les contraintes sont déjà commencées"},
+    {"max 0,5 x\n", true, "1:5: « 0,5 » n'est pas un nombre : le séparateur décimal est le point"},
+    {"max 3 x + 2 y\nSubjekt To\n x <= 4\nBounds\n y <= 1\n", true,
+     "2:1: « Subjekt » : mot inconnu, section attendue (Subject To, Bounds ou End)"},
+    {"max\n", true, "1:1: problème vide : aucune variable"},
+    {"\\* modèle *\\\nEnd\n", true, "2:1: problème vide : aucune variable"},
+    {"max 1e+ x + 5 y\n", true, "1:5: « 1e+ » n'est pas un nombre"},
+    {"max x\n\\* pas fermé\n x <= 1\n", true, "2:1: commentaire « \\* » jamais fermé par « *\\ »"},
+    {"max x\r x <= 1\r y x <= 2\r", true, "3:2: « y » : mot inconnu, section attendue (Subject To, Bounds ou End)"},
+    {std::string("max x\n x <= 4\0 5\n", 17), true,
+     "2:8: « \\x00 » : octet nul, le texte n'est pas du texte"},
+    {"max x\n x <= 3.4028236e38\n", false,
+     "2:7: « 3.4028236e38 » : hors de la précision simple, relancez avec --fractions"},
+    {"max x\n x <= 1.17548e-38\n", false,
+     "2:7: « 1.17548e-38 » : hors de la précision simple, relancez avec --fractions"},
     {"max é\n", true,
      "1:5: « é » : nom invalide (lettres sans accent, chiffres et !\"$%&()/,.;?@_'{}|~, ni chiffre "
      "ni point en tête)"},

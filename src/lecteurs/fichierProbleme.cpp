@@ -472,6 +472,16 @@ Jeton lireJeton(Balayage& b) {
 
 bool estProblemeEcrit(const char* texte, std::size_t longueur) {
     Balayage b = commencerBalayage(texte, longueur, false);
+    // A "\*" comment first, as other tools start the files they write: a
+    // problem file, whatever follows.
+    std::size_t no = b.no;
+    while (no < longueur && (texte[no] == ' ' || texte[no] == '\t' || texte[no] == '\n' ||
+                             texte[no] == '\r')) {
+        no++;
+    }
+    if (no + 1 < longueur && texte[no] == '\\' && texte[no + 1] == '*') {
+        return true;
+    }
     Jeton j = lireJeton(b);
     while (j.sorte == jetonFinLigne) {
         j = lireJeton(b);
@@ -1519,6 +1529,9 @@ bool lireProbleme(Lecteur& l) {
     if (but.sorte != jetonMot || but.longueur < 2 ||
         !lireMotButFichier(l.texte + but.debut, but.longueur, d.typeOpt)) {
         const char* const attendu = " : but attendu (max ou min)";
+        if (estMot(l, but, motFin)) {
+            return echouer(l, but, "problème vide : aucune variable");
+        }
         if (but.sorte == jetonFinTexte) {
             return echouer(l, but, std::string("texte vide") + attendu);
         }
