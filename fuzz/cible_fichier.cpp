@@ -44,17 +44,21 @@ bool estUtf8(const char* p) {
 }
 
 bool estNomBienForme(const char* nom, bool peutEtreVide) {
-    const std::size_t n = strnlen(nom, 9);
+    const std::size_t n = strnlen(nom, longueurNomMax + 1);
     if (n == 0) {
         return peutEtreVide;
     }
-    if (n > 8 || !((nom[0] >= 'a' && nom[0] <= 'z') || (nom[0] >= 'A' && nom[0] <= 'Z'))) {
+    const auto estSigne = [](char c) {
+        return c != '\0' && std::strchr("!\"$%&()/,.;?@_'{}|~", c) != nullptr;
+    };
+    const auto estLettre = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (n > static_cast<std::size_t>(longueurNomMax) || nom[0] == '.' ||
+        !(estLettre(nom[0]) || estSigne(nom[0]))) {
         return false;
     }
     for (std::size_t k = 0; k < n; k++) {
         const char c = nom[k];
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-              c == '_')) {
+        if (!(estLettre(c) || (c >= '0' && c <= '9') || estSigne(c))) {
             return false;
         }
     }
@@ -85,6 +89,7 @@ void verifierLecture(const char* texte, std::size_t longueur, bool estExacte) {
         exiger(t == 'i' || t == 's' || t == 'e');
         exiger(estNomBienForme(noms.co[c], true));
     }
+    exiger(estNomBienForme(noms.obj, true));
     std::string lignes;
     ecrireProbleme(lignes, d, noms);
     ProOptLinExact relu;

@@ -5,11 +5,14 @@
 # each for a bounded time from the corpus kept in fuzz/corpus. Fails at the
 # first finding (crash, failed check, input that runs over 10 s, leak); the
 # input that caused it is left in the build directory.
-#   fuzz/lancer.sh [SECONDS_PER_VARIANT [BUILD_DIRECTORY]]
+#   fuzz/lancer.sh [SECONDS_PER_VARIANT [BUILD_DIRECTORY [MAX_LEN]]]
+# MAX_LEN: the longest input tried, 4096 bytes unless given (raise it for a
+# run of long inputs: words and texts beyond the readers' bounds).
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 duree=${1:-30}
 dossier=${2:-$racine/build-fuzz}
+longueur=${3:-4096}
 mkdir -p "$dossier"
 
 options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
@@ -41,7 +44,7 @@ for variante in generale standard; do
     # New inputs go to the build directory; the kept corpus is only read.
     mkdir -p "$dossier/corpus_$variante"
     echo "== saisie_$variante, $duree s"
-    "$dossier/saisie_$variante" -max_total_time="$duree" -timeout=10 -max_len=4096 \
+    "$dossier/saisie_$variante" -max_total_time="$duree" -timeout=10 -max_len="$longueur" \
         -dict="$racine/fuzz/saisie.dict" -artifact_prefix="$dossier/saisie_$variante-" \
         -print_final_stats=1 "$dossier/corpus_$variante" "$racine/fuzz/corpus"
 done
@@ -49,7 +52,7 @@ done
 # --- The problem-file reader, from its own corpus.
 mkdir -p "$dossier/corpus_fichier"
 echo "== fichier, $duree s"
-"$dossier/fichier" -max_total_time="$duree" -timeout=10 -max_len=4096 \
+"$dossier/fichier" -max_total_time="$duree" -timeout=10 -max_len="$longueur" \
     -dict="$racine/fuzz/fichier.dict" -artifact_prefix="$dossier/fichier-" \
     -print_final_stats=1 "$dossier/corpus_fichier" "$racine/fuzz/corpus_fichier"
 # --- End of the problem-file reader.

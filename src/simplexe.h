@@ -79,10 +79,14 @@ struct ResSimplexe {
 // Names of a problem's variables and constraints, as a problem file gives
 // them. A problem typed through the prompts has none: its variables are x1 ..
 // xn, its constraints known by their number.
+constexpr int longueurNomMax = 255;  // the most characters of a name in a problem file
+
 struct NomsProbleme {
-    bool estNomme;           // the names below are used; false: x1 .. xn
-    char vd[20][9];          // name of decision variable x(k+1): letters, digits, _; 8 at most
-    char co[20][9];          // name of constraint k+1; empty: known by its number
+    bool estNomme;  // the names below are used; false: x1 .. xn
+    char vd[20][longueurNomMax + 1];  // name of decision variable x(k+1), as the LP format allows
+    char co[20][longueurNomMax + 1];  // name of constraint k+1; empty: known by its number
+    char obj[longueurNomMax + 1];     // the objective's name; empty: none given (written z, or
+                                      // the first of f, g, h, a .. y that names no variable)
     bool sontPrefixesLongs;  // a decision variable is named like eK or aK: the écart of
                              // constraint K is then ecK and its artificial variable arK
 };
@@ -832,6 +836,8 @@ struct ErreurLecture {
 // one letter (max, maximum, maximise, maximiser, maximisation, maximize, the
 // same for min, in any case).
 //   texte: the bytes of the text; longueur: how many.
+// A text that starts with a "\*" comment, as other tools write their files,
+// is one too.
 // Returns true when it is; false for answers ("M", "2 1 M ...") and for an
 // empty text.
 bool estProblemeEcrit(const char* texte, std::size_t longueur);
@@ -852,6 +858,13 @@ bool estProblemeEcrit(const char* texte, std::size_t longueur);
 // Returns true when the whole text is a problem; false at the first fault,
 // donnees and noms then unspecified.
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur);
+
+// The same for a text that may be only the beginning of the input.
+//   estTronque: true when the input went on after texte: a fault found in
+//               texte is reported as it is, but a problem that reaches the
+//               end of texte is refused, "texte trop long".
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur);
 
 // Writes the line that reports a fault: "NOM: SOURCE:LIGNE:COLONNE: message"
@@ -1165,9 +1178,11 @@ bool arrondirNombreExact(const mpq_class& valeur, float& arrondi);
 ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees);
 
 // A reader of the words of the answers: a word is what lies between spaces,
-// tabs and line ends; "#" starts a comment that runs to the end of its line,
-// right after a word too ("3#x" is the word "3"); a CR is a space, so that
-// CR LF ends a line; a UTF-8 byte order mark at the very start is skipped.
+// tabs and line ends (LF, CR LF, or CR alone); "#" starts a comment that runs
+// to the end of its line, right after a word too ("3#x" is the word "3"); a
+// UTF-8 byte order mark at the very start is skipped. A word is not taken
+// beyond longueurMotMax bytes, nor the input beyond longueurTexteMax
+// (lecteurs/saisie.h).
 struct LecteurReponses {
     std::streambuf* tampon;  // where the bytes come from (std::cin.rdbuf())
     std::string relus;       // bytes taken from tampon ahead of the words, given again first
@@ -1179,6 +1194,9 @@ struct LecteurReponses {
     long noLigneMot;         // the line it starts on
     bool estFinLigneLue;     // the line end after the word (or its comment) was read
     bool estFinEntree;       // the input ended
+    std::size_t nbLus;       // the bytes taken from tampon
+    bool estMotTropLong;     // the last word was cut, longer than longueurMotMax bytes
+    bool estTexteTropLong;   // the input went on beyond longueurTexteMax bytes: read as ended
 };
 
 // Starts reading the words of a stream buffer.

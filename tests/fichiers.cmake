@@ -211,3 +211,24 @@ if(TABLOR_GLPSOL)
 else()
   message(STATUS "glpsol not found: the LP files written are not solved by GLPK")
 endif()
+
+# Input of any size in bounded memory; LP files in the forms other tools
+# write, each solved against glpsol's answer; GLPK's example models written by
+# glpsol --wlp, those that fit read and solved with glpsol's optimum.
+# (Not the sanitized copy: its shadow memory needs more than the limits.)
+add_test(NAME fichier_limites
+         COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_limites.sh $<TARGET_FILE:tablor-saisie>)
+if(TABLOR_GLPSOL)
+  file(GLOB TABLOR_FICHIERS_LP ${TABLOR_FICHIERS_DIR}/lp/*.lp)
+  file(GLOB TABLOR_MODELES_GLPK /usr/share/doc/glpk-utils/examples/*.mod)
+  foreach(saveur "" "_san")
+    add_test(NAME lp_glpsol${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_lp_glpsol.sh ${TABLOR_GLPSOL}
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${TABLOR_FICHIERS_LP})
+    if(TABLOR_MODELES_GLPK)
+      add_test(NAME modeles_glpk${saveur}
+               COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_lp_glpsol.sh --modeles ${TABLOR_GLPSOL}
+                       $<TARGET_FILE:tablor-saisie${saveur}> ${TABLOR_MODELES_GLPK})
+    endif()
+  endforeach()
+endif()

@@ -100,10 +100,10 @@ TEST(LectureFichier, ProblemeNommeEnSections) {
 }
 
 struct CasLecture {
-    const char* nom;
-    const char* texte;
+    std::string nom;
+    std::string texte;
     bool estExacte;
-    const char* attendu;  // the problem as its "Problème saisi" lines, or the fault
+    std::string attendu;  // the problem as its "Problème saisi" lines, or the fault
 };
 
 const CasLecture casLecture[] = {
@@ -126,7 +126,7 @@ const CasLecture casLecture[] = {
     {"continued lines", "max 3 x\n  + 2 y\nst\n  x\n  + y\n  <=\n  4\n  x - y >= 1\nend\n", false,
      "Maximiser z = 3 x + 2 y\n  x + y <= 4\n  x - y >= 1\n  x, y >= 0\n"},
     {"terms", "max 3x + 2.5e-3 y - z + 0.5 w\n 3e1x + 2e + 3ex <= 1\n", false,
-     "Maximiser z = 3 x + 0.0025 y - z + 0.5 w\n  30 x + 2 e + 3 ex <= 1\n"
+     "Maximiser f = 3 x + 0.0025 y - z + 0.5 w\n  30 x + 2 e + 3 ex <= 1\n"
      "  x, y, z, w, e, ex >= 0\n"},
     {"repeated variable adds up", "max x + 2 y - 3 x\n x + x + x <= 6\n", false,
      "Maximiser z = -2 x + 2 y\n  3 x <= 6\n  x, y >= 0\n"},
@@ -141,15 +141,14 @@ const CasLecture casLecture[] = {
      "max x + y\nst\n x + y <= 10\nbounds\n x >= 0\n y <= 4\n 2 <= x\n 1 <= y <= 3\n"
      " x <= inf\n y = 2\nend\n",
      false,
-     "Maximiser z = x + y\n  x + y <= 10\n  y <= 4\n  x >= 2\n  y >= 1\n  y <= 3\n  y = 2\n"
-     "  x, y >= 0\n"},
+     "Maximiser z = x + y\n  x + y <= 10\n  y = 2\n  x >= 2\n  x, y >= 0\n"},
     {"bounds only", "max x\nBounds\n x <= 4\n", false, "Maximiser z = x\n  x <= 4\n  x >= 0\n"},
     {"order of first appearance", "max y\nst\n x + z <= 1\nbounds\n w <= 2\n", false,
-     "Maximiser z = y\n  x + z <= 1\n  w <= 2\n  y, x, z, w >= 0\n"},
+     "Maximiser f = y\n  x + z <= 1\n  w <= 2\n  y, x, z, w >= 0\n"},
     {"feasibility", "max\nst\n x + y >= 2\n", false,
      "Maximiser z = 0\n  x + y >= 2\n  x, y >= 0\n"},
-    {"objective named z =, no term", "Maximiser z = 0\n  0 <= 5\n", false,
-     "Maximiser z = 0\n  0 <= 5\n"},
+    {"objective named z =, no term: no variable", "Maximiser z = 0\n  0 <= 5\n", false,
+     "1:1: problème vide : aucune variable"},
     {"nothing after End is read", "max x\nst\n x <= 1\nend\nanything ; at all\n", false,
      "Maximiser z = x\n  x <= 1\n  x >= 0\n"},
     {"last line x >= 0 of the only variable", "max x\n x >= 0\n x >= 0\n", false,
@@ -159,6 +158,28 @@ const CasLecture casLecture[] = {
     {"no-break space", "max 3\xC2\xA0x\n", false, "Maximiser z = 3 x\n  x >= 0\n"},
     {"names of 8 characters, case-sensitive", "max abcdefgh + X + x\n", false,
      "Maximiser z = abcdefgh + X + x\n  abcdefgh, X, x >= 0\n"},
+    {"names as the LP format has them", "max x(1,2) + ~r_3 + {a}|b + \"q\"!$%&/;?@'.\n", false,
+     "Maximiser z = x(1,2) + ~r_3 + {a}|b + \"q\"!$%&/;?@'.\n"
+     "  x(1,2), ~r_3, {a}|b, \"q\"!$%&/;?@'. >= 0\n"},
+    {"short section words as names", "max x + int\nst\n x + int + sos <= 1\n", false,
+     "Maximiser z = x + int\n  x + int + sos <= 1\n  x, int, sos >= 0\n"},
+    {"a name of 255 characters", "max " + std::string(255, 'n') + "\n", false,
+     "Maximiser z = " + std::string(255, 'n') + "\n  " + std::string(255, 'n') + " >= 0\n"},
+    {"a LINDO label close to its row, a name with parentheses", "max x(1)\nst\nc1) x(1) <= 2\n",
+     false, "Maximiser z = x(1)\n  c1: x(1) <= 2\n  x(1) >= 0\n"},
+    {"line breaks between any two tokens", "max:\n 3\n x\n +\n 2 y\nst\n c1:\n x\n <=\n 4\n"
+     "bounds\n y\n <=\n 3\nend\n", false,
+     "Maximiser z = 3 x + 2 y\n  c1: x <= 4\n  y <= 3\n  x, y >= 0\n"},
+    {"a block comment over lines, CR line ends", "\\* un\rdeux *\\ max x\r x <= 2\r", false,
+     "Maximiser z = x\n  x <= 2\n  x >= 0\n"},
+    {"a bound given again replaces the first", "max x\nst\n x + y <= 9\nbounds\n x <= 2\n x <= 3\n"
+     " y >= 1\n y >= 0\n", false, "Maximiser z = x\n  x + y <= 9\n  x <= 3\n  x, y >= 0\n"},
+    {"a fixed variable given one bound again keeps the other",
+     "max x\nst\n x + y <= 9\nbounds\n x = 2\n x <= 3\n y = 1\n y >= 0.5\n", false,
+     "Maximiser z = x\n  x + y <= 9\n  x >= 2\n  x <= 3\n  y <= 1\n  y >= 0.5\n  x, y >= 0\n"},
+    {"the float range's ends as the manual writes them",
+     "max 3.4028235e38 x + 1.17549e-38 y\n", false,
+     "Maximiser z = 3.4028235e38 x + 1.17549e-38 y\n  x, y >= 0\n"},
     {"variables out of their order, and one cancelled",
      "max a + b + c\n c + 2 a - b + b <= 1\n b + c - c <= 2\n", false,
      "Maximiser z = a + b + c\n  2 a + c <= 1\n  b <= 2\n  a, b, c >= 0\n"},
@@ -224,7 +245,7 @@ TEST(LectureFichier, VingtVariablesEtVingtContraintes) {
 }
 
 struct CasFaute {
-    const char* texte;
+    std::string texte;
     bool estExacte;
     const char* attendu;  // "LIGNE:COLONNE: message"
 };
@@ -254,11 +275,9 @@ const CasFaute casFautes[] = {
     {"max x\n x + <= 3\n", true, "2:6: « <= » : terme attendu (un nombre ou une variable)"},
     {"max x\n x <=\n", true, "2:6: fin de ligne : constante attendue"},
     {"max x\nst\n x <=\n", true, "3:6: fin du texte : constante attendue"},
-    {"max abcdefghi\n", true, "1:5: nom trop long (8 caractères au plus) : « abcdefghi »"},
     {"max 3 tâche\n", true,
-     "1:7: « tâche » : nom invalide (lettres sans accent, chiffres et _, une lettre en tête)"},
-    {"max _x\n", true,
-     "1:5: « _x » : nom invalide (lettres sans accent, chiffres et _, une lettre en tête)"},
+     "1:7: « tâche » : nom invalide (lettres sans accent, chiffres et !\"$%&()/,.;?@_'{}|~, ni "
+     "chiffre ni point en tête)"},
     {"max x\n end: x <= 1\n", true,
      "2:2: « end » : mot réservé, il ne peut pas nommer une contrainte"},
     {"max x + min\n", true, "1:9: « min » : mot réservé, il ne peut pas nommer une variable"},
@@ -300,18 +319,41 @@ const CasFaute casFautes[] = {
     {"max x\nbounds\n x <= 1\nst\n x <= 2\n", true,
      "4:1: « st » : les contraintes se placent avant Bounds"},
     {"max x\nst\n x <= 1\nGeneral\n x\n", true,
-     "4:1: « General » : les variables entières ne sont pas prises en charge"},
+     "4:1: section « General » non traitée"},
     {"max x\nst\n x <= 1\nmax y\n", true, "4:1: « max » : un seul objectif par problème"},
     {"max x\nsubject x <= 1\n", true, "2:9: « x » : « to » attendu après « subject »"},
     {"max x\n x, 3 >= 0\n", true, "2:5: « 3 » : nom de variable attendu"},
     {"max x\n x, y <= 0\n", true, "2:7: « <= » : >= 0 attendu après la liste des variables"},
     {"max x\n x, y >= 1\n", true, "2:10: « 1 » : >= 0 attendu après la liste des variables"},
-    {"max x\n x <= 4\n\xff\n", true, "3:1: octet 0xff : le texte n'est pas en UTF-8"},
+    {"max x\n x <= 4\n\xff\n", true,
+     "3:1: « \\xff » : caractère illisible, le texte n'est pas en UTF-8"},
+    {"max x\nst\n x <= 1\nSOS\n s1: x:1\n", true, "4:1: section « SOS » non traitée"},
+    {"max x\nst\n x <= 1\nBinary\n x\n", true, "4:1: section « Binary » non traitée"},
+    {"max x\nst\n x <= 1\nSemi-continuous\n x\n", true,
+     "4:1: section « Semi-continuous » non traitée"},
+    {"max x\nst\n x <= 1\nint\n x\n", true, "4:1: section « int » non traitée"},
+    {"max 3 x + 2 end\n", true, "1:13: « end » : mot réservé, il ne peut pas nommer une variable"},
+    {"max x\nst\n st + x <= 1\n", true, "3:2: « st » : les contraintes sont déjà commencées"},
+    {"max 0,5 x\n", true, "1:5: « 0,5 » n'est pas un nombre : le séparateur décimal est le point"},
+    {"max 3 x + 2 y\nSubjekt To\n x <= 4\nBounds\n y <= 1\n", true,
+     "2:1: « Subjekt » : mot inconnu, section attendue (Subject To, Bounds ou End)"},
+    {"max\n", true, "1:1: problème vide : aucune variable"},
+    {"\\* modèle *\\\nEnd\n", true, "2:1: problème vide : aucune variable"},
+    {"max 1e+ x + 5 y\n", true, "1:5: « 1e+ » n'est pas un nombre"},
+    {"max x\n\\* pas fermé\n x <= 1\n", true, "2:1: commentaire « \\* » jamais fermé par « *\\ »"},
+    {"max x\r x <= 1\r y x <= 2\r", true, "3:2: « y » : mot inconnu, section attendue (Subject To, Bounds ou End)"},
+    {std::string("max x\n x <= 4\0 5\n", 17), true,
+     "2:8: « \\x00 » : octet nul, le texte n'est pas du texte"},
+    {"max x\n x <= 3.4028236e38\n", false,
+     "2:7: « 3.4028236e38 » : hors de la précision simple, relancez avec --fractions"},
+    {"max x\n x <= 1.17548e-38\n", false,
+     "2:7: « 1.17548e-38 » : hors de la précision simple, relancez avec --fractions"},
     {"max é\n", true,
-     "1:5: « é » : nom invalide (lettres sans accent, chiffres et _, une lettre en tête)"},
-    {"max 3 x\n x ≤ 4 ; é\n", true, "2:8: « ; » : fin de ligne attendue après la constante"},
-    {"max x\n aVeryLongNameIndeedThatGoesOnAndOnForever: x <= 1\n", true,
-     "2:2: nom trop long (8 caractères au plus) : « aVeryLongNameIndeedThatGoesOnAnd... »"},
+     "1:5: « é » : nom invalide (lettres sans accent, chiffres et !\"$%&()/,.;?@_'{}|~, ni chiffre "
+     "ni point en tête)"},
+    {"max 3 x\n x ≤ 4 * é\n", true, "2:8: « * » : fin de ligne attendue après la constante"},
+    {"max x\n aVeryLongNameIndeedThatGoesOnAndOnForever: x <= 1 x\n", true,
+     "2:52: variable « x » à droite : les variables s'écrivent à gauche"},
 };
 
 TEST(LectureFichier, TableDesFautes) {
@@ -551,6 +593,12 @@ TEST(AllerRetour, ProblemesAuHasardRelus) {
         std::string texte;
         ecrireProbleme(texte, d, noms);
         const Lu lu = lire(texte, estExacte);
+        // With no variable there is no problem to read back.
+        if (d.nbVD == 0) {
+            EXPECT_FALSE(lu.estLu) << texte;
+            EXPECT_STREQ(lu.erreur.message, "problème vide : aucune variable") << texte;
+            continue;
+        }
         ASSERT_TRUE(lu.estLu) << texte << lu.erreur.noLigne << ":" << lu.erreur.noColonne << ": "
                               << lu.erreur.message;
         const ProOptLinExact& r = lu.donnees;

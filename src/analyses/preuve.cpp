@@ -300,8 +300,9 @@ void publierPreuveVerdict(const PreuveVerdict& preuve, const PresentationRun& pr
                 Ligne n{};
                 n.estRetenue = true;
                 ajouterNomDecision(n, noVar, pres.noms);
-                std::memcpy(nom, n.texte, static_cast<std::size_t>(n.longueur));
-                return n.longueur;
+                const int longueur = n.longueur < tailleTexteNom ? n.longueur : tailleTexteNom;
+                std::memcpy(nom, n.texte, static_cast<std::size_t>(longueur));
+                return longueur;
             };
             if (estExacte) {
                 ajouterSomme(l, preuve.sommeCoeffs, preuve.nbVD, nommer);

@@ -4,9 +4,9 @@
 // lines, the writer of the LP format for other solvers, and the rounding of
 // the exact numbers to the floats of the float run.
 //
-// The text is first cut into tokens (words, numbers, signs, senses, line
-// ends), each with its line and its column in characters; the reader then
-// walks the tokens. A problem is read "by sections" when it holds a section
+// The text is cut into tokens (words, numbers, signs, senses, line ends) as
+// the reader walks it, a few tokens ahead, each with its line and its column
+// in characters. A problem is read "by sections" when it holds a section
 // word (Subject To, Bounds, ...): line ends then separate nothing but the
 // constraints; otherwise it is read "by lines", as the "Problème saisi"
 // block writes it: each line end ends the objective or a constraint.
@@ -114,7 +114,9 @@ enum SorteMot {
     motContraintes,  // the first word of the constraints section
     motBornes,       // Bounds
     motFin,          // End
-    motEntiers       // a section of integer variables, which the programs do not solve
+    motEntiers,      // a section of integer variables, which the programs do not solve
+    motSectionCourte  // bin, gen, int, semi, semis, sos: a section the programs do not solve
+                      // when alone on its line, else a name
 };
 
 SorteMot classerMot(const char* mot, std::size_t longueur) {
@@ -124,6 +126,7 @@ SorteMot classerMot(const char* mot, std::size_t longueur) {
     static const char* const fins[] = {"end", "fin"};
     static const char* const entiers[] = {"general",  "generals", "integer",
                                           "integers", "binary",   "binaries"};
+    static const char* const courtes[] = {"bin", "gen", "int", "semi", "semis", "sos"};
     // Every keyword starts with one of these letters; most words of a
     // problem, its variables' names, with none of them.
     const char premiere = longueur > 0 && mot[0] >= 'A' && mot[0] <= 'Z'
@@ -148,6 +151,9 @@ SorteMot classerMot(const char* mot, std::size_t longueur) {
     if (estMotDeListe(mot, longueur, entiers)) {
         return motEntiers;
     }
+    if (estMotDeListe(mot, longueur, courtes)) {
+        return motSectionCourte;
+    }
     return motNom;
 }
 
@@ -156,17 +162,20 @@ SorteMot classerMot(const char* mot, std::size_t longueur) {
 // ---------------------------------------------------------------------------
 
 enum SorteJeton {
-    jetonMot,         // letters, digits, _ and ., or characters beyond ASCII
-    jetonNombre,      // digits, point, exponent, and /digits
-    jetonPlus,        // +
-    jetonMoins,       // -
-    jetonSens,        // <=, >=, =, and their other spellings
-    jetonDeuxPoints,  // :
-    jetonParenthese,  // ), after a LINDO constraint name
-    jetonVirgule,     // ,
-    jetonFinLigne,    // a line end
-    jetonFinTexte,    // the end of the text, always the last token
-    jetonInconnu      // any other character
+    jetonMot,          // a name as the LP format allows it, or characters beyond ASCII
+    jetonNombre,       // digits, point, exponent, and /digits
+    jetonPlus,         // +
+    jetonMoins,        // -
+    jetonSens,         // <=, >=, =, and their other spellings
+    jetonDeuxPoints,   // :
+    jetonParenthese,   // ), after a LINDO constraint name
+    jetonVirgule,      // ,
+    jetonFinLigne,     // a line end: LF, CR LF, or CR alone
+    jetonFinTexte,     // the end of the text, always the last token
+    jetonInconnu,      // any other character
+    jetonDemesure,     // a word longer than longueurMotMax bytes
+    jetonTropLong,     // where the text was cut at longueurTexteMax bytes
+    jetonCommentaire   // a block comment that is never closed
 };
 
 struct Jeton {
@@ -176,31 +185,14 @@ struct Jeton {
     int noLigne;           // its line, from 1
     int noColonne;         // the column of its first character, from 1
     char typeCo;           // a sense's kind: 'i', 's' or 'e'
+    bool estDebutLigne;    // no token before it on its line
 };
 
 // The length of the UTF-8 character at p: 1 for an ASCII character and for a
 // byte that starts no well-formed sequence.
 std::size_t longueurCaractere(const char* p, const char* fin) {
-    const unsigned char c = static_cast<unsigned char>(*p);
-    std::size_t n = 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-    }
-    if (n > 1) {
-        if (static_cast<std::size_t>(fin - p) < n) {
-            return 1;
-        }
-        for (std::size_t k = 1; k < n; k++) {
-            if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) {
-                return 1;
-            }
-        }
-    }
-    return n;
+    const std::size_t n = longueurCaractereLisible(p, fin);
+    return n == 0 ? 1 : n;
 }
 
 // The number of characters of a well-formed UTF-8 text, a stray byte counting
@@ -219,6 +211,16 @@ bool estChiffre(char c) { return c >= '0' && c <= '9'; }
 
 bool estLettreAscii(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+// The characters that the LP format allows in a name besides letters and
+// digits ("." anywhere but first).
+bool estSigneDeNom(char c) { return c != '\0' && std::strchr("!\"$%&()/,.;?@_'{}|~", c) != nullptr; }
+
+// The characters that can start a name: a letter or a sign of names but the
+// period; "," and ")" apart, which have a meaning of their own there.
+bool estDebutNom(char c) {
+    return estLettreAscii(c) || (estSigneDeNom(c) && c != '.' && c != ',' && c != ')');
+}
+
 // The no-break space, which a copied text can hold between a coefficient and
 // its variable: a space like any other.
 bool estEspaceInsecable(const char* p, const char* fin) {
@@ -226,12 +228,13 @@ bool estEspaceInsecable(const char* p, const char* fin) {
            static_cast<unsigned char>(p[1]) == 0xA0;
 }
 
-// A character that can be part of a word: ASCII letters, digits, _ and ., and
-// every well-formed character beyond ASCII that is no sense nor space (a name
-// with an accent is one word, refused whole as a name).
+// A character that can be part of a word: ASCII letters, digits and the
+// signs of names, and every well-formed character beyond ASCII that is no
+// sense nor space (a name with an accent is one word, refused whole as a
+// name).
 std::size_t longueurCaractereDeMot(const char* p, const char* fin) {
     const char c = *p;
-    if (estLettreAscii(c) || estChiffre(c) || c == '_' || c == '.') {
+    if (estLettreAscii(c) || estChiffre(c) || estSigneDeNom(c)) {
         return 1;
     }
     const std::size_t n = longueurCaractere(p, fin);
@@ -244,16 +247,21 @@ std::size_t longueurCaractereDeMot(const char* p, const char* fin) {
 
 // Where the scan of the text stands.
 struct Balayage {
-    const char* texte;  // the whole text
-    const char* fin;    // its end
-    std::size_t no;     // the next byte to read
-    int noLigne;        // its line
-    int noColonne;      // its column
+    const char* texte;       // the whole text
+    const char* fin;         // its end
+    bool estTronque;         // the input went on beyond fin
+    std::size_t no;          // the next byte to read
+    int noLigne;             // its line
+    int noColonne;           // its column
+    std::size_t finLigneNo;  // the byte after the last line end read; 0 before any
+    int finLigneLigne;       // that line end's line and column
+    int finLigneColonne;
+    bool estLigneCommencee;  // a token other than a line end was read on the current line
 };
 
 // Starts a scan after the byte order mark, if there is one.
-Balayage commencerBalayage(const char* texte, std::size_t longueur) {
-    Balayage b{texte, texte + longueur, 0, 1, 1};
+Balayage commencerBalayage(const char* texte, std::size_t longueur, bool estTronque) {
+    Balayage b{texte, texte + longueur, estTronque, 0, 1, 1, 0, 1, 1, false};
     if (longueur >= 3 && std::memcmp(texte, "\xEF\xBB\xBF", 3) == 0) {
         b.no = 3;
     }
@@ -263,7 +271,9 @@ Balayage commencerBalayage(const char* texte, std::size_t longueur) {
 // The length of the number at p: digits with an optional point (or a point
 // and digits), an exponent when e or E is followed by digits (or by a sign
 // and digits: 3e1 is 30, but 2e and 3ex are 2 and 3 before a name), and a
-// fraction bar when / is followed by digits.
+// fraction bar when / is followed by digits. An exponent's sign with no digit
+// after it ("1e+") and a decimal comma ("0,5") are kept in the number, which
+// is then refused whole.
 std::size_t longueurNombre(const char* p, const char* fin) {
     const char* q = p;
     while (q < fin && estChiffre(*q)) {
@@ -274,11 +284,17 @@ std::size_t longueurNombre(const char* p, const char* fin) {
         while (q < fin && estChiffre(*q)) {
             q++;
         }
+    } else if (q + 1 < fin && *q == ',' && estChiffre(q[1])) {
+        q++;
+        while (q < fin && estChiffre(*q)) {
+            q++;
+        }
     }
     if (q < fin && (*q == 'e' || *q == 'E')) {
         const char* r = q + 1;
         if (r < fin && (*r == '+' || *r == '-')) {
             r++;
+            q = r;
         }
         if (r < fin && estChiffre(*r)) {
             q = r;
@@ -296,24 +312,78 @@ std::size_t longueurNombre(const char* p, const char* fin) {
     return static_cast<std::size_t>(q - p);
 }
 
+// Tells whether p starts a line end: LF, CR LF or CR alone; n receives its
+// length.
+bool estFinLigne(const char* p, const char* fin, std::size_t& n) {
+    if (*p == '\n') {
+        n = 1;
+        return true;
+    }
+    if (*p == '\r') {
+        n = p + 1 < fin && p[1] == '\n' ? 2 : 1;
+        return true;
+    }
+    return false;
+}
+
+// Passes over a "\* ... *\" comment whose "\*" is at b.no, its line ends
+// counted. Returns false when it is not closed.
+bool sauterCommentaireBloc(Balayage& b) {
+    b.no += 2;
+    b.noColonne += 2;
+    std::size_t n = 0;
+    while (b.texte + b.no < b.fin) {
+        const char* p = b.texte + b.no;
+        if (*p == '*' && p + 1 < b.fin && p[1] == '\\') {
+            b.no += 2;
+            b.noColonne += 2;
+            return true;
+        }
+        if (estFinLigne(p, b.fin, n)) {
+            b.no += n;
+            b.noLigne++;
+            b.noColonne = 1;
+        } else {
+            b.no += longueurCaractere(p, b.fin);
+            b.noColonne++;
+        }
+    }
+    return false;
+}
+
 // Reads the next token: spaces and comments ("\" or "#" to the end of the
-// line) are passed over.
-Jeton lireJeton(Balayage& b) {
+// line, "\*" to "*\" over any lines) are passed over.
+Jeton lireJetonBrut(Balayage& b) {
     for (;;) {
         const char* p = b.texte + b.no;
         if (p >= b.fin) {
-            return Jeton{jetonFinTexte, b.no, 0, b.noLigne, b.noColonne, '\0'};
+            Jeton j{b.estTronque ? jetonTropLong : jetonFinTexte, b.no, 0, b.noLigne, b.noColonne,
+                    '\0', false};
+            // A text that ends with a line end ends on that line, the last
+            // an editor shows.
+            if (!b.estTronque && b.finLigneNo == b.no && b.no > 0) {
+                j.noLigne = b.finLigneLigne;
+                j.noColonne = b.finLigneColonne;
+            }
+            return j;
         }
         const char c = *p;
-        const bool estCRLF = c == '\r' && p + 1 < b.fin && p[1] == '\n';
-        if (c == '\n' || estCRLF) {
-            Jeton j{jetonFinLigne, b.no, estCRLF ? 2u : 1u, b.noLigne, b.noColonne, '\0'};
-            b.no += j.longueur;
+        std::size_t n = 0;
+        if (estFinLigne(p, b.fin, n)) {
+            // A CR that ends the text as cut may be half of a CR LF.
+            if (n == 1 && c == '\r' && p + 1 == b.fin && b.estTronque) {
+                return Jeton{jetonTropLong, b.no, 0, b.noLigne, b.noColonne, '\0', false};
+            }
+            Jeton j{jetonFinLigne, b.no, n, b.noLigne, b.noColonne, '\0', false};
+            b.finLigneLigne = b.noLigne;
+            b.finLigneColonne = b.noColonne;
+            b.no += n;
+            b.finLigneNo = b.no;
             b.noLigne++;
             b.noColonne = 1;
             return j;
         }
-        if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+        if (c == ' ' || c == '\t' || c == '\f' || c == '\v') {
             b.no++;
             b.noColonne++;
             continue;
@@ -323,17 +393,24 @@ Jeton lireJeton(Balayage& b) {
             b.noColonne++;
             continue;
         }
+        if (c == '\\' && p + 1 < b.fin && p[1] == '*') {
+            const Jeton debut{jetonCommentaire, b.no, 2, b.noLigne, b.noColonne, '\0', false};
+            if (!sauterCommentaireBloc(b)) {
+                if (b.estTronque) {
+                    return Jeton{jetonTropLong, b.no, 0, b.noLigne, b.noColonne, '\0', false};
+                }
+                return debut;
+            }
+            continue;
+        }
         if (c == '\\' || c == '#') {
-            while (b.texte + b.no < b.fin && b.texte[b.no] != '\n' &&
-                   !(b.texte[b.no] == '\r' && b.texte + b.no + 1 < b.fin &&
-                     b.texte[b.no + 1] == '\n')) {
+            while (b.texte + b.no < b.fin && !estFinLigne(b.texte + b.no, b.fin, n)) {
                 b.no += longueurCaractere(b.texte + b.no, b.fin);
                 b.noColonne++;
             }
             continue;
         }
-        Jeton j{jetonInconnu, b.no, 1, b.noLigne, b.noColonne, '\0'};
-        std::size_t n = 0;
+        Jeton j{jetonInconnu, b.no, 1, b.noLigne, b.noColonne, '\0', false};
         // The signs and the punctuation, one character each.
         const SorteJeton ponctuation = c == '+'   ? jetonPlus
                                        : c == '-' ? jetonMoins
@@ -347,29 +424,19 @@ Jeton lireJeton(Balayage& b) {
             b.noColonne++;
             return j;
         }
-        if (estLettreAscii(c) || c == '_') {
-            // A word, nearly always of ASCII characters: scanned as such
-            // until a byte beyond ASCII, where the general scan goes on.
-            const char* q = p + 1;
-            while (q < b.fin && (estLettreAscii(*q) || estChiffre(*q) || *q == '_' || *q == '.')) {
-                q++;
-            }
-            if (q == b.fin || static_cast<unsigned char>(*q) < 0x80) {
-                j.sorte = jetonMot;
-                j.longueur = static_cast<std::size_t>(q - p);
-                b.no += j.longueur;
-                b.noColonne += static_cast<int>(j.longueur);
-                return j;
-            }
-        }
         if (estChiffre(c) || (c == '.' && p + 1 < b.fin && estChiffre(p[1]))) {
             j.sorte = jetonNombre;
             j.longueur = longueurNombre(p, b.fin);
-        } else if ((n = longueurCaractereDeMot(p, b.fin)) != 0 && c != '.' && !estChiffre(c)) {
+        } else if (estDebutNom(c) || (static_cast<unsigned char>(c) >= 0x80 &&
+                                      longueurCaractereDeMot(p, b.fin) != 0)) {
             j.sorte = jetonMot;
             const char* q = p;
             while (q < b.fin && (n = longueurCaractereDeMot(q, b.fin)) != 0) {
                 q += n;
+            }
+            // A comma that ends a word is the list's ("x, y >= 0").
+            if (q - p > 1 && q[-1] == ',') {
+                q--;
             }
             j.longueur = static_cast<std::size_t>(q - p);
         } else if ((n = lireSensFichier(p, b.fin, j.typeCo)) != 0) {
@@ -378,42 +445,43 @@ Jeton lireJeton(Balayage& b) {
         } else {
             j.longueur = longueurCaractere(p, b.fin);
         }
+        // A word or a number that reaches the end of a cut text may go on.
+        if (b.estTronque && p + j.longueur == b.fin) {
+            return Jeton{jetonTropLong, b.no, 0, b.noLigne, b.noColonne, '\0', false};
+        }
         b.no += j.longueur;
         // A number is ASCII: one column a byte.
         b.noColonne += j.sorte == jetonNombre ? static_cast<int>(j.longueur)
                                               : compterCaracteres(p, j.longueur);
+        if ((j.sorte == jetonMot || j.sorte == jetonNombre) && j.longueur > longueurMotMax) {
+            j.sorte = jetonDemesure;
+        }
         return j;
     }
 }
 
-// Cuts the whole text into tokens, the last one jetonFinTexte. When the text
-// ends with a line end, the end of the text is placed at that line end, on
-// the last line an editor shows.
-std::vector<Jeton> decouperJetons(const char* texte, std::size_t longueur) {
-    std::vector<Jeton> jetons;
-    // A token takes two bytes or more but for the last few: one allocation
-    // for nearly every text.
-    jetons.reserve(longueur / 2 + 4);
-    Balayage b = commencerBalayage(texte, longueur);
-    for (;;) {
-        Jeton j = lireJeton(b);
-        if (j.sorte == jetonFinTexte) {
-            if (!jetons.empty() && jetons.back().sorte == jetonFinLigne &&
-                jetons.back().debut + jetons.back().longueur == longueur) {
-                j.noLigne = jetons.back().noLigne;
-                j.noColonne = jetons.back().noColonne;
-            }
-            jetons.push_back(j);
-            return jetons;
-        }
-        jetons.push_back(j);
-    }
+// Reads the next token, and tells whether it starts its line.
+Jeton lireJeton(Balayage& b) {
+    Jeton j = lireJetonBrut(b);
+    j.estDebutLigne = !b.estLigneCommencee;
+    b.estLigneCommencee = j.sorte != jetonFinLigne;
+    return j;
 }
 
 }  // namespace
 
 bool estProblemeEcrit(const char* texte, std::size_t longueur) {
-    Balayage b = commencerBalayage(texte, longueur);
+    Balayage b = commencerBalayage(texte, longueur, false);
+    // A "\*" comment first, as other tools start the files they write: a
+    // problem file, whatever follows.
+    std::size_t no = b.no;
+    while (no < longueur && (texte[no] == ' ' || texte[no] == '\t' || texte[no] == '\n' ||
+                             texte[no] == '\r')) {
+        no++;
+    }
+    if (no + 1 < longueur && texte[no] == '\\' && texte[no + 1] == '*') {
+        return true;
+    }
     Jeton j = lireJeton(b);
     while (j.sorte == jetonFinLigne) {
         j = lireJeton(b);
@@ -429,36 +497,56 @@ bool estProblemeEcrit(const char* texte, std::size_t longueur) {
 
 namespace {
 
-// Most characters of a token quoted in a message.
-const int nbCaracteresCitesMax = 32;
+// The most tokens the reader looks ahead.
+constexpr std::size_t nbJetonsAvance = 4;
 
 // The reader's state.
 struct Lecteur {
-    const char* texte;            // the whole text
-    std::vector<Jeton> jetons;    // its tokens
-    std::size_t no;               // the current token
-    bool estExacte;               // fractions accepted, numbers not held to the float range
-    bool estParSections;          // the text has a section word: line ends end constraints only
-    ProOptLinExact* donnees;      // the problem being read
-    NomsProbleme* noms;           // its names
-    ErreurLecture* erreur;        // the first fault
-    ContrainteExacte surplus;     // a constraint beyond the 20th, read before it is refused
-    std::size_t longueursVD[20];  // the length of each variable's name
-    int noVarPrecedente;          // the variable last found, -1 before any
+    const char* texte;             // the whole text
+    Balayage balayage;             // where the tokens are cut
+    Jeton avance[nbJetonsAvance];  // the current token and the next ones already cut
+    std::size_t nbAvance;          // how many of them
+    std::size_t no;                // the number of the current token
+    bool estExacte;                // fractions accepted, numbers not held to the float range
+    bool estParSections;           // the text has a section word: line ends end constraints only
+    ProOptLinExact* donnees;       // the problem being read
+    NomsProbleme* noms;            // its names
+    ErreurLecture* erreur;         // the first fault
+    ContrainteExacte surplus;      // a constraint beyond the 20th, read before it is refused
+    std::size_t longueursVD[20];   // the length of each variable's name
+    int noVarPrecedente;           // the variable last found, -1 before any
+    int noBorneSup[20];            // the row of each variable's upper bound ('i' or 'e'), -1
+    int noBorneInf[20];            // the row of its lower bound ('s' or 'e'), -1
 };
 
-const Jeton& courant(const Lecteur& l) { return l.jetons[l.no]; }
-
-// The token nb places after the current one (the end of the text at most).
-const Jeton& suivant(const Lecteur& l, std::size_t nb) {
-    const std::size_t no = l.no + nb;
-    return l.jetons[no < l.jetons.size() ? no : l.jetons.size() - 1];
+// The token nb places after the current one (the end of the text at most),
+// nb below nbJetonsAvance.
+Jeton suivant(Lecteur& l, std::size_t nb) {
+    while (l.nbAvance <= nb) {
+        if (l.nbAvance > 0) {
+            const Jeton& dernier = l.avance[l.nbAvance - 1];
+            if (dernier.sorte == jetonFinTexte || dernier.sorte == jetonTropLong ||
+                dernier.sorte == jetonCommentaire) {
+                return dernier;
+            }
+        }
+        l.avance[l.nbAvance++] = lireJeton(l.balayage);
+    }
+    return l.avance[nb];
 }
 
+Jeton courant(Lecteur& l) { return suivant(l, 0); }
+
 void avancer(Lecteur& l) {
-    if (l.no + 1 < l.jetons.size()) {
-        l.no++;
+    const Jeton j = courant(l);
+    if (j.sorte == jetonFinTexte || j.sorte == jetonTropLong || j.sorte == jetonCommentaire) {
+        return;
     }
+    for (std::size_t k = 1; k < l.nbAvance; k++) {
+        l.avance[k - 1] = l.avance[k];
+    }
+    l.nbAvance--;
+    l.no++;
 }
 
 void sauterFinsLigne(Lecteur& l) {
@@ -467,7 +555,7 @@ void sauterFinsLigne(Lecteur& l) {
     }
 }
 
-// In a problem read by sections, line ends inside a constraint are spaces.
+// In a problem read by sections, line ends between tokens are spaces.
 void sauterFinsLigneDansSection(Lecteur& l) {
     if (l.estParSections) {
         sauterFinsLigne(l);
@@ -484,17 +572,19 @@ bool estMot(const Lecteur& l, const Jeton& j, SorteMot sorte) {
 
 // End, unless it is followed by ":" or ")": then it is a constraint's name,
 // refused as a keyword where it is read.
-bool estMotFin(const Lecteur& l, std::size_t no) {
-    const SorteJeton apres = l.jetons[no + 1 < l.jetons.size() ? no + 1 : no].sorte;
-    return estMot(l, l.jetons[no], motFin) && apres != jetonDeuxPoints && apres != jetonParenthese;
+bool estMotFin(Lecteur& l) {
+    const SorteJeton apres = suivant(l, 1).sorte;
+    return estMot(l, courant(l), motFin) && apres != jetonDeuxPoints && apres != jetonParenthese;
 }
 
 // A word that can be read as a variable's name: no keyword. (Whether it is a
 // well-formed name is checked when it is met.)
-bool estMotNom(const Lecteur& l, const Jeton& j) { return estMot(l, j, motNom); }
+bool estMotNom(const Lecteur& l, const Jeton& j) {
+    return estMot(l, j, motNom) || estMot(l, j, motSectionCourte);
+}
 
 // The token as a message quotes it: "« 3x »", at most 32 characters, or
-// "fin de ligne", "fin du texte", "octet 0xff" for a byte that is no UTF-8.
+// "fin de ligne", "fin du texte".
 std::string citer(const Lecteur& l, const Jeton& j) {
     if (j.sorte == jetonFinLigne) {
         return "fin de ligne";
@@ -502,35 +592,28 @@ std::string citer(const Lecteur& l, const Jeton& j) {
     if (j.sorte == jetonFinTexte) {
         return "fin du texte";
     }
-    const char* p = l.texte + j.debut;
-    const char* fin = p + j.longueur;
-    if (j.sorte == jetonInconnu && longueurCaractere(p, fin) == 1 &&
-        static_cast<unsigned char>(*p) >= 0x80) {
-        static const char chiffres[] = "0123456789abcdef";
-        const unsigned char c = static_cast<unsigned char>(*p);
-        return std::string("octet 0x") + chiffres[c >> 4] + chiffres[c & 15];
-    }
-    const char* q = p;
-    int nb = 0;
-    while (q < fin && nb < nbCaracteresCitesMax) {
-        q += longueurCaractere(q, fin);
-        nb++;
-    }
-    std::string cite = "« ";
-    cite.append(p, q);
-    if (q < fin) {
-        cite += "...";
-    }
-    return cite + " »";
+    return citerMot(l.texte + j.debut, j.longueur);
 }
 
 // Records the first fault and returns false.
 bool echouer(Lecteur& l, const Jeton& j, const std::string& texteErreur) {
     ErreurLecture& e = *l.erreur;
-    // A byte that is no UTF-8 is the fault, whatever was expected there.
-    const std::string message = j.sorte == jetonInconnu && citer(l, j).compare(0, 6, "octet ") == 0
-                                    ? citer(l, j) + " : le texte n'est pas en UTF-8"
-                                    : texteErreur;
+    // A byte that cannot be shown, a word or a text beyond the bounds, an
+    // open comment: the fault, whatever was expected there.
+    std::string message = texteErreur;
+    const char* p = l.texte + j.debut;
+    if (j.sorte == jetonInconnu && longueurCaractereLisible(p, l.balayage.fin) == 0) {
+        message = citer(l, j) + (*p == '\0' ? " : octet nul, le texte n'est pas du texte"
+                                            : " : caractère illisible, le texte n'est pas en UTF-8");
+    } else if (j.sorte == jetonDemesure) {
+        message = "mot trop long (" + std::to_string(longueurMotMax) +
+                  " octets au plus) : " + citer(l, j);
+    } else if (j.sorte == jetonTropLong) {
+        message = "texte trop long (" + std::to_string(longueurTexteMax) +
+                  " octets au plus, commentaires compris)";
+    } else if (j.sorte == jetonCommentaire) {
+        message = "commentaire « \\* » jamais fermé par « *\\ »";
+    }
     e.noLigne = j.noLigne;
     e.noColonne = j.noColonne;
     // Cut at a character boundary when the message does not fit.
@@ -546,18 +629,14 @@ bool echouer(Lecteur& l, const Jeton& j, const std::string& texteErreur) {
     return false;
 }
 
-// The float range: 0, or a magnitude from FLT_MIN to FLT_MAX.
+// The float range, as the dialogue has it (estDansPlageSimple).
 bool estDansPrecisionSimple(const mpq_class& valeur) {
-    static const mpq_class plusPetit(static_cast<double>(FLT_MIN));
-    static const mpq_class plusGrand(static_cast<double>(FLT_MAX));
     // 0, and every integer of one limb (below 2^64, far below FLT_MAX).
     mp_limb_t ampleur = 0;
     if (estEntierCourt(valeur, ampleur)) {
         return true;
     }
-    // Compared by magnitude without a copy of the value.
-    return sgn(valeur) > 0 ? valeur >= plusPetit && valeur <= plusGrand
-                           : -valeur >= plusPetit && -valeur <= plusGrand;
+    return estDansPlageSimple(valeur);
 }
 
 const char* const messagePrecision = " : hors de la précision simple, relancez avec --fractions";
@@ -594,7 +673,14 @@ bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) 
         texteLong = texteJeton(l, j);
         texte = texteLong.c_str();
     }
+    if (std::strchr(texte, ',') != nullptr) {
+        return echouer(l, j, citer(l, j) + " n'est pas un nombre : le séparateur décimal est le point");
+    }
     const char* barreTexte = std::strchr(texte, '/');
+    NombreDecimal decimal;
+    if (barreTexte == nullptr && !analyserNombreDecimal(texte, 1000000000L, decimal)) {
+        return echouer(l, j, citer(l, j) + " n'est pas un nombre");
+    }
     if (barreTexte != nullptr && !l.estExacte) {
         return echouer(l, j, citer(l, j) + " : une fraction se lit avec --fractions");
     }
@@ -627,31 +713,31 @@ bool lireValeur(Lecteur& l, const Jeton& j, bool estNegatif, mpq_class& valeur) 
     return true;
 }
 
-// Checks that a word is a well-formed name: no keyword, ASCII letters,
-// digits and _, a letter first, 8 characters at most.
+// Checks that a word is a well-formed name, as the LP format has them: no
+// keyword, ASCII letters, digits and !"$%&()/,.;?@_'{}|~, neither a digit
+// nor a period first, longueurNomMax characters at most.
 //   quoi: "une variable" or "une contrainte", for the message.
 bool verifierNom(Lecteur& l, const Jeton& j, const char* quoi) {
     const char* p = l.texte + j.debut;
     const SorteMot sorte = classerMot(p, j.longueur);
-    if (sorte == motEntiers) {
-        return echouer(l, j,
-                       citer(l, j) + " : les variables entières ne sont pas prises en charge");
-    }
-    if (sorte != motNom) {
+    if (sorte != motNom && sorte != motSectionCourte) {
         return echouer(l, j, citer(l, j) + " : mot réservé, il ne peut pas nommer " + quoi);
     }
-    bool estBienForme = estLettreAscii(p[0]);
+    bool estBienForme = estDebutNom(p[0]);
     for (std::size_t k = 1; k < j.longueur; k++) {
-        estBienForme = estBienForme && (estLettreAscii(p[k]) || estChiffre(p[k]) || p[k] == '_');
+        estBienForme = estBienForme && (estLettreAscii(p[k]) || estChiffre(p[k]) ||
+                                        estSigneDeNom(p[k]));
     }
     if (!estBienForme) {
         return echouer(l, j,
                        citer(l, j) +
-                           " : nom invalide (lettres sans accent, chiffres et _, une "
-                           "lettre en tête)");
+                           " : nom invalide (lettres sans accent, chiffres et "
+                           "!\"$%&()/,.;?@_'{}|~, ni chiffre ni point en tête)");
     }
-    if (j.longueur > 8) {
-        return echouer(l, j, "nom trop long (8 caractères au plus) : " + citer(l, j));
+    if (j.longueur > static_cast<std::size_t>(longueurNomMax)) {
+        return echouer(l, j,
+                       "nom trop long (" + std::to_string(longueurNomMax) +
+                           " caractères au plus) : " + citer(l, j));
     }
     return true;
 }
@@ -661,14 +747,13 @@ bool estNomEgal(const char* nom, const Lecteur& l, const Jeton& j) {
            std::memcmp(nom, l.texte + j.debut, j.longueur) == 0;
 }
 
-// Finds a variable by its name, and numbers it after the others when it is
-// new.
-//   j: the word; noVar: receives its index (0 .. 19).
-bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
+// Finds a variable by its name, among those met so far.
+//   j: the word; noVar: receives its index (0 .. 19) when it is one.
+// Returns true when it is.
+bool chercherVariable(Lecteur& l, const Jeton& j, int& noVar) {
     ProOptLinExact& d = *l.donnees;
     const char* mot = l.texte + j.debut;
-    // Names of 8 characters at most, compared byte by byte once their
-    // lengths agree.
+    // Names compared byte by byte once their lengths agree.
     const auto estVariable = [&](int k) {
         if (l.longueursVD[k] != j.longueur) {
             return false;
@@ -692,6 +777,17 @@ bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
             noVar = l.noVarPrecedente = k;
             return true;
         }
+    }
+    return false;
+}
+
+// Finds a variable by its name, and numbers it after the others when it is
+// new.
+//   j: the word; noVar: receives its index (0 .. 19).
+bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
+    ProOptLinExact& d = *l.donnees;
+    if (chercherVariable(l, j, noVar)) {
+        return true;
     }
     if (!verifierNom(l, j, "une variable")) {
         return false;
@@ -728,15 +824,61 @@ enum ContexteSomme {
     sommeGauche     // the left side of a constraint: ends at its sense
 };
 
-bool estFinSomme(const Lecteur& l, const Jeton& j, ContexteSomme contexte) {
+// Tells whether the current token heads a section that the programs do not
+// solve, at the start of its line: Binary, General, Integer and their other
+// spellings, Semi-continuous, or bin, gen, int, semi, semis, sos alone on
+// their line (else they are names).
+//   section: receives the heading as written.
+bool estSectionNonTraitee(Lecteur& l, std::string& section) {
+    const Jeton j = courant(l);
+    if (j.sorte != jetonMot || !j.estDebutLigne) {
+        return false;
+    }
+    const SorteMot sorte = classerMot(l.texte + j.debut, j.longueur);
+    if (sorte == motEntiers) {
+        section = texteJeton(l, j);
+        return true;
+    }
+    if (sorte != motSectionCourte) {
+        return false;
+    }
+    const Jeton apres = suivant(l, 1);
+    const Jeton fin = suivant(l, 2);
+    if (estMotCle(l.texte + j.debut, j.longueur, "semi") && apres.sorte == jetonMoins &&
+        apres.debut == j.debut + j.longueur && fin.sorte == jetonMot &&
+        fin.debut == apres.debut + 1 && estMotCle(l.texte + fin.debut, fin.longueur, "continuous")) {
+        section = std::string(l.texte + j.debut, fin.debut + fin.longueur - j.debut);
+        return true;
+    }
+    if (apres.sorte == jetonFinLigne || apres.sorte == jetonFinTexte) {
+        section = texteJeton(l, j);
+        return true;
+    }
+    return false;
+}
+
+bool echouerSection(Lecteur& l, const std::string& section) {
+    return echouer(l, courant(l),
+                   "section " + citerMot(section.data(), section.size()) + " non traitée");
+}
+
+bool estFinSomme(Lecteur& l, const Jeton& j, ContexteSomme contexte) {
     if (contexte == sommeGauche) {
         return j.sorte == jetonSens;
     }
     if (!l.estParSections) {
         return j.sorte == jetonFinLigne || j.sorte == jetonFinTexte || estMot(l, j, motFin);
     }
+    std::string section;
     return j.sorte == jetonFinTexte || estMot(l, j, motContraintes) || estMot(l, j, motBornes) ||
-           estMot(l, j, motFin);
+           estMot(l, j, motFin) || estSectionNonTraitee(l, section);
+}
+
+// The fault of a word at the start of a line where a section heading could
+// be, and that is none: a misspelt one.
+bool echouerMotInconnu(Lecteur& l, const Jeton& j) {
+    return echouer(l, j,
+                   citer(l, j) + " : mot inconnu, section attendue (Subject To, Bounds ou End)");
 }
 
 // Reads a sum of terms ("3 x", "3x", "-x", "+ 0.5 y", "1/3 z"), the
@@ -745,11 +887,15 @@ bool estFinSomme(const Lecteur& l, const Jeton& j, ContexteSomme contexte) {
 //   coeffs: the coefficients, added to; contexte: where the sum is.
 bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
     bool estPremier = true;
+    // The last term when it was a word alone at the start of its line, which
+    // a word after it shows to be a misspelt heading ("Subjekt To").
+    bool estMotSeulPrecedent = false;
+    Jeton motPrecedent{};
     // A term's coefficient, its storage reused from term to term.
     mpq_class coeff;
     for (;;) {
         sauterFinsLigneDansSection(l);
-        const Jeton& j = courant(l);
+        const Jeton j = courant(l);
         if (estFinSomme(l, j, contexte)) {
             if (estPremier && contexte == sommeGauche) {
                 return echouer(l, j, citer(l, j) + " : terme attendu avant le sens");
@@ -763,6 +909,13 @@ bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
             avancer(l);
             sauterFinsLigneDansSection(l);
         } else if (!estPremier) {
+            if (j.sorte == jetonMot && estMotSeulPrecedent) {
+                return echouerMotInconnu(l, motPrecedent);
+            }
+            int noVar = 0;
+            if (j.sorte == jetonMot && j.estDebutLigne && !chercherVariable(l, j, noVar)) {
+                return echouerMotInconnu(l, j);
+            }
             if (contexte == sommeObjectif) {
                 return echouer(l, j, citer(l, j) + " : + ou - attendu");
             }
@@ -771,28 +924,39 @@ bool lireSomme(Lecteur& l, mpq_class* coeffs, ContexteSomme contexte) {
             }
             return echouer(l, j, citer(l, j) + " : +, - ou sens (<=, >= ou =) attendu");
         }
-        const Jeton& t = courant(l);
+        const Jeton t = courant(l);
         const bool aNombre = t.sorte == jetonNombre;
         if (aNombre) {
             if (!lireValeur(l, t, false, coeff)) {
                 return false;
             }
             avancer(l);
+            sauterFinsLigneDansSection(l);
         } else {
             coeff = 1;
         }
-        const Jeton& v = courant(l);
+        const Jeton v = courant(l);
         if (v.sorte == jetonMot && !estFinSomme(l, v, contexte)) {
             int noVar = 0;
             if (estNegatif) {
                 mpq_neg(coeff.get_mpq_t(), coeff.get_mpq_t());
             }
+            const int nbVDAvant = l.donnees->nbVD;
             if (!trouverVariable(l, v, noVar) || !ajouterCoeff(l, v, coeffs[noVar], coeff)) {
                 return false;
             }
+            // A word alone, new, first on its line.
+            estMotSeulPrecedent =
+                !aSigne && !aNombre && v.estDebutLigne && l.donnees->nbVD > nbVDAvant;
+            motPrecedent = v;
             avancer(l);
             estPremier = false;
             continue;
+        }
+        // A keyword where a term's variable is awaited, on the line of its
+        // coefficient or sign: a name the format reserves.
+        if ((aNombre || aSigne) && v.sorte == jetonMot && !v.estDebutLigne) {
+            return echouer(l, v, citer(l, v) + " : mot réservé, il ne peut pas nommer une variable");
         }
         if (aNombre) {
             if (estPremier && !aSigne && coeff == 0 && estFinSomme(l, v, contexte)) {
@@ -821,12 +985,13 @@ bool echouerVariableADroite(Lecteur& l, const Jeton& j) {
 // the constraint.
 bool lireConstante(Lecteur& l, mpq_class& cste) {
     sauterFinsLigneDansSection(l);
-    const Jeton& s = courant(l);
+    const Jeton s = courant(l);
     const bool estNegatif = s.sorte == jetonMoins;
     if (s.sorte == jetonPlus || s.sorte == jetonMoins) {
         avancer(l);
+        sauterFinsLigneDansSection(l);
     }
-    const Jeton& j = courant(l);
+    const Jeton j = courant(l);
     if (j.sorte == jetonMot && estMotNom(l, j)) {
         return echouerVariableADroite(l, j);
     }
@@ -837,12 +1002,12 @@ bool lireConstante(Lecteur& l, mpq_class& cste) {
         return false;
     }
     avancer(l);
-    const Jeton& apres = courant(l);
+    const Jeton apres = courant(l);
     if (estMotNom(l, apres)) {
         return echouerVariableADroite(l, apres);
     }
     if (apres.sorte == jetonPlus || apres.sorte == jetonMoins) {
-        const Jeton& terme = suivant(l, 1);
+        const Jeton terme = suivant(l, 1);
         if (estMotNom(l, terme)) {
             return echouerVariableADroite(l, terme);
         }
@@ -861,7 +1026,7 @@ bool lireConstante(Lecteur& l, mpq_class& cste) {
 // non-negative; a name not met before is a variable of its own.
 bool lireLignePositivite(Lecteur& l) {
     for (;;) {
-        const Jeton& j = courant(l);
+        const Jeton j = courant(l);
         int noVar = 0;
         if (j.sorte != jetonMot) {
             return echouer(l, j, citer(l, j) + " : nom de variable attendu");
@@ -876,12 +1041,12 @@ bool lireLignePositivite(Lecteur& l) {
         avancer(l);
     }
     const char* const attendu = " : >= 0 attendu après la liste des variables";
-    const Jeton& s = courant(l);
+    const Jeton s = courant(l);
     if (s.sorte != jetonSens || s.typeCo != 's') {
         return echouer(l, s, citer(l, s) + attendu);
     }
     avancer(l);
-    const Jeton& z = courant(l);
+    const Jeton z = courant(l);
     // 0 written as zeros alone, the echo's, or in any other way.
     const char* zero = l.texte + z.debut;
     std::size_t nbZeros = 0;
@@ -897,7 +1062,7 @@ bool lireLignePositivite(Lecteur& l) {
         return echouer(l, z, citer(l, z) + attendu);
     }
     avancer(l);
-    const Jeton& f = courant(l);
+    const Jeton f = courant(l);
     if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
         return echouer(l, f, citer(l, f) + " : fin de ligne attendue après >= 0");
     }
@@ -907,47 +1072,62 @@ bool lireLignePositivite(Lecteur& l) {
 
 // Tells whether nothing but line ends and the end (or End) follows.
 bool estDerniereLigne(const Lecteur& l) {
-    std::size_t no = l.no;
-    while (l.jetons[no].sorte == jetonFinLigne) {
-        no++;
-    }
-    return l.jetons[no].sorte == jetonFinTexte || estMotFin(l, no);
+    // Looked at on a copy of the reader, which cuts the tokens anew.
+    Lecteur copie = l;
+    sauterFinsLigne(copie);
+    return courant(copie).sorte == jetonFinTexte || estMotFin(copie);
+}
+
+// Tells whether the word is a LINDO constraint's label, "nom)", the ")"
+// written close to it: it ends with ")" and opens none.
+bool estEtiquetteLindo(const Lecteur& l, const Jeton& j) {
+    return j.sorte == jetonMot && j.longueur > 1 && l.texte[j.debut + j.longueur - 1] == ')' &&
+           std::memchr(l.texte + j.debut, '(', j.longueur) == nullptr;
 }
 
 // Reads one constraint, "[nom: | nom)] somme sens constante", or the line
 // of the non-negative variables.
 bool lireContrainte(Lecteur& l) {
     ProOptLinExact& d = *l.donnees;
-    const Jeton& debut = courant(l);
-    const Jeton& apres = suivant(l, 1);
+    Jeton debut = courant(l);
+    const Jeton apres = suivant(l, 1);
     if (debut.sorte == jetonMot && apres.sorte == jetonVirgule) {
         return lireLignePositivite(l);
     }
     // The row is read where it goes; a constraint beyond the 20th, to be
     // refused once read, in a row of its own.
     ContrainteExacte& co = d.nbCo < 20 ? d.contraintes[d.nbCo] : l.surplus;
-    char nom[9] = "";
-    const bool estNommee = debut.sorte == jetonMot &&
-                           (apres.sorte == jetonDeuxPoints || apres.sorte == jetonParenthese);
+    char nom[longueurNomMax + 1] = "";
+    const bool estEtiquette = estEtiquetteLindo(l, debut);
+    const bool estNommee = estEtiquette || (debut.sorte == jetonMot &&
+                                            (apres.sorte == jetonDeuxPoints ||
+                                             apres.sorte == jetonParenthese));
     if (estNommee) {
-        if (!verifierNom(l, debut, "une contrainte")) {
+        Jeton nomCo = debut;
+        if (estEtiquette) {
+            nomCo.longueur--;
+        }
+        if (!verifierNom(l, nomCo, "une contrainte")) {
             return false;
         }
         for (int k = 0; k < d.nbCo; k++) {
-            if (estNomEgal(l.noms->co[k], l, debut)) {
-                return echouer(l, debut, "nom de contrainte " + citer(l, debut) + " déjà pris");
+            if (estNomEgal(l.noms->co[k], l, nomCo)) {
+                return echouer(l, debut, "nom de contrainte " + citer(l, nomCo) + " déjà pris");
             }
         }
-        std::memcpy(nom, l.texte + debut.debut, debut.longueur);
-        nom[debut.longueur] = '\0';
+        std::memcpy(nom, l.texte + nomCo.debut, nomCo.longueur);
+        nom[nomCo.longueur] = '\0';
         avancer(l);
-        avancer(l);
+        if (!estEtiquette) {
+            avancer(l);
+        }
     }
     const std::size_t noGauche = l.no;
+    const Jeton premierGauche = courant(l);
     if (!lireSomme(l, co.coeffs, sommeGauche)) {
         return false;
     }
-    const bool estVariableSeule = l.no == noGauche + 1 && l.jetons[noGauche].sorte == jetonMot;
+    const bool estVariableSeule = l.no == noGauche + 1 && premierGauche.sorte == jetonMot;
     co.typeCo = courant(l).typeCo;
     avancer(l);
     if (!lireConstante(l, co.cste)) {
@@ -971,12 +1151,14 @@ bool lireContrainte(Lecteur& l) {
 // Reads the value of a bound: a number, inf or infinity, a sign in front.
 //   valeur: receives it when finite; infini: receives 1 or -1 when infinite, else 0.
 bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
-    const Jeton& s = courant(l);
+    sauterFinsLigne(l);
+    const Jeton s = courant(l);
     const bool estNegatif = s.sorte == jetonMoins;
     if (s.sorte == jetonPlus || s.sorte == jetonMoins) {
         avancer(l);
+        sauterFinsLigne(l);
     }
-    const Jeton& j = courant(l);
+    const Jeton j = courant(l);
     infini = 0;
     if (j.sorte == jetonMot && (estMotCle(l.texte + j.debut, j.longueur, "inf") ||
                                 estMotCle(l.texte + j.debut, j.longueur, "infinity"))) {
@@ -997,41 +1179,123 @@ bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
 const char* const messagePositives =
     " : les programmes ne traitent que des variables positives ou nulles";
 
+// Removes the row of a bound, the rows after it moved up.
+void supprimerLigne(Lecteur& l, int no) {
+    ProOptLinExact& d = *l.donnees;
+    for (int c = no; c + 1 < d.nbCo; c++) {
+        ContrainteExacte& co = d.contraintes[c];
+        ContrainteExacte& apres = d.contraintes[c + 1];
+        for (int k = 0; k < 20; k++) {
+            mpq_swap(co.coeffs[k].get_mpq_t(), apres.coeffs[k].get_mpq_t());
+        }
+        mpq_swap(co.cste.get_mpq_t(), apres.cste.get_mpq_t());
+        co.typeCo = apres.typeCo;
+        std::memcpy(l.noms->co[c], l.noms->co[c + 1], sizeof l.noms->co[c]);
+    }
+    d.nbCo--;
+    ContrainteExacte& derniere = d.contraintes[d.nbCo];
+    for (mpq_class& coeff : derniere.coeffs) {
+        coeff = 0;
+    }
+    derniere.cste = 0;
+    derniere.typeCo = '\0';
+    l.noms->co[d.nbCo][0] = '\0';
+    for (int k = 0; k < 20; k++) {
+        for (int* noLigne : {&l.noBorneSup[k], &l.noBorneInf[k]}) {
+            *noLigne = *noLigne == no ? -1 : (*noLigne > no ? *noLigne - 1 : *noLigne);
+        }
+    }
+}
+
+// Adds the row of a bound, "x typeCo valeur", after the others.
+//   debut: where a fault is placed. Returns the row's number, -1 on a fault.
+int ajouterLigneBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo,
+                      const mpq_class& valeur) {
+    ProOptLinExact& d = *l.donnees;
+    if (d.nbCo == 20) {
+        echouer(l, debut, "trop de contraintes (20 au plus)");
+        return -1;
+    }
+    ContrainteExacte& co = d.contraintes[d.nbCo];
+    co.coeffs[noVar] = 1;
+    co.typeCo = typeCo;
+    co.cste = valeur;
+    return d.nbCo++;
+}
+
 // Applies one bound "x typeCo valeur": x >= 0 and x <= inf are the default;
-// any other finite bound becomes a constraint after the others.
+// any other finite bound becomes a constraint after the others. A later bound
+// of a kind replaces the earlier one, as the LP format means: its row is
+// changed where it stands (or removed, for x >= 0 and x <= inf); "x = v"
+// sets both.
 //   debut: the bound's first token, where a fault is placed.
 bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, const mpq_class& valeur,
                     int infini) {
-    if (infini != 0) {
-        if (typeCo == 'i' && infini > 0) {
-            return true;
-        }
+    ProOptLinExact& d = *l.donnees;
+    if (infini != 0 && !(typeCo == 'i' && infini > 0)) {
         if (typeCo == 's' && infini < 0) {
             return echouer(l, debut, std::string("borne inférieure -inf") + messagePositives);
         }
         return echouer(l, debut, "borne infinie impossible ici : une borne finie est attendue");
     }
-    if (typeCo == 's' && valeur == 0) {
-        return true;
-    }
     if (typeCo == 's' && valeur < 0) {
         return echouer(l, debut, std::string("borne inférieure négative") + messagePositives);
     }
-    ProOptLinExact& d = *l.donnees;
-    if (d.nbCo == 20) {
-        return echouer(l, debut, "trop de contraintes (20 au plus)");
+    int& noSup = l.noBorneSup[noVar];
+    int& noInf = l.noBorneInf[noVar];
+    // A fixed variable given one bound again keeps the other: its row
+    // becomes that other bound's (x >= 0 said by no row at all).
+    if (typeCo != 'e' && noSup >= 0 && noSup == noInf) {
+        if (typeCo == 'i') {
+            d.contraintes[noSup].typeCo = 's';
+            noSup = -1;
+            if (d.contraintes[noInf].cste == 0) {
+                supprimerLigne(l, noInf);
+            }
+        } else {
+            d.contraintes[noInf].typeCo = 'i';
+            noInf = -1;
+        }
     }
-    ContrainteExacte& co = d.contraintes[d.nbCo++];
-    co.coeffs[noVar] = 1;
-    co.typeCo = typeCo;
-    co.cste = valeur;
-    return true;
+    if (typeCo == 'i' && infini > 0) {
+        if (noSup >= 0) {
+            supprimerLigne(l, noSup);
+        }
+        return true;
+    }
+    if (typeCo == 's' && valeur == 0) {
+        if (noInf >= 0) {
+            supprimerLigne(l, noInf);
+        }
+        return true;
+    }
+    if (typeCo == 'e') {
+        if (noInf >= 0 && noSup >= 0 && noInf != noSup) {
+            supprimerLigne(l, noInf);
+        }
+        const int no = noSup >= 0 ? noSup : noInf;
+        if (no >= 0) {
+            d.contraintes[no].typeCo = 'e';
+            d.contraintes[no].cste = valeur;
+            noSup = noInf = no;
+            return true;
+        }
+        noSup = noInf = ajouterLigneBorne(l, debut, noVar, 'e', valeur);
+        return noSup >= 0;
+    }
+    int& no = typeCo == 'i' ? noSup : noInf;
+    if (no >= 0) {
+        d.contraintes[no].cste = valeur;
+        return true;
+    }
+    no = ajouterLigneBorne(l, debut, noVar, typeCo, valeur);
+    return no >= 0;
 }
 
-// Reads one line of the Bounds section: "x >= 2", "x <= 4", "x = 3",
-// "2 <= x", "0 <= x <= 4", "x free".
+// Reads one bound of the Bounds section: "x >= 2", "x <= 4", "x = 3",
+// "2 <= x", "0 <= x <= 4", "x free", its tokens over any lines.
 bool lireBorne(Lecteur& l) {
-    const Jeton& debut = courant(l);
+    const Jeton debut = courant(l);
     int noVar = 0;
     if (debut.sorte == jetonMot && !estMotCle(l.texte + debut.debut, debut.longueur, "inf") &&
         !estMotCle(l.texte + debut.debut, debut.longueur, "infinity")) {
@@ -1039,7 +1303,8 @@ bool lireBorne(Lecteur& l) {
             return false;
         }
         avancer(l);
-        const Jeton& s = courant(l);
+        sauterFinsLigne(l);
+        const Jeton s = courant(l);
         if (s.sorte == jetonMot && (estMotCle(l.texte + s.debut, s.longueur, "free") ||
                                     estMotCle(l.texte + s.debut, s.longueur, "libre"))) {
             return echouer(l, s, citer(l, s) + " : variable libre" + messagePositives);
@@ -1048,7 +1313,8 @@ bool lireBorne(Lecteur& l) {
             return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
         }
         avancer(l);
-        const Jeton& v = courant(l);
+        sauterFinsLigne(l);
+        const Jeton v = courant(l);
         mpq_class valeur;
         int infini = 0;
         if (!lireValeurBorne(l, valeur, infini) ||
@@ -1061,12 +1327,14 @@ bool lireBorne(Lecteur& l) {
         if (!lireValeurBorne(l, valeur, infini)) {
             return false;
         }
-        const Jeton& s = courant(l);
+        sauterFinsLigne(l);
+        const Jeton s = courant(l);
         if (s.sorte != jetonSens) {
             return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
         }
         avancer(l);
-        const Jeton& x = courant(l);
+        sauterFinsLigne(l);
+        const Jeton x = courant(l);
         if (x.sorte != jetonMot) {
             return echouer(l, x, citer(l, x) + " : nom de variable attendu");
         }
@@ -1079,7 +1347,17 @@ bool lireBorne(Lecteur& l) {
         if (!appliquerBorne(l, debut, noVar, typeCo, valeur, infini)) {
             return false;
         }
-        const Jeton& s2 = courant(l);
+        // A sense on a later line can only go on this bound.
+        if (courant(l).sorte == jetonFinLigne) {
+            std::size_t nb = 1;
+            while (nb + 1 < nbJetonsAvance && suivant(l, nb).sorte == jetonFinLigne) {
+                nb++;
+            }
+            if (suivant(l, nb).sorte == jetonSens) {
+                sauterFinsLigne(l);
+            }
+        }
+        const Jeton s2 = courant(l);
         if (s2.sorte == jetonSens) {
             if (s2.typeCo != s.typeCo || s.typeCo == 'e') {
                 return echouer(l, s2,
@@ -1088,14 +1366,15 @@ bool lireBorne(Lecteur& l) {
                                    "comme 0 <= x <= 4");
             }
             avancer(l);
-            const Jeton& v2 = courant(l);
+            sauterFinsLigne(l);
+            const Jeton v2 = courant(l);
             if (!lireValeurBorne(l, valeur, infini) ||
                 !appliquerBorne(l, v2, noVar, s2.typeCo, valeur, infini)) {
                 return false;
             }
         }
     }
-    const Jeton& f = courant(l);
+    const Jeton f = courant(l);
     if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
         return echouer(l, f, citer(l, f) + " : fin de ligne attendue après la borne");
     }
@@ -1106,7 +1385,7 @@ bool lireBorne(Lecteur& l) {
 // Reads the words of a section heading that take two ("Subject To", "such
 // that", "Sous contraintes").
 bool lireMotSection(Lecteur& l) {
-    const Jeton& j = courant(l);
+    const Jeton j = courant(l);
     const char* mot = l.texte + j.debut;
     const char* second = nullptr;
     const char* autre = nullptr;
@@ -1122,18 +1401,27 @@ bool lireMotSection(Lecteur& l) {
     if (second == nullptr) {
         return true;
     }
-    const Jeton& s = courant(l);
+    sauterFinsLigne(l);
+    const Jeton s = courant(l);
     if (s.sorte != jetonMot ||
         !(estMotCle(l.texte + s.debut, s.longueur, second) ||
           (autre != nullptr && estMotCle(l.texte + s.debut, s.longueur, autre)))) {
         return echouer(l, s, citer(l, s) + " : « " + second + " » attendu après " + citer(l, j));
     }
     avancer(l);
+    // "Subject To:", as some tools write it.
+    if (courant(l).sorte == jetonDeuxPoints) {
+        avancer(l);
+    }
     return true;
 }
 
 // The fault of a section word where it cannot be.
 bool echouerMotHorsPlace(Lecteur& l, const Jeton& j) {
+    std::string section;
+    if (estSectionNonTraitee(l, section)) {
+        return echouerSection(l, section);
+    }
     if (estMot(l, j, motBut)) {
         return echouer(l, j, citer(l, j) + " : un seul objectif par problème");
     }
@@ -1146,15 +1434,19 @@ bool echouerMotHorsPlace(Lecteur& l, const Jeton& j) {
 // Reads the sections after the objective: the constraints, then Bounds, then
 // End (or the end of the text); anything after End is not read.
 bool lireSections(Lecteur& l) {
+    std::string section;
     if (estMot(l, courant(l), motContraintes)) {
         if (!lireMotSection(l)) {
             return false;
         }
         for (;;) {
             sauterFinsLigne(l);
-            const Jeton& j = courant(l);
-            if (j.sorte == jetonFinTexte || estMotFin(l, l.no) || estMot(l, j, motBornes)) {
+            const Jeton j = courant(l);
+            if (j.sorte == jetonFinTexte || estMotFin(l) || estMot(l, j, motBornes)) {
                 break;
+            }
+            if (estSectionNonTraitee(l, section)) {
+                return echouerSection(l, section);
             }
             if (estMot(l, j, motBut) || estMot(l, j, motContraintes)) {
                 return echouerMotHorsPlace(l, j);
@@ -1168,9 +1460,12 @@ bool lireSections(Lecteur& l) {
         avancer(l);
         for (;;) {
             sauterFinsLigne(l);
-            const Jeton& j = courant(l);
-            if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
+            const Jeton j = courant(l);
+            if (j.sorte == jetonFinTexte || estMotFin(l)) {
                 break;
+            }
+            if (estSectionNonTraitee(l, section)) {
+                return echouerSection(l, section);
             }
             if (estMot(l, j, motContraintes)) {
                 return echouer(l, j, citer(l, j) + " : les contraintes se placent avant Bounds");
@@ -1183,8 +1478,8 @@ bool lireSections(Lecteur& l) {
             }
         }
     }
-    const Jeton& j = courant(l);
-    if (j.sorte != jetonFinTexte && !estMotFin(l, l.no)) {
+    const Jeton j = courant(l);
+    if (j.sorte != jetonFinTexte && !estMotFin(l)) {
         return echouerMotHorsPlace(l, j);
     }
     return true;
@@ -1193,11 +1488,15 @@ bool lireSections(Lecteur& l) {
 // Reads the constraints of a problem read by lines, one a line, up to End
 // or the end of the text.
 bool lireLignes(Lecteur& l) {
+    std::string section;
     for (;;) {
         sauterFinsLigne(l);
-        const Jeton& j = courant(l);
-        if (j.sorte == jetonFinTexte || estMotFin(l, l.no)) {
+        const Jeton j = courant(l);
+        if (j.sorte == jetonFinTexte || estMotFin(l)) {
             return true;
+        }
+        if (estSectionNonTraitee(l, section)) {
+            return echouerSection(l, section);
         }
         if (estMot(l, j, motBut)) {
             return echouerMotHorsPlace(l, j);
@@ -1226,10 +1525,13 @@ bool estNomEcartOuArtificielle(const char* nom, int nbCo) {
 bool lireProbleme(Lecteur& l) {
     ProOptLinExact& d = *l.donnees;
     sauterFinsLigne(l);
-    const Jeton& but = courant(l);
+    const Jeton but = courant(l);
     if (but.sorte != jetonMot || but.longueur < 2 ||
         !lireMotButFichier(l.texte + but.debut, but.longueur, d.typeOpt)) {
         const char* const attendu = " : but attendu (max ou min)";
+        if (estMot(l, but, motFin)) {
+            return echouer(l, but, "problème vide : aucune variable");
+        }
         if (but.sorte == jetonFinTexte) {
             return echouer(l, but, std::string("texte vide") + attendu);
         }
@@ -1239,22 +1541,34 @@ bool lireProbleme(Lecteur& l) {
         return echouer(l, but, citer(l, but) + attendu);
     }
     avancer(l);
+    // "max:" and "min:", another format's habit.
+    if (courant(l).sorte == jetonDeuxPoints) {
+        avancer(l);
+    }
     // The objective's name: "z:", "obj:", or "z =" as the echo writes it.
     sauterFinsLigneDansSection(l);
-    const Jeton& nom = courant(l);
-    const Jeton& apres = suivant(l, 1);
+    const Jeton nom = courant(l);
+    const Jeton apres = suivant(l, 1);
     if (estMotNom(l, nom) &&
         (apres.sorte == jetonDeuxPoints || (apres.sorte == jetonSens && apres.typeCo == 'e'))) {
         if (!verifierNom(l, nom, "l'objectif")) {
             return false;
         }
+        std::memcpy(l.noms->obj, l.texte + nom.debut, nom.longueur);
+        l.noms->obj[nom.longueur] = '\0';
         avancer(l);
         avancer(l);
     }
     if (!lireSomme(l, d.coeffsOpt, sommeObjectif)) {
         return false;
     }
-    return l.estParSections ? lireSections(l) : lireLignes(l);
+    if (!(l.estParSections ? lireSections(l) : lireLignes(l))) {
+        return false;
+    }
+    if (d.nbVD == 0) {
+        return echouer(l, but, "problème vide : aucune variable");
+    }
+    return true;
 }
 
 }  // namespace
@@ -1284,9 +1598,30 @@ void viderProbleme(ProOptLinExact& d) {
     }
 }
 
+// Tells whether a text holds a section word, and is read by sections.
+bool estParSections(const char* texte, std::size_t longueur, bool estTronque) {
+    Balayage b = commencerBalayage(texte, longueur, estTronque);
+    for (;;) {
+        const Jeton j = lireJeton(b);
+        if (j.sorte == jetonFinTexte || j.sorte == jetonTropLong || j.sorte == jetonCommentaire) {
+            return false;
+        }
+        const SorteMot sorte =
+            j.sorte == jetonMot ? classerMot(texte + j.debut, j.longueur) : motNom;
+        if (sorte == motContraintes || sorte == motBornes || sorte == motEntiers) {
+            return true;
+        }
+    }
+}
+
 }  // namespace
 
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur) {
+    return lireProblemeEcrit(texte, longueur, false, estExacte, donnees, noms, erreur);
+}
+
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur) {
     viderProbleme(donnees);
     noms = NomsProbleme{};
@@ -1294,20 +1629,16 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
     erreur = ErreurLecture{};
     Lecteur l{};
     l.texte = texte;
-    l.jetons = decouperJetons(texte, longueur);
+    l.balayage = commencerBalayage(texte, longueur, estTronque);
     l.estExacte = estExacte;
     l.donnees = &donnees;
     l.noms = &noms;
     l.erreur = &erreur;
     l.noVarPrecedente = -1;
-    for (const Jeton& j : l.jetons) {
-        const SorteMot sorte =
-            j.sorte == jetonMot ? classerMot(texte + j.debut, j.longueur) : motNom;
-        if (sorte == motContraintes || sorte == motBornes) {
-            l.estParSections = true;
-            break;
-        }
+    for (int k = 0; k < 20; k++) {
+        l.noBorneSup[k] = l.noBorneInf[k] = -1;
     }
+    l.estParSections = estParSections(texte, longueur, estTronque);
     if (!lireProbleme(l)) {
         return false;
     }
@@ -1438,6 +1769,25 @@ std::string nommerVariable(const NomsProbleme& noms, int noVar) {
     return "x" + std::to_string(noVar + 1);
 }
 
+// The objective's name: the problem file's; else z, or the first of f, g, h,
+// then a .. y, that names no variable.
+//   nbVD: the problem's variables.
+std::string nommerObjectif(const NomsProbleme& noms, int nbVD) {
+    if (noms.estNomme && noms.obj[0] != '\0') {
+        return std::string(noms.obj, strnlen(noms.obj, sizeof noms.obj));
+    }
+    for (const char lettre : std::string("zfghabcdeijklmnopqrstuvwxy")) {
+        bool estPris = false;
+        for (int k = 0; k < nbVD && noms.estNomme; k++) {
+            estPris = estPris || (noms.vd[k][0] == lettre && noms.vd[k][1] == '\0');
+        }
+        if (!estPris) {
+            return std::string(1, lettre);
+        }
+    }
+    return "z";
+}
+
 std::string nommerContrainte(const NomsProbleme& noms, int noCo) {
     if (!noms.estNomme) {
         return std::string();
@@ -1554,7 +1904,9 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
     bool estForce[20];
     chercherTermesForces(donnees, nbVD, nbCo, estForce);
     std::string notes;
-    texte += donnees.typeOpt == 'm' ? "Minimiser z = " : "Maximiser z = ";
+    texte += donnees.typeOpt == 'm' ? "Minimiser " : "Maximiser ";
+    texte += nommerObjectif(noms, nbVD);
+    texte += " = ";
     if (!ecrireSomme(texte, donnees.coeffsOpt, nbVD, nomsVD, estForce, ecrireNombreTel, notes, 0)) {
         texte += '0';
     }
@@ -1702,6 +2054,15 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
     }
     texte += donnees.typeOpt == 'm' ? "Minimize\n" : "Maximize\n";
     std::string ligne = " ";
+    // The objective's name, when the problem file gives one.
+    std::string nomObjectif =
+        noms.estNomme && noms.obj[0] != '\0' ? nommerObjectif(noms, nbVD) : std::string();
+    if (!nomObjectif.empty()) {
+        if (estNomAChanger(nomObjectif)) {
+            nomObjectif = "_" + nomObjectif;
+        }
+        ligne += nomObjectif + ": ";
+    }
     std::string notes;
     bool estForce[20] = {true};
     if (!ecrireSomme(ligne, nbVD > 0 ? donnees.coeffsOpt : zeros, nbNoms, nomsVD, nullptr,

@@ -6,6 +6,8 @@
 #define SAISIE_H
 
 #include <cctype>
+#include <cmath>
+#include <cstddef>
 #include <iostream>
 #include <limits>
 #include <string>
@@ -69,6 +71,94 @@ inline bool analyserNombreDecimal(const char* texte, long exposantMax, NombreDec
         }
     }
     return *p == '\0';
+}
+
+// The bounds of what both readers take in, so that no input, however long,
+// holds more memory than a problem of 20 x 20 can need: a word (a name, a
+// number: 10,000 digits and more fit), and the whole text, comments and blank
+// lines included.
+constexpr std::size_t longueurMotMax = 65536;
+constexpr std::size_t longueurTexteMax = 4u << 20;
+
+// The most characters of a word quoted in a message.
+constexpr int nbCaracteresCitesMax = 32;
+
+// The length of the UTF-8 character at p when it is a well-formed one that
+// can be shown (0 for a control character, a lone or cut sequence).
+inline std::size_t longueurCaractereLisible(const char* p, const char* fin) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (c < 0x80) {
+        return c >= 0x20 && c != 0x7f ? 1 : 0;
+    }
+    std::size_t n = 0;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+    }
+    if (n == 0 || static_cast<std::size_t>(fin - p) < n) {
+        return 0;
+    }
+    for (std::size_t k = 1; k < n; k++) {
+        if ((static_cast<unsigned char>(p[k]) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    return n;
+}
+
+// A word as a message quotes it: "« 3x »", its first 32 characters and "..."
+// when it has more, every byte that is not printable UTF-8 written \xHH.
+//   p, longueur: the word's bytes.
+inline std::string citerMot(const char* p, std::size_t longueur) {
+    static const char chiffres[] = "0123456789abcdef";
+    const char* fin = p + longueur;
+    std::string cite = "« ";
+    int nb = 0;
+    while (p < fin && nb < nbCaracteresCitesMax) {
+        const std::size_t n = longueurCaractereLisible(p, fin);
+        if (n == 0) {
+            const unsigned char c = static_cast<unsigned char>(*p);
+            cite += "\\x";
+            cite += chiffres[c >> 4];
+            cite += chiffres[c & 15];
+            p++;
+        } else {
+            cite.append(p, n);
+            p += n;
+        }
+        nb++;
+    }
+    if (p < fin) {
+        cite += "...";
+    }
+    return cite + " »";
+}
+
+// Tells whether an exact number is one both readers take without -f: 0, or a
+// magnitude from 1.17549e-38 (the smallest normal float, as the manual writes
+// it) up to what rounds to the largest float (3.40282e+38, 3.4028235e38 as
+// written by other tools).
+inline bool estDansPlageSimple(const mpq_class& valeur) {
+    if (sgn(valeur) == 0) {
+        return true;
+    }
+    static const mpq_class plusPetit(117549, 1);
+    static const mpq_class echelle = [] {
+        mpz_class p;
+        mpz_ui_pow_ui(p.get_mpz_t(), 10, 43);
+        return mpq_class(p);
+    }();
+    float arrondi = 0.0f;
+    arrondirNombreExact(valeur, arrondi);
+    if (!std::isfinite(arrondi)) {
+        return false;
+    }
+    mpq_class ampleur = abs(valeur);
+    ampleur *= echelle;
+    return ampleur >= plusPetit;
 }
 
 // Reads a number typed at the console as a word (the characters up to the

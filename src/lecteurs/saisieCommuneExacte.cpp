@@ -35,10 +35,15 @@ int prendreOctet(LecteurReponses& l) {
     if (l.noRelu < l.relus.size()) {
         return static_cast<unsigned char>(l.relus[l.noRelu++]);
     }
+    if (l.nbLus >= longueurTexteMax) {
+        l.estTexteTropLong = true;
+        return finEntree;
+    }
     if (l.tampon->in_avail() <= 0) {
         std::cout.flush();
     }
     const int c = l.tampon->sbumpc();
+    l.nbLus += c != finEntree ? 1 : 0;
     if (l.estGarde && c != finEntree) {
         l.relus.push_back(static_cast<char>(c));
         l.noRelu = l.relus.size();
@@ -47,15 +52,38 @@ int prendreOctet(LecteurReponses& l) {
 }
 
 // Spaces between words; the line end is told apart, for the line count.
-bool estEspace(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+bool estEspace(int c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f'; }
+
+// The next byte, not consumed, or finEntree.
+int regarderOctet(LecteurReponses& l) {
+    if (l.noRelu < l.relus.size()) {
+        return static_cast<unsigned char>(l.relus[l.noRelu]);
+    }
+    if (l.nbLus >= longueurTexteMax) {
+        return finEntree;
+    }
+    if (l.tampon->in_avail() <= 0) {
+        std::cout.flush();
+    }
+    return l.tampon->sgetc();
+}
+
+// Tells whether the byte just taken ends a line: LF, or CR, the LF of a
+// CR LF then taken too, as the problem files have them.
+bool estFinLigne(LecteurReponses& l, int c) {
+    if (c == '\r' && regarderOctet(l) == '\n') {
+        prendreOctet(l);
+    }
+    return c == '\n' || c == '\r';
+}
 
 // Skips a comment whose "#" was just read, up to its line end included.
 void sauterCommentaire(LecteurReponses& l) {
     int c = prendreOctet(l);
-    while (c != finEntree && c != '\n') {
+    while (c != finEntree && !estFinLigne(l, c)) {
         c = prendreOctet(l);
     }
-    if (c == '\n') {
+    if (c != finEntree) {
         l.noLigne++;
     } else {
         l.estFinEntree = true;
@@ -75,10 +103,14 @@ void commencerLectureReponses(LecteurReponses& lecteur, std::streambuf* tampon) 
     lecteur.noLigneMot = 0;
     lecteur.estFinLigneLue = false;
     lecteur.estFinEntree = false;
+    lecteur.nbLus = 0;
+    lecteur.estMotTropLong = false;
+    lecteur.estTexteTropLong = false;
 }
 
 bool lireMotReponse(LecteurReponses& l) {
     l.mot.clear();
+    l.estMotTropLong = false;
     while (!l.estFinEntree) {
         // A byte order mark can only start the very first word.
         bool estDebutEntree = !l.estCommence;
@@ -89,7 +121,7 @@ bool lireMotReponse(LecteurReponses& l) {
                 l.estFinEntree = true;
                 return false;
             }
-            if (c == '\n') {
+            if (estFinLigne(l, c)) {
                 l.noLigne++;
             } else if (c == '#') {
                 sauterCommentaire(l);
@@ -103,14 +135,21 @@ bool lireMotReponse(LecteurReponses& l) {
             c = prendreOctet(l);
         }
         l.noLigneMot = l.noLigne;
+        // A word beyond the bound is cut there, its next byte not read: it
+        // is refused.
         do {
             l.mot.push_back(static_cast<char>(c));
+            if (l.mot.size() > longueurMotMax) {
+                l.estMotTropLong = true;
+                return true;
+            }
             c = prendreOctet(l);
-        } while (c != finEntree && c != '\n' && c != '#' && !estEspace(c));
-        l.estFinLigneLue = c == '\n' || c == '#';
+        } while (c != finEntree && c != '\n' && c != '\r' && c != '#' && !estEspace(c));
+        const bool estFinLigneMot = c != finEntree && c != '#' && estFinLigne(l, c);
+        l.estFinLigneLue = estFinLigneMot || c == '#';
         if (c == finEntree) {
             l.estFinEntree = true;
-        } else if (c == '\n') {
+        } else if (estFinLigneMot) {
             l.noLigne++;
         } else if (c == '#') {
             sauterCommentaire(l);
@@ -130,10 +169,10 @@ void sauterFinLigneReponse(LecteurReponses& l) {
         return;
     }
     int c = prendreOctet(l);
-    while (c != finEntree && c != '\n') {
+    while (c != finEntree && !estFinLigne(l, c)) {
         c = prendreOctet(l);
     }
-    if (c == '\n') {
+    if (c != finEntree) {
         l.noLigne++;
     } else {
         l.estFinEntree = true;
@@ -179,12 +218,48 @@ bool refuserReponse(const ContexteSaisie& contexte, LecteurReponses& l, const ch
     if (!contexte.estTerminal) {
         std::cerr << contexte.nomSource << ":" << l.noLigneMot << ": ";
     }
-    std::cerr << "« " << l.mot << " »" << raison << std::endl;
+    std::cerr << citerMot(l.mot.data(), l.mot.size()) << raison << std::endl;
     if (!contexte.estTerminal) {
         return false;
     }
     sauterFinLigneReponse(l);
     return true;
+}
+
+// Reads the next word of an answer. A word that can be no answer (cut at
+// longueurMotMax bytes, or holding a NUL byte) is refused as any answer is;
+// an input that goes on beyond longueurTexteMax bytes ends the dialogue.
+//   issue: receives how the dialogue ends when no word is to be checked.
+// Returns true when a word was read.
+bool lireMotTape(const ContexteSaisie& contexte, LecteurReponses& l, IssueSaisie& issue) {
+    for (;;) {
+        const bool estMot = lireMotReponse(l);
+        if (l.estTexteTropLong) {
+            std::cerr << contexte.nomProgramme << ": " << contexte.nomSource << ":" << l.noLigne
+                      << ": entrée trop longue (" << longueurTexteMax
+                      << " octets au plus, commentaires compris)" << std::endl;
+            issue = saisieRefusee;
+            return false;
+        }
+        if (!estMot) {
+            issue = saisieInterrompue;
+            return false;
+        }
+        const char* raison = nullptr;
+        if (l.estMotTropLong) {
+            static_assert(longueurMotMax == 65536, "the message gives the bound");
+            raison = " : mot trop long (65536 octets au plus)";
+        } else if (l.mot.find('\0') != std::string::npos) {
+            raison = " : octet nul dans la réponse, ce n'est pas du texte";
+        }
+        if (raison == nullptr) {
+            return true;
+        }
+        if (!refuserReponse(contexte, l, raison)) {
+            issue = saisieRefusee;
+            return false;
+        }
+    }
 }
 
 // Why a word that is not a number is refused.
@@ -206,18 +281,18 @@ bool estDecimal(const char* mot) {
 IssueSaisie lireNombreTape(const ContexteSaisie& contexte, LecteurReponses& l, mpq_class& valeur,
                            mpq_class& lu, bool estConstanteStandard) {
     for (;;) {
-        if (!lireMotReponse(l)) {
-            return saisieInterrompue;
+        IssueSaisie issue = saisieComplete;
+        if (!lireMotTape(contexte, l, issue)) {
+            return issue;
         }
         const char* mot = l.mot.c_str();
         const char* raison = nullptr;
-        float arrondi = 0.0f;
         if (!lireDecimalCourt(mot, lu) && !lireNombreExact(mot, lu)) {
             raison =
                 !contexte.estExacte && estDecimal(mot) ? raisonPrecision : raisonNonNombre(l.mot);
         } else if (!contexte.estExacte && std::strchr(mot, '/') != nullptr) {
             raison = raisonFraction;
-        } else if (!contexte.estExacte && !arrondirNombreExact(lu, arrondi)) {
+        } else if (!contexte.estExacte && !estDansPlageSimple(lu)) {
             raison = raisonPrecision;
         } else if (estConstanteStandard && sgn(lu) < 0) {
             raison = raisonNegative;
@@ -237,8 +312,9 @@ IssueSaisie lireNombreTape(const ContexteSaisie& contexte, LecteurReponses& l, m
 IssueSaisie lireCompteTape(const ContexteSaisie& contexte, LecteurReponses& l, int& nb,
                            mpq_class& lu) {
     for (;;) {
-        if (!lireMotReponse(l)) {
-            return saisieInterrompue;
+        IssueSaisie issue = saisieComplete;
+        if (!lireMotTape(contexte, l, issue)) {
+            return issue;
         }
         const char* mot = l.mot.c_str();
         const char* p = mot + (mot[0] == '+' || mot[0] == '-' ? 1 : 0);
@@ -266,8 +342,9 @@ IssueSaisie lireCompteTape(const ContexteSaisie& contexte, LecteurReponses& l, i
 IssueSaisie lireMotListe(const ContexteSaisie& contexte, LecteurReponses& l, char& lettre,
                          bool (*lireMot)(const char*, char&), const char* raison) {
     for (;;) {
-        if (!lireMotReponse(l)) {
-            return saisieInterrompue;
+        IssueSaisie issue = saisieComplete;
+        if (!lireMotTape(contexte, l, issue)) {
+            return issue;
         }
         if (lireMot(l.mot.c_str(), lettre)) {
             return saisieComplete;

@@ -221,7 +221,7 @@ inline void ajouterContrainte(Ligne& l, int noCo, const NomsProbleme* noms) {
 // The name of the variable noVar of ts.
 template <class Tab>
 void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms) {
-    char nom[16];
+    char nom[tailleTexteNom];
     ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
 }
 

@@ -3,6 +3,8 @@
 
 #include "programmes/commun.h"
 
+#include "lecteurs/saisie.h"
+
 #include <fcntl.h>
 #include <getopt.h>
 #include <sys/ioctl.h>
@@ -71,19 +73,28 @@ struct TamponSortie : std::streambuf {
 
 // std::cin's buffer: a block of what file descriptor 0 gives per read (a
 // line, at a terminal), where the C library's stream, kept in step with C's
-// stdin, is read one character at a time. A failed read is the end of input.
+// stdin, is read one character at a time. The end of input is kept once met:
+// one Ctrl-D at a terminal ends it, nothing is read after it. A failed read
+// is an end of input too, its errno kept for the message.
 struct TamponEntree : std::streambuf {
     char octets[4096];
+    bool estFinie = false;  // the input ended (or a read failed): no read after it
+    int errnoLecture = 0;   // errno of the failed read; 0 while every read succeeded
 
     int_type underflow() override {
         if (gptr() < egptr()) {
             return traits_type::to_int_type(*gptr());
+        }
+        if (estFinie) {
+            return traits_type::eof();
         }
         ssize_t lus = 0;
         do {
             lus = read(0, octets, sizeof octets);
         } while (lus < 0 && errno == EINTR);
         if (lus <= 0) {
+            estFinie = true;
+            errnoLecture = lus < 0 ? errno : 0;
             return traits_type::eof();
         }
         setg(octets, octets, octets + lus);
@@ -689,6 +700,8 @@ int calculerLargeurSortie(int largeurDemandee) {
     return 0;
 }
 
+int lireErreurEntree() { return tamponEntree.errnoLecture; }
+
 void regarderDebutEntree(std::streambuf* tampon, std::string& debut) {
     const int finEntree = std::char_traits<char>::eof();
     // A byte order mark is skipped by the readers themselves: kept, it is no
@@ -700,35 +713,63 @@ void regarderDebutEntree(std::streambuf* tampon, std::string& debut) {
         }
         debut.push_back(static_cast<char>(tampon->sbumpc()));
     }
-    bool estDansCommentaire = false;
+    // Within a comment: 0 none, '#' or '\\' to the line end, '*' a block
+    // comment, "\\*" to "*\\"; nbBloc: the bytes read in that block.
+    char commentaire = '\0';
+    std::size_t nbBloc = 0;
     bool estDansMot = false;
-    for (;;) {
+    std::size_t nbMot = 0;
+    // Neither a word nor the text before it grows beyond the readers' bounds:
+    // what they cannot read is not taken.
+    while (debut.size() < longueurTexteMax && nbMot <= longueurMotMax) {
         const int c = tampon->sbumpc();
         if (c == finEntree) {
             return;
         }
         const char octet = static_cast<char>(c);
+        const char precedent = debut.empty() ? '\0' : debut.back();
         debut.push_back(octet);
         const bool estBlanc = octet == ' ' || octet == '\t' || octet == '\r' || octet == '\n' ||
                               octet == '\v' || octet == '\f';
-        if (estDansCommentaire) {
-            estDansCommentaire = octet != '\n';
+        if (commentaire == '*') {
+            nbBloc++;
+            commentaire = nbBloc >= 2 && precedent == '*' && octet == '\\' ? '\0' : '*';
+        } else if (commentaire == '\\' && nbBloc == 0 && octet == '*') {
+            commentaire = '*';
+        } else if (commentaire != '\0') {
+            nbBloc = 1;
+            commentaire = octet == '\n' || octet == '\r' ? '\0' : commentaire;
         } else if (estDansMot) {
             if (estBlanc || octet == '#' || octet == '\\') {
                 return;
             }
+            nbMot++;
         } else if (octet == '#' || octet == '\\') {
-            estDansCommentaire = true;
+            commentaire = octet;
+            nbBloc = 0;
         } else if (!estBlanc) {
             estDansMot = true;
+            nbMot = 1;
         }
     }
 }
 
-void lireResteEntree(std::streambuf* tampon, std::string& texte) {
+bool lireResteEntree(std::streambuf* tampon, std::string& texte) {
     char bloc[4096];
-    std::streamsize nbLus = 0;
-    while ((nbLus = tampon->sgetn(bloc, sizeof bloc)) > 0) {
+    while (texte.size() <= longueurTexteMax) {
+        // Beyond 64 KB the buffer takes the bound at once: a long text is
+        // never copied as it grows.
+        if (texte.size() > 65536 && texte.capacity() <= longueurTexteMax) {
+            texte.reserve(longueurTexteMax + 1);
+        }
+        const std::size_t nbVoulus = longueurTexteMax + 1 - texte.size();
+        const std::streamsize nbLus = tampon->sgetn(
+            bloc, static_cast<std::streamsize>(nbVoulus < sizeof bloc ? nbVoulus : sizeof bloc));
+        if (nbLus <= 0) {
+            return true;
+        }
         texte.append(bloc, static_cast<std::size_t>(nbLus));
     }
+    texte.resize(longueurTexteMax);
+    return false;
 }

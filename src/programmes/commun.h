@@ -7,6 +7,7 @@
 #define PROGRAMME_H
 
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 
@@ -160,15 +161,24 @@ int calculerLargeurSortie(int largeurDemandee);
 
 // Takes the bytes of an input up to the end of its first word, as a problem
 // file sees it: after a UTF-8 byte order mark, blanks, and comments that "#"
-// or "\" start, the word up to a blank, a "#" or a "\" that ends it (that byte
-// taken too), or the end of the input. Nothing after that byte is waited for,
-// so that answers fed by a pipe, one after a prompt, are not held up.
+// or "\" start (to the line end) or "\*" (to "*\"), the word up to a blank, a
+// "#" or a "\" that ends it (that byte taken too), or the end of the input.
+// Nothing after that byte is waited for, so that answers fed by a pipe, one
+// after a prompt, are not held up. No more than longueurTexteMax bytes are
+// taken, nor a word of more than longueurMotMax: the readers refuse them.
 //   tampon: the input, consumed; debut: the bytes are appended to it.
 void regarderDebutEntree(std::streambuf* tampon, std::string& debut);
 
-// Takes every byte left in an input.
-//   tampon: the input, read to its end; texte: the bytes are appended to it.
-void lireResteEntree(std::streambuf* tampon, std::string& texte);
+// Takes the bytes left in an input, up to longueurTexteMax in all.
+//   tampon: the input, read to its end or to the bound; texte: the bytes are
+//   appended to it.
+// Returns true when the input ended within the bound; false when it goes on
+// (texte then holds longueurTexteMax bytes, the rest not read).
+bool lireResteEntree(std::streambuf* tampon, std::string& texte);
+
+// The errno of a read of standard input (through lireEntreeParBlocs's
+// buffer) that failed, which ended the input; 0 when none did.
+int lireErreurEntree();
 
 // Tells whether a problem is in the standard form that tablor-canon-saisie
 // solves: every constraint <= with a constant >= 0 (either goal).
@@ -343,13 +353,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
 // SOURCE:LIGNE:COLONNE: message" on standard error for a fault of the file,
 // or the message of a problem not in standard form, or of an LP file not
 // written.
-inline int lireEtResoudreFichier(const std::string& texte, const ContexteSaisie& contexte,
-                                 const OptionsSaisie& options,
+//   estTronque: the input goes on after texte (lireResteEntree).
+inline int lireEtResoudreFichier(const std::string& texte, bool estTronque,
+                                 const ContexteSaisie& contexte, const OptionsSaisie& options,
                                  const DescriptionProgramme& description) {
     ProOptLinExact donnees{};
     NomsProbleme noms{};
     ErreurLecture erreur{};
-    if (!lireProblemeEcrit(texte.data(), texte.size(), contexte.estExacte, donnees, noms, erreur)) {
+    if (!lireProblemeEcrit(texte.data(), texte.size(), estTronque, contexte.estExacte, donnees,
+                           noms, erreur)) {
         std::string message;
         ecrireErreurLecture(message, contexte.nomProgramme, contexte.nomSource, erreur);
         std::cerr << message << std::flush;
@@ -360,6 +372,13 @@ inline int lireEtResoudreFichier(const std::string& texte, const ContexteSaisie&
         return statutEchec;
     }
     return resoudreProblemeLu(donnees, noms, options, description);
+}
+
+// Writes "NOM: SOURCE : erreur de lecture : RAISON" on standard error, for
+// the read of the input that failed (lireErreurEntree).
+inline void signalerErreurEntree(const ContexteSaisie& contexte) {
+    std::cerr << contexte.nomProgramme << ": " << contexte.nomSource
+              << " : erreur de lecture : " << std::strerror(lireErreurEntree()) << std::endl;
 }
 
 // Runs the dialogue (saisirProblemeTape), then solves the problem as
@@ -383,6 +402,10 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
         retablirSortieStandard(sortie);
     }
     if (issue == saisieRefusee) {
+        return statutEchec;
+    }
+    if (issue == saisieInterrompue && lireErreurEntree() != 0) {
+        signalerErreurEntree(contexte);
         return statutEchec;
     }
     if (issue == saisieInterrompue) {
@@ -433,8 +456,12 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
         std::string texte;
         regarderDebutEntree(std::cin.rdbuf(), texte);
         if (estProblemeEcrit(texte.data(), texte.size())) {
-            lireResteEntree(std::cin.rdbuf(), texte);
-            statut = lireEtResoudreFichier(texte, contexte, options, description);
+            const bool estEntier = lireResteEntree(std::cin.rdbuf(), texte);
+            if (lireErreurEntree() != 0) {
+                signalerErreurEntree(contexte);
+                return terminerProgramme(description.nom, statutEchec);
+            }
+            statut = lireEtResoudreFichier(texte, !estEntier, contexte, options, description);
             return terminerProgramme(description.nom, statut);
         }
         // Answers: the dialogue reads the bytes taken first again.

@@ -495,7 +495,7 @@ void prolongerRayon(double x, double y, double vx, double vy, double& xFin, doub
 // Name of decision variable k (0 or 1).
 std::string nommerVariable(const NomsProbleme& noms, int k) {
     if (noms.estNomme) {
-        return std::string(noms.vd[k], strnlen(noms.vd[k], 8));
+        return std::string(noms.vd[k], strnlen(noms.vd[k], sizeof noms.vd[k]));
     }
     return k == 0 ? "x1" : "x2";
 }
@@ -811,7 +811,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         ajouterSegmentPlan(svg, p, q, couleurContrainte, 1.5, nullptr);
         std::string nom = "(" + std::to_string(k + 1) + ")";
         if (noms.estNomme && noms.co[k][0] != '\0') {
-            nom = std::string(noms.co[k], strnlen(noms.co[k], 8));
+            nom = std::string(noms.co[k], strnlen(noms.co[k], sizeof noms.co[k]));
         }
         etiquettes.push_back(nom);
         bouts.push_back(choisirBout(p, q, fen, ech, evite));

@@ -71,7 +71,7 @@ std::string nommerVariable(const Tab& ts, const NomsProbleme* noms, int noVar) {
     }
     const char sorte = sorteVariable(ts, noVar);
     if (sorte == 'd' && noVar >= 1 && noVar <= 20) {
-        return std::string(noms->vd[noVar - 1], strnlen(noms->vd[noVar - 1], 8));
+        return std::string(noms->vd[noVar - 1], strnlen(noms->vd[noVar - 1], sizeof noms->vd[noVar - 1]));
     }
     const std::string prefixe = sorte == 'a' ? (noms->sontPrefixesLongs ? "ar" : "a")
                                              : (noms->sontPrefixesLongs ? "ec" : "e");

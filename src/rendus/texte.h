@@ -308,7 +308,11 @@ inline int longueurTexteNombre(float valeur) {
 }
 int longueurTexteNombre(const mpq_class& valeur);
 
-// Name of the variable noVar of a tableau, written into nom (16 characters):
+// Room for the name of a tableau's variable: a problem file's name, or a
+// generated one of a few characters.
+constexpr int tailleTexteNom = longueurNomMax + 16;
+
+// Name of the variable noVar of a tableau, written into nom (tailleTexteNom characters):
 // with the names of a problem file, the decision variable's own name, eK
 // (ecK) for the écart of constraint K and aK (arK) for its artificial
 // variable; else "x" and its number. Returns its length.
@@ -328,7 +332,7 @@ int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
         noms->sontPrefixesLongs ? (estArtificielle ? "ar" : "ec") : (estArtificielle ? "a" : "e");
     const int longueur = static_cast<int>(std::strlen(prefixe));
     std::memcpy(nom, prefixe, static_cast<std::size_t>(longueur));
-    return static_cast<int>(std::to_chars(nom + longueur, nom + 16, noCoVariable(ts, noVar)).ptr -
+    return static_cast<int>(std::to_chars(nom + longueur, nom + tailleTexteNom, noCoVariable(ts, noVar)).ptr -
                             nom);
 }
 
@@ -388,7 +392,7 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
                                  : longueurTexteNombre(ts.coeffsOpt[j - 3]);
     };
     int plusLongs[nbColMax] = {};
-    char nom[16];
+    char nom[tailleTexteNom];
     for (int i = 0; i < ts.nbCo; i++) {
         const int longueurNom = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
         mp.largeurNom = longueurNom > mp.largeurNom ? longueurNom : mp.largeurNom;
@@ -551,7 +555,7 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
         ajouterEspaces(l, marge);
     }
     for (int j = noColDebut; j <= noColFin; j++) {
-        char nom[16];
+        char nom[tailleTexteNom];
         const int longueur = texteNomVar(nom, ts, j - 2, noms);
         if (mp.nomsAlignes) {
             ajouterDansChamp(l, nom, longueur, mp.largeurs[j]);
@@ -563,7 +567,7 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
     terminerLigne(l);
 
     for (int i = 0; i < ts.nbCo; i++) {
-        char nom[16];
+        char nom[tailleTexteNom];
         const int longueur = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
         ajouterCaracteres(l, nom, static_cast<std::size_t>(longueur));
         ajouterEspaces(l, mp.largeurNom - longueur);
@@ -603,7 +607,7 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
     calculerMiseEnPage(ts, estAligne, noms, mp);
     Ligne l{};
     if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {
-        char nom[16];
+        char nom[tailleTexteNom];
         ajouterTexte(l, "Variable entrante ");
         ajouterCaracteres(l, nom,
                           static_cast<std::size_t>(texteNomVar(nom, ts, ts.noVarEntrante, noms)));
@@ -631,7 +635,7 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
             }
         }
         if (noColDebut > 3) {
-            char nom[16];
+            char nom[tailleTexteNom];
             ajouterTexte(l, "(suite : ");
             ajouterCaracteres(l, nom,
                               static_cast<std::size_t>(texteNomVar(nom, ts, noColDebut - 2, noms)));
@@ -754,7 +758,7 @@ void ajouterListeVariables(Ligne& l, const Tab& ts, const bool* estMarquee, cons
         if (rang > 0) {
             ajouterTexte(l, rang == nbMarquees - 1 ? " et " : ", ");
         }
-        char nom[16];
+        char nom[tailleTexteNom];
         ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVars[i], noms)));
         rang++;
     }
@@ -770,7 +774,7 @@ template <class Tab>
 void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
                        const PivotDe<NombreDe<Tab>>& pivot) {
     const NomsProbleme* noms = pres.noms;
-    char nom[16];
+    char nom[tailleTexteNom];
     const auto ajouterNom = [&](Ligne& l, int noVar) {
         ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
     };
@@ -1089,7 +1093,7 @@ void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
             ajouterNombre(l, ampleur);
             ajouterTexte(l, " ");
         }
-        char nom[16];
+        char nom[tailleTexteNom];
         ajouterCaracteres(l, nom, static_cast<std::size_t>(nommer(nom, k + 1)));
         premier = false;
     }

@@ -1,6 +1,6 @@
 \ Problème écrit par tablor au format LP
 Maximize
- 3 chaises + 5 tables
+ profit: 3 chaises + 5 tables
 Subject To
  atelier: 3 chaises + 2 tables <= 18
  boisCh: chaises <= 4
