@@ -139,6 +139,11 @@ struct ObservateurRun {
     void* etat;                                           // the renderer's own record
 };
 
+// The printing of a run's exact numbers as floats.
+struct ArrondiRun {
+    bool estDepasse;  // a number to print was beyond the float range: the output has stopped
+};
+
 // How the steps of a run are shown.
 struct PresentationRun {
     const NomsProbleme* noms;      // names of the variables and constraints; nullptr: x1 .. xn
@@ -148,6 +153,8 @@ struct PresentationRun {
                                    // blocks of whole columns; 0: never split
     const ObservateurRun* autres;  // further renderers, nbAutres of them
     int nbAutres;                  // how many
+    ArrondiRun* arrondi;           // every exact number printed as the float nearest to it
+                                   // (ties to even), 0 for zero; nullptr: as fractions
 };
 
 // ---------------------------------------------------------------------------

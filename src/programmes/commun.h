@@ -193,10 +193,26 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     }
 }
 
+// Tells whether every number of a report can be printed as a float.
+inline bool estResultatImprimable(const ResSimplexeExact& res) {
+    if (res.etat != 'o') {
+        return true;
+    }
+    bool estImprimable = estDansLimitesFloat(res.optimum);
+    for (int k = 0; k < res.nbVD && k < 20; k++) {
+        estImprimable = estImprimable && estDansLimitesFloat(res.vd[k]);
+    }
+    for (int c = 0; c < res.nbCo && c < 20; c++) {
+        estImprimable = estImprimable && estDansLimitesFloat(res.co[c]);
+    }
+    return estImprimable;
+}
+
 // Solves a problem once read, from the answers or from a problem file: writes
 // the LP file of --ecrire-lp first, then publishes the problem, solves it
-// (exactly with -f, else in floats, arrondirProgOptLin, certified against the
-// numbers as typed), publishes the report and what follows it.
+// exactly, publishes the report and what follows it: with -f every number as
+// a fraction, else as its nearest float (a number beyond the float range
+// ends the output on the overflow's line).
 //   donnees: the problem as typed; noms: its names (estNomme false for the
 //   answers); options: the command line; description: the program.
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
@@ -226,20 +242,34 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         commencerRenduGraphique(graphique, donnees);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
-    const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
-                                  calculerLargeurSortie(options.largeur), autres, nbAutres};
+    // Without --fractions the run is exact all the same, and every number is
+    // printed as its nearest float: the float engine's roundings would show
+    // in the digits and could choose other pivots than the exact numbers do.
+    ArrondiRun arrondi{};
+    const PresentationRun pres = {noms.estNomme ? &noms : nullptr,
+                                  true,
+                                  calculerLargeurSortie(options.largeur),
+                                  autres,
+                                  nbAutres,
+                                  options.estExacte ? nullptr : &arrondi};
     publierProbleme(donnees, pres);
-    if (options.estExacte) {
-        TableauSimplexeExact dernier{};
-        const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
-        publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
+    TableauSimplexeExact dernier{};
+    const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
+    arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
+    // The line of the overflow is published whatever stopped the output.
+    PresentationRun presFin = pres;
+    presFin.arrondi = nullptr;
+    if (arrondi.estDepasse) {
+        ResSimplexeExact depasse{};
+        depasse.etat = 'd';
+        publierResultat(depasse, presFin);
     } else {
-        const ProOptLin monPro = arrondirProgOptLin(donnees);
-        TableauSimplexe dernier{};
-        const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, dernier);
         publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
+                             options.estExacte);
+        if (arrondi.estDepasse) {
+            publierTexte(presFin, etapeLigne, texteDepassementSaisi);
+        }
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();

@@ -26,6 +26,7 @@ struct Ligne {
     char texte[1024];  // the characters not yet sent
     int longueur;      // how many of them
     bool estRetenue;   // kept whole rather than sent: what does not fit is dropped
+    bool estDepasse;   // a number written as its float was beyond the float range
 };
 
 // Sends the characters held to std::cout, without ending the line.
@@ -278,6 +279,24 @@ inline int texteNomVariable(char* nom, int noVar) {
 void ajouterNombre(Ligne& l, const mpq_class& valeur);
 void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 
+// The float nearest to an exact number, ties to even (infinite beyond the
+// float range). Returns false when it is beyond the float range.
+bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi);
+
+// Tells whether the float nearest to an exact number is within the float
+// range (cheap for every number below 2^127).
+bool estDansLimitesFloat(const mpq_class& valeur);
+
+// Text of an exact number as its nearest float (arrondirAuFloatLePlusProche)
+// is written, "0" for a float 0 of either sign, into a buffer of 32; returns
+// its length, or -1, nothing written, beyond the float range.
+int texteNombreArrondi(char* texte, const mpq_class& valeur);
+
+// A number as fraction or, estArrondi, as its nearest float; beyond the float
+// range, "inf" or "-inf" and estDepasse set. A float is written as it is.
+void ajouterNombre(Ligne& l, const mpq_class& valeur, bool estArrondi);
+inline void ajouterNombre(Ligne& l, float valeur, bool) { ajouterNombre(l, valeur); }
+
 // ---------------------------------------------------------------------------
 // Tableau
 // ---------------------------------------------------------------------------
@@ -285,8 +304,9 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 // The texts of a float tableau's cells, formatted once for the aligned
 // layout, which measures them before it prints them.
 struct TextesCellules {
-    char texte[22][nbColMax][16];           // cell (i, j); row 21 holds the costs, at j
-    unsigned char longueurs[22][nbColMax];  // length of each text
+    char texte[22][nbColMax][16];  // cell (i, j); row 21 holds the costs, at j; a fraction
+                                   // longer than 16 characters only begins here
+    int longueurs[22][nbColMax];   // length of each text
 };
 
 // Widths of a tableau's columns: the row names (their text is padded on the
@@ -346,13 +366,13 @@ inline void calculerMiseEnPageFixe(MiseEnPage& mp) {
 // Formats every cell of a float tableau that the layout prints: the label
 // columns and the variable columns of every row, the objective row from its
 // value on, and the costs.
-inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& textes) {
+inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& textes, bool) {
     const int n = nbVariables(ts);
     char texte[32];
     const auto garder = [&](int i, int j, float valeur) {
         const int longueur = texteNombre(texte, valeur);
         std::memcpy(textes.texte[i][j], texte, 16);
-        textes.longueurs[i][j] = static_cast<unsigned char>(longueur);
+        textes.longueurs[i][j] = longueur;
     };
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
@@ -363,21 +383,29 @@ inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& tex
         garder(ligneCouts, j, ts.coeffsOpt[j - 3]);
     }
 }
-inline void mesurerTextesCellules(const TableauSimplexeExact&, TextesCellules&) {}
+// The same for an exact tableau: each cell as a fraction, or estArrondi as
+// its nearest float.
+void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes,
+                           bool estArrondi);
+
+// Tells whether every number that the layout prints of an exact tableau has
+// its float within the float range.
+bool estTableauImprimable(const TableauSimplexeExact& ts);
 
 // The aligned layout: every column as wide as its widest text plus one, at
 // least 10, the variable names included; row names padded to the widest.
-//   textes: where the float cells' texts are kept as they are measured, or
-//   nullptr (exact tableaux: each is measured, then written).
+//   textes: where the cells' texts are kept as they are measured, or nullptr
+//   (each is measured, then written); estArrondi: exact cells as their
+//   nearest floats.
 template <class Tab>
 void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPage& mp,
-                               TextesCellules* textes = nullptr) {
+                               TextesCellules* textes = nullptr, bool estArrondi = false) {
     const int n = nbVariables(ts);
     mp.nomsAlignes = true;
     mp.largeurNom = 2;
     mp.textes = textes;
     if (textes != nullptr) {
-        mesurerTextesCellules(ts, *textes);
+        mesurerTextesCellules(ts, *textes, estArrondi);
     }
     const auto longueurCellule = [&](int i, int j) {
         return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
@@ -475,7 +503,7 @@ inline void retenirTableauMesure(DernierTableauMesure& d, const TableauSimplexe&
 // aligned. An aligned float tableau keeps its cells' texts with its layout,
 // the same tableau printed again reuses both.
 inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const NomsProbleme* noms,
-                               MiseEnPage& mp) {
+                               MiseEnPage& mp, bool) {
     if (!estAligne) {
         calculerMiseEnPageFixe(mp);
         return;
@@ -487,9 +515,12 @@ inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const 
     }
     mp = dernier.mp;
 }
+// Exact tableaux: every cell formatted once, measured, then printed from its
+// text.
 inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
-                               MiseEnPage& mp) {
-    calculerMiseEnPageAlignee(ts, noms, mp);
+                               MiseEnPage& mp, bool estArrondi) {
+    static TextesCellules textes;
+    calculerMiseEnPageAlignee(ts, noms, mp, &textes, estArrondi);
 }
 
 // The cells jDebut .. jFin of row i, each in its field: their texts kept by
@@ -498,6 +529,10 @@ template <class Tab>
 void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int jDebut, int jFin) {
     if (mp.textes != nullptr) {
         for (int j = jDebut; j <= jFin; j++) {
+            if (mp.textes->longueurs[i][j] > 16) {
+                ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+                continue;
+            }
             ajouterTexteNombreDansChamp(l, mp.textes->texte[i][j], mp.textes->longueurs[i][j],
                                         mp.largeurs[j]);
         }
@@ -511,7 +546,7 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
 // The cost of column j in its field, the same way.
 template <class Tab>
 void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
-    if (mp.textes != nullptr) {
+    if (mp.textes != nullptr && mp.textes->longueurs[ligneCouts][j] <= 16) {
         ajouterTexteNombreDansChamp(l, mp.textes->texte[ligneCouts][j],
                                     mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else {
@@ -571,16 +606,17 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
 //   largeur: a tableau wider than this is printed in blocks of whole
 //            columns, filled greedily, each a complete tableau of its
 //            columns, every block after the first headed "(suite : xJ à
-//            xK)"; 0: never split.
+//            xK)"; 0: never split;
+//   estArrondi: exact cells printed as their nearest floats.
 template <class Tab>
 void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* noms = nullptr,
-                     int largeur = 0) {
+                     int largeur = 0, bool estArrondi = false) {
     if (!estTableauValide(ts)) {
         return;
     }
     const int n = nbVariables(ts);
     MiseEnPage mp;
-    calculerMiseEnPage(ts, estAligne, noms, mp);
+    calculerMiseEnPage(ts, estAligne, noms, mp, estArrondi);
     Ligne l{};
     if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {
         char nom[16];
@@ -629,8 +665,28 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
 // The presentation of the library's runs: the fixed layout, no names, no
 // other renderer.
 inline const PresentationRun& presentationParDefaut() {
-    static const PresentationRun pres = {nullptr, false, 0, nullptr, 0};
+    static const PresentationRun pres = {nullptr, false, 0, nullptr, 0, nullptr};
     return pres;
+}
+
+// The exact numbers of the run are printed as their nearest floats.
+inline bool estArrondi(const PresentationRun& pres) { return pres.arrondi != nullptr; }
+
+// A number to print was beyond the float range: nothing more is published.
+inline bool estSortieArretee(const PresentationRun& pres) {
+    return pres.arrondi != nullptr && pres.arrondi->estDepasse;
+}
+
+// The line that ends a typed problem's run when a number to print is beyond
+// the float range.
+constexpr const char* texteDepassementSaisi =
+    "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38 (relancez avec "
+    "--fractions)";
+
+// Tells whether every number of a tableau can be printed.
+inline bool estImprimable(const PresentationRun&, const TableauSimplexe&) { return true; }
+inline bool estImprimable(const PresentationRun& pres, const TableauSimplexeExact& ts) {
+    return !estArrondi(pres) || estTableauImprimable(ts);
 }
 
 // Hands a step to the renderers other than the text.
@@ -642,6 +698,9 @@ inline void publierAuxAutres(const PresentationRun& pres, const EtapeRun& etape)
 
 // A line of text (a heading, a line, an empty line): written, then handed on.
 inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const char* texte) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
     ecrireLigne(texte);
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
@@ -652,8 +711,13 @@ inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const ch
 }
 
 // A line built in l (l.estRetenue set when it was started), published and
-// emptied.
+// emptied. A line holding a number beyond the float range, printed as floats,
+// is not published: it stops the output.
 inline void publierLigne(const PresentationRun& pres, Ligne& l, SorteEtape sorte = etapeLigne) {
+    if (l.estDepasse && pres.arrondi != nullptr) {
+        pres.arrondi->estDepasse = true;
+    }
+    l.estDepasse = false;
     const int longueur =
         l.longueur < static_cast<int>(sizeof l.texte) ? l.longueur : l.longueur - 1;
     l.texte[longueur] = '\0';
@@ -679,6 +743,13 @@ inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etap
 // handed on.
 template <class Tab>
 void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre, int no = 0) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
+    if (!estImprimable(pres, ts)) {
+        pres.arrondi->estDepasse = true;
+        return;
+    }
     switch (titre) {
         case titrePremier:
             ecrireLigne("Premier tableau ");
@@ -697,7 +768,7 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
             ecrireLigne("Tableau recalculé à partir des données ");
             break;
     }
-    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur);
+    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur, estArrondi(pres));
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
         etape.sorte = etapeTableau;
@@ -739,7 +810,9 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             return;
         case 'd':
             publierTexte(pres, etapeLigne,
-                         "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38");
+                         estSaisi ? texteDepassementSaisi
+                                  : "Calcul impossible en simple précision : une valeur dépasse "
+                                    "3.40282e+38");
             return;
         case 'p':
             publierTexte(pres, etapeLigne,
@@ -765,11 +838,11 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             ajouterEntier(l, k);
         }
         ajouterTexte(l, " = ");
-        ajouterNombre(l, res.vd[k - 1]);
+        ajouterNombre(l, res.vd[k - 1], estArrondi(pres));
         publierLigne(pres, l);
     }
     ajouterTexte(l, "la fonction objectif vaut ");
-    ajouterNombre(l, res.optimum);
+    ajouterNombre(l, res.optimum, estArrondi(pres));
     publierLigne(pres, l);
     publierTexte(pres, etapeVide, "");
     publierTexte(pres, etapeTitre, "Saturation des contraintes ");
@@ -784,7 +857,7 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             ajouterTexte(l, " est saturée");
         } else {
             ajouterTexte(l, " est non saturée : ");
-            ajouterNombre(l, res.co[c - 1]);
+            ajouterNombre(l, res.co[c - 1], estArrondi(pres));
         }
         publierLigne(pres, l);
     }
@@ -797,6 +870,9 @@ inline void poserResultat(EtapeRun& etape, const ResSimplexeExact& res) { etape.
 // renderers, then the report's lines.
 template <class Res>
 void publierRapport(const Res& res, const PresentationRun& pres) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
         etape.sorte = etapeVerdict;
@@ -815,9 +891,10 @@ void publierRapport(const Res& res, const PresentationRun& pres) {
 // written as the variable alone, a negative one as " - " and its magnitude
 // after the first term ("-3 x1", "-x1" as the first); "0" when no term is
 // left. The variables are x1 .. x(nb), or named by nommer(char* nom, int
-// noVar), which returns the name's length.
+// noVar), which returns the name's length. estArrondi: exact coefficients
+// written as their nearest floats.
 template <class Nombre, class Nommer>
-void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
+void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer, bool estArrondi = false) {
     bool premier = true;
     for (int k = 0; k < nb; k++) {
         const Nombre& coeff = coeffs[k];
@@ -832,7 +909,7 @@ void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
         }
         const Nombre ampleur = negatif ? valeurAbsolue(coeff) : coeff;
         if (!(ampleur == 1)) {
-            ajouterNombre(l, ampleur);
+            ajouterNombre(l, ampleur, estArrondi);
             ajouterTexte(l, " ");
         }
         char nom[16];
