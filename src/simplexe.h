@@ -936,10 +936,13 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 //   svg: receives the picture, replacing what it held;
 //   pro: the problem; noms: names of its variables and constraints;
 //   points: the points of the run in its order (may be null when nbPoints is 0);
-//   nbPoints: their number; conclusion: the verdict of the run.
+//   nbPoints: their number; conclusion: the verdict of the run;
+//   estArrondi: every number of a label written as its nearest float, as the
+//   float mode of the typed programs prints it; false: decimals or fractions.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
-                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion);
+                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
+                     bool estArrondi = false);
 
 // --------------------------- end of Graphical method -----------------------
 
@@ -1180,12 +1183,15 @@ struct RenduGraphique {
     mpq_class ligneX1[nbColMax];     // row of the basic x1 in the exact tableau of the last
                                      // basis; all 0 when x1 is not basic
     mpq_class ligneX2[nbColMax];     // the same for x2
+    bool estArrondi;                 // the labels' numbers written as their nearest floats
 };
 
 // Starts a picture renderer for one run.
 //   rendu: the renderer, emptied; donnees: the problem as typed, kept by
-//          address: it must outlive the renderer.
-void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees);
+//          address: it must outlive the renderer; estArrondi: the labels'
+//          numbers written as their nearest floats (ecrireGraphique).
+void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees,
+                             bool estArrondi = false);
 
 // The renderer to hand to a run (PresentationRun::autres). From each
 // etapeTableau step it takes the point of the tableau's basis, exactly: a
@@ -1256,6 +1262,7 @@ struct RenduLatex {
     bool estRetenu;            // a tableau is held until the next step tells its pivot
     TableauLatex retenu;       // that tableau
     std::string suite;         // the body after the held tableau
+    bool estArrondi;           // exact numbers written as their nearest floats
 };
 
 // Appends a line of text written for LaTeX: \ { } $ & # ^ _ % ~ escaped,
@@ -1267,9 +1274,12 @@ void ajouterTexteLatex(std::string& latex, const char* texte);
 // Makes a renderer that keeps every step it receives in rendu.
 //   rendu: the renderer's state, emptied; its names are set to noms; it must
 //          outlive the run;
-//   noms: names of the variables, or nullptr for x1 .. xn.
+//   noms: names of the variables, or nullptr for x1 .. xn;
+//   estArrondi: the exact numbers of the tableaux written as their nearest
+//   floats, as the text prints them (PresentationRun::arrondi).
 // Returns the observer to give a run in PresentationRun::autres.
-ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms);
+ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms,
+                                bool estArrondi = false);
 
 // Writes the whole document: the preamble, the body kept so far (a held
 // tableau without marks), and its end.

@@ -13,12 +13,12 @@
 #include <limits>
 #include <utility>
 
-#include "rendus/texte.h"
 #include "moteur/base.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <limits>
 #include <string>
 
-#include "rendus/texte.h"
+#include "lecteurs/saisie.h"
 #include "moteur/forme.h"
 #include "moteur/resolution.h"
-#include "lecteurs/saisie.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Numbers read from their text
@@ -318,7 +318,8 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
             const double quotient = static_cast<double>(ampleur) / static_cast<double>(diviseur);
             std::uint64_t bits;
             std::memcpy(&bits, &quotient, sizeof bits);
-            const bool estMilieu = (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
+            const bool estMilieu =
+                (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
             if (!estMilieu && quotient >= 0x1p-126) {
                 const float absolu = static_cast<float>(quotient);
                 arrondi = signe < 0 ? -absolu : absolu;

@@ -5,11 +5,11 @@
 #ifndef RESOLUTION_H
 #define RESOLUTION_H
 
-#include "rendus/texte.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Check of a verdict

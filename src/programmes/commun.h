@@ -9,9 +9,9 @@
 #include <iostream>
 #include <string>
 
+#include "moteur/tableau.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
-#include "moteur/tableau.h"
 
 // Exit statuses.
 constexpr int statutSucces = 0;  // the work is done, whatever the verdict
@@ -235,11 +235,12 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
-        autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
+        autres[nbAutres++] =
+            observateurLatex(latex, noms.estNomme ? &noms : nullptr, !options.estExacte);
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
-        commencerRenduGraphique(graphique, donnees);
+        commencerRenduGraphique(graphique, donnees, !options.estExacte);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     // Without --fractions the run is exact all the same, and every number is

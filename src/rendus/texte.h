@@ -13,8 +13,8 @@
 #include <string>
 
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Line writer
@@ -385,8 +385,7 @@ inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& tex
 }
 // The same for an exact tableau: each cell as a fraction, or estArrondi as
 // its nearest float.
-void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes,
-                           bool estArrondi);
+void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes, bool estArrondi);
 
 // Tells whether every number that the layout prints of an exact tableau has
 // its float within the float range.
