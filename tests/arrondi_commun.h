@@ -266,7 +266,7 @@ struct BilanArrondi {
 };
 
 // Every problem is compared; under AddressSanitizer, where a run is several
-// times slower, one in five, so that the program stays within its time.
+// times slower, one in ten, so that the program stays within its time.
 inline bool estProblemeCompare(int noPro) {
 #if defined(__SANITIZE_ADDRESS__)
     return noPro % 10 == 0;
