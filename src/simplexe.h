@@ -196,6 +196,11 @@ struct ObservateurRun {
     void* etat;                                           // the renderer's own record
 };
 
+// The printing of a run's exact numbers as floats.
+struct ArrondiRun {
+    bool estDepasse;  // a number to print was beyond the float range: the output has stopped
+};
+
 // How the steps of a run are shown.
 struct PresentationRun {
     const NomsProbleme* noms;      // names of the variables and constraints; nullptr: x1 .. xn
@@ -205,6 +210,8 @@ struct PresentationRun {
                                    // blocks of whole columns; 0: never split
     const ObservateurRun* autres;  // further renderers, nbAutres of them
     int nbAutres;                  // how many
+    ArrondiRun* arrondi = nullptr;  // every exact number printed as the float nearest to it
+                                   // (ties to even), 0 for zero; nullptr: as fractions
     bool estDetaille = false;      // the hand computation shown (typed problems): the ratios,
                                    // the pivot, the row operations, the objective row expressed
                                    // in the basis, a basis met again, what proves the verdict
@@ -1001,10 +1008,13 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 //   svg: receives the picture, replacing what it held;
 //   pro: the problem; noms: names of its variables and constraints;
 //   points: the points of the run in its order (may be null when nbPoints is 0);
-//   nbPoints: their number; conclusion: the verdict of the run.
+//   nbPoints: their number; conclusion: the verdict of the run;
+//   estArrondi: every number of a label written as its nearest float, as the
+//   float mode of the typed programs prints it; false: decimals or fractions.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
-                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion);
+                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
+                     bool estArrondi = false);
 
 // --------------------------- end of Graphical method -----------------------
 
@@ -1294,12 +1304,15 @@ struct RenduGraphique {
     mpq_class ligneX1[nbColMax];     // row of the basic x1 in the exact tableau of the last
                                      // basis; all 0 when x1 is not basic
     mpq_class ligneX2[nbColMax];     // the same for x2
+    bool estArrondi;                 // the labels' numbers written as their nearest floats
 };
 
 // Starts a picture renderer for one run.
 //   rendu: the renderer, emptied; donnees: the problem as typed, kept by
-//          address: it must outlive the renderer.
-void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees);
+//          address: it must outlive the renderer; estArrondi: the labels'
+//          numbers written as their nearest floats (ecrireGraphique).
+void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees,
+                             bool estArrondi = false);
 
 // The renderer to hand to a run (PresentationRun::autres). From each
 // etapeTableau step it takes the point of the tableau's basis, exactly: a
@@ -1375,6 +1388,7 @@ struct RenduLatex {
     std::string suite;         // the body after the held tableau
     std::FILE* fichier;        // where the document goes as the steps come; nullptr: kept in corps
     int erreurEcriture;        // errno of the first write into fichier that failed; 0: none
+    bool estArrondi;           // exact numbers written as their nearest floats
 };
 
 // Appends a line of text written for LaTeX: \ { } $ & # ^ _ % ~ escaped,
@@ -1387,9 +1401,12 @@ void ajouterTexteLatex(std::string& latex, const char* texte);
 // Makes a renderer that keeps every step it receives in rendu.
 //   rendu: the renderer's state, emptied; its names are set to noms; it must
 //          outlive the run;
-//   noms: names of the variables, or nullptr for x1 .. xn.
+//   noms: names of the variables, or nullptr for x1 .. xn;
+//   estArrondi: the exact numbers of the tableaux written as their nearest
+//   floats, as the text prints them (PresentationRun::arrondi).
 // Returns the observer to give a run in PresentationRun::autres.
-ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms);
+ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms,
+                                bool estArrondi = false);
 
 // Makes the renderer write its document into a file as the run goes, so that
 // what it holds does not grow with the number of tableaux: the preamble now,

@@ -232,3 +232,11 @@ if(TABLOR_GLPSOL)
     endif()
   endforeach()
 endif()
+
+# Lines longer than 1,024 characters, whole in the text and in LaTeX: the
+# objective of the standard form and the dual solution of 20 variables.
+foreach(saveur "" "_san")
+  add_test(NAME lignes-longues${saveur}
+           COMMAND sh ${TABLOR_FICHIERS_DIR}/verifier_lignes_longues.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}> ${TABLOR_FICHIERS_DIR}/lignes-longues.txt)
+endforeach()

@@ -28,6 +28,11 @@ tablor_ajouter_test_glpk(test_glpk ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk.cpp)
 # Problems as typed (goals, kinds, signs) against glp_simplex, checked with
 # glp_exact where they disagree (test_glpk_general.cpp).
 tablor_ajouter_test_glpk(test_glpk_general ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_general.cpp)
+# Its float mode of the typed programs against their exact output rounded:
+# the programs' own solving is linked.
+foreach(saveur "" "_san")
+  target_link_libraries(test_glpk_general${saveur} PRIVATE programme${saveur})
+endforeach()
 
 # Standard problems with small coefficients, scaled rows and columns, and
 # every number multiplied by 1e-10 and 1e10, against glp_exact
@@ -52,6 +57,9 @@ tablor_ajouter_test_glpk(test_glpk_sensibilite ${CMAKE_CURRENT_SOURCE_DIR}/test_
 # and the exact mode, against glp_exact on the decimals made integers
 # (test_glpk_tape.cpp).
 tablor_ajouter_test_glpk(test_glpk_tape ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_tape.cpp)
+foreach(saveur "" "_san")
+  target_link_libraries(test_glpk_tape${saveur} PRIVATE programme${saveur})
+endforeach()
 # --- End of the typed decimal problems ---
 
 # The hand computation over the mixed families, in exact arithmetic: the row

@@ -19,11 +19,14 @@ function(tablor_ajouter_limite nom programme probleme nbPivots fin)
   endforeach()
 endfunction()
 
-# The problem that pivoted for ever in single precision: the verdict of -f
-# (glpsol, presolving, says the same) in both modes.
+# The problem that pivoted for ever in single precision ends: with -f on its
+# verdict (glpsol, presolving, says the same); in the float mode, whose
+# numbers are the exact ones rounded, on the first number beyond the float
+# range (phase 1's objective row sums coefficients of 3e38). The float
+# library's own run of it ends on the -f verdict (test_certificat).
 set(TABLOR_PIVOTS_SANS_FIN ${TABLOR_LIMITE_DIR}/entrees/pivots-sans-fin.txt)
 tablor_ajouter_limite(limite_pivots-sans-fin tablor-saisie ${TABLOR_PIVOTS_SANS_FIN} -
-                      fin-irrealisable.txt)
+                      fin-depassement.txt)
 tablor_ajouter_limite(limite_pivots-sans-fin_fractions tablor-saisie ${TABLOR_PIVOTS_SANS_FIN} -
                       fin-irrealisable.txt -f)
 

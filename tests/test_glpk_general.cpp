@@ -27,6 +27,7 @@
 #include <string>
 #include <utility>
 
+#include "arrondi_commun.h"
 #include "glpk_commun.h"
 #include "simplexe.h"
 
@@ -506,6 +507,29 @@ TEST_F(GlpkGeneral, lesDesaccordsGardesDonnentLaReponseExacte) {
 // and the exact answer passes. min 2 x1 + 3 x2 subject to x1 + x2 >= 4,
 // x1 - x2 = 1, x1 <= 10 and 2 x1 + x2 >= 3: optimum 9.5 at (2.5, 1.5),
 // écarts 0 (surplus), 0 (equality), 7.5 (slack) and 3.5 (surplus).
+// The float mode of the typed-problem programs on every problem of every
+// family, its data typed as the shortest decimals of its floats: its output
+// is the --fractions output with every number rounded to its nearest float,
+// and neither mode writes a -0.
+TEST(ModeFlottantSaisi, chaqueFamilleImprimeLaSortieExacteArrondie) {
+    for (const FamilleGenerale& fam : kFamilles) {
+        BilanArrondi b{};
+        Generateur gen{fam.param.graine};
+        const int nb = fam.sorte == mixteGrand ? kNbProblemesGrands : kNbProblemesParFamille;
+        for (int noPro = 0; noPro < nb; noPro++) {
+            const ProblemeTire pt = tirerProblemeGeneral(gen, fam, noPro);
+            if (!estProblemeCompare(noPro)) {
+                continue;
+            }
+            comparerModes(fam.param.nom, noPro, taperProbleme(pt.monPro), b);
+        }
+        afficherBilanArrondi(fam.param.nom, b);
+        EXPECT_EQ(b.nbProblemes, estProblemeCompare(1) ? nb : (nb + 9) / 10) << fam.param.nom;
+        EXPECT_EQ(b.nbDifferents, 0) << fam.param.nom;
+        EXPECT_EQ(b.nbZerosNegatifs, 0) << fam.param.nom;
+    }
+}
+
 TEST(comparerReponses, jugeChaqueSorteDeContrainte) {
     ProOptLin monPro{};
     monPro.nbVD = 2;

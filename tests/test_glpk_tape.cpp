@@ -41,6 +41,7 @@
 #include <string>
 #include <utility>
 
+#include "arrondi_commun.h"
 #include "glpk_commun.h"
 #include "simplexe.h"
 
@@ -718,6 +719,31 @@ TEST_F(GlpkTape, chaqueFamilleDonneLaReponseDuProblemeTape) {
         if (fam.sorte != echelles) {
             EXPECT_GT(bt.nbCertificatsExacts, 0) << fam.nom;
         }
+    }
+}
+
+// The float mode of the typed-problem programs on every problem of every
+// family, as typed: its output is the --fractions output with every number
+// rounded to its nearest float, and neither mode writes a -0.
+TEST(ModeFlottantSaisi, chaqueFamilleImprimeLaSortieExacteArrondie) {
+    for (const FamilleTape& fam : kFamilles) {
+        BilanArrondi b{};
+        Generateur gen{graineDe(fam)};
+        const int nb = nbProblemes(fam);
+        for (int noPro = 0; noPro < nb; noPro++) {
+            const ProblemeDecimal pd = tirerProblemeTape(gen, fam, noPro);
+            ProOptLinExact donnees;
+            ASSERT_TRUE(lireProblemeDecimal(pd, donnees)) << fam.nom << " " << noPro;
+            if (!estProblemeCompare(noPro)) {
+                continue;
+            }
+            comparerModes(fam.nom, noPro, donnees, b);
+        }
+        afficherBilanArrondi(fam.nom, b);
+        EXPECT_EQ(b.nbProblemes, estProblemeCompare(1) ? nb : (nb + 9) / 10) << fam.nom;
+        EXPECT_EQ(b.nbDifferents, 0) << fam.nom;
+        EXPECT_EQ(b.nbZerosNegatifs, 0) << fam.nom;
+        EXPECT_GT(b.nbNombresArrondis, 0) << fam.nom;
     }
 }
 

@@ -65,7 +65,7 @@ std::vector<std::string> lignes(const std::string& texte) {
 const char* const kRegime = "2 3 m 0.6 0.35 5 7 s 8 4 2 s 15 2 1 s 3";
 
 TEST(Presentation, FormeStandardDuRegime) {
-    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
     const std::string trace = tracer(lire(kRegime), pres, false);
     const std::string attendu =
         "Minimisation : les tableaux maximisent l'opposé de la fonction objectif\n"
@@ -86,7 +86,7 @@ TEST(Presentation, FormeStandardDuRegime) {
 // An equation, and two constraints multiplied by -1 (<= becomes >=, with a
 // surplus; >= becomes <=, with a slack).
 TEST(Presentation, FormeStandardAvecEgaliteEtConstantesNegatives) {
-    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
     for (bool estExacte : {false, true}) {
         const std::string trace =
             tracer(lire("3 3 M 2 -1 3 1 1 1 e 10 1 -2 0 i -4 0 1 -1 s -3"), pres, estExacte);
@@ -110,7 +110,7 @@ TEST(Presentation, FormeStandardAvecEgaliteEtConstantesNegatives) {
 // Beale's cycling example typed as a minimisation: the smallest-index rule
 // takes over after 7 degenerate pivots, and is released.
 TEST(Presentation, RegleDuPlusPetitIndiceAnnoncee) {
-    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
     for (bool estExacte : {false, true}) {
         const std::vector<std::string> l = lignes(tracer(
             lire("4 3 m -0.75 150 -0.02 6 0.25 -60 -0.04 9 i 0 0.5 -90 -0.02 3 i 0 0 0 1 0 i 1"),
@@ -134,7 +134,7 @@ TEST(Presentation, RegleDuPlusPetitIndiceAnnoncee) {
     // The library's own run says nothing of it.
     const std::string trace =
         tracer(lire("4 3 m -0.75 150 -0.02 6 0.25 -60 -0.04 9 i 0 0.5 -90 -0.02 3 i 0 0 0 1 0 i 1"),
-               PresentationRun{nullptr, false, 0, nullptr, 0}, false);
+               PresentationRun{nullptr, false, 0, nullptr, 0, nullptr}, false);
     EXPECT_EQ(trace.find("Règle"), std::string::npos);
     EXPECT_EQ(trace.find("Forme standard"), std::string::npos);
 }
@@ -142,7 +142,7 @@ TEST(Presentation, RegleDuPlusPetitIndiceAnnoncee) {
 // An artificial variable still basic at the end of phase 1 is driven out by
 // a pivot announced like the others.
 TEST(Presentation, ArtificielleChassee) {
-    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
     const std::string trace = tracer(lire("2 2 M 1 1 1 0 i 3 -1 -1 e 0"), pres, false);
     EXPECT_NE(trace.find("Variable artificielle x4 chassée de la base : sa valeur est 0\n"
                          "Tableau no 2\n"
@@ -154,7 +154,7 @@ TEST(Presentation, ArtificielleChassee) {
 // The first tableau of the diet problem split at 60 columns: blocks of whole
 // columns, each a complete tableau with its label columns.
 TEST(Presentation, TableauDecoupeEnBlocs) {
-    const PresentationRun pres = {nullptr, true, 60, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 60, nullptr, 0, nullptr};
     const std::string trace = tracer(lire(kRegime), pres, false);
     const std::string attendu =
         "Premier tableau \n"
@@ -201,7 +201,7 @@ TEST(Presentation, DouzeVariablesAlignees) {
         "1 2 3 4 5 6 7 8 9 10 11 12 i 100 "
         "0.5 0.25 0.125 1 1 1 1 1 1 1 1 1 s 1 "
         "3 1 4 1 5 9 2 6 5 3 5 8 i 1000";
-    const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
+    const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
     for (bool estExacte : {false, true}) {
         const std::vector<std::string> l = lignes(tracer(lire(reponses), pres, estExacte));
         size_t largeurBloc = 0;
@@ -238,7 +238,7 @@ TEST(Presentation, NomsDUnFichier) {
     std::snprintf(noms.vd[0], sizeof noms.vd[0], "chaises");
     std::snprintf(noms.vd[1], sizeof noms.vd[1], "tables");
     std::snprintf(noms.co[0], sizeof noms.co[0], "atelier");
-    const PresentationRun pres = {&noms, true, 0, nullptr, 0};
+    const PresentationRun pres = {&noms, true, 0, nullptr, 0, nullptr};
     const std::string trace = tracer(lire("2 2 M 3 5 1 2 i 4 1 1 s 1"), pres, false);
     for (const char* attendu :
          {"Variables d'écart : e1 (contrainte atelier), e2 (contrainte 2)\n",
@@ -270,7 +270,7 @@ void relever(void* etat, const EtapeRun& etape) {
 TEST(Presentation, LesEtapesVontAuxAutresRendus) {
     Releve releve{};
     const ObservateurRun autre = {relever, &releve};
-    const PresentationRun pres = {nullptr, true, 0, &autre, 1};
+    const PresentationRun pres = {nullptr, true, 0, &autre, 1, nullptr};
     const std::string trace = tracer(lire(kRegime), pres, false);
     // Every line of the text is a step, a tableau's lines excepted.
     const std::vector<std::string> l = lignes(trace);

@@ -337,7 +337,7 @@ TEST(FichierGraphique, DeuxVariablesSeulement) {
 std::string dessinerRun(const ProOptLinExact& donnees, bool estExact, RenduGraphique& rendu) {
     commencerRenduGraphique(rendu, donnees);
     const ObservateurRun obs = observateurGraphique(rendu);
-    const PresentationRun pres = {nullptr, true, 0, &obs, 1};
+    const PresentationRun pres = {nullptr, true, 0, &obs, 1, nullptr};
     capturer([&] {
         if (estExact) {
             TableauSimplexeExact dernier;

@@ -271,12 +271,18 @@ TEST(Runs, RapportImprecis) {
     EXPECT_EQ(capturer([&] { afficherResultatSimplexe(res); }),
               "Calcul impossible en simple précision : les données sont trop mal "
               "conditionnées\n");
-    // A typed problem's report points to the exact mode; the other verdicts
-    // read as in the library's report.
+    // A typed problem's report points to the exact mode, for an overflow
+    // too; the other verdicts read as in the library's report.
     EXPECT_EQ(capturer([&] { afficherResultatSaisi(res); }),
               "Calcul impossible en simple précision : les données sont trop mal "
               "conditionnées (relancez avec --fractions)\n");
-    for (char etat : {'n', 'i', 'd', 'r'}) {
+    res.etat = 'd';
+    EXPECT_EQ(capturer([&] { afficherResultatSimplexe(res); }),
+              "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38\n");
+    EXPECT_EQ(capturer([&] { afficherResultatSaisi(res); }),
+              "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38 (relancez "
+              "avec --fractions)\n");
+    for (char etat : {'n', 'i', 'r'}) {
         res.etat = etat;
         EXPECT_EQ(capturer([&] { afficherResultatSaisi(res); }),
                   capturer([&] { afficherResultatSimplexe(res); }));

@@ -13,12 +13,12 @@
 #include <limits>
 #include <utility>
 
-#include "rendus/texte.h"
 #include "moteur/base.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 namespace {
 
@@ -448,43 +448,18 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
 // Printout
 // ---------------------------------------------------------------------------
 
-// The float nearest to an exact number (ties to even), by checking the
-// neighbours of the double conversion's float exactly.
+// The float nearest to an exact number (ties to even), infinite beyond the
+// float range.
 float versFloatLePlusProche(const mpq_class& valeur) {
-    const float approche = static_cast<float>(valeur.get_d());
-    if (!std::isfinite(approche) || sgn(valeur) == 0) {
-        return sgn(valeur) == 0 ? 0.0f : approche;
-    }
-    float meilleur = approche;
-    mpq_class ecartMeilleur = abs(mpq_class(static_cast<double>(approche)) - valeur);
-    const float voisins[2] = {std::nextafter(approche, -std::numeric_limits<float>::infinity()),
-                              std::nextafter(approche, std::numeric_limits<float>::infinity())};
-    for (const float voisin : voisins) {
-        if (!std::isfinite(voisin)) {
-            continue;
-        }
-        const mpq_class ecart = abs(mpq_class(static_cast<double>(voisin)) - valeur);
-        if (ecart < ecartMeilleur) {
-            meilleur = voisin;
-            ecartMeilleur = ecart;
-        } else if (ecart == ecartMeilleur) {
-            std::uint32_t bits;
-            std::memcpy(&bits, &voisin, sizeof bits);
-            if ((bits & 1u) == 0) {
-                meilleur = voisin;
-            }
-        }
-    }
-    return meilleur;
+    float arrondi;
+    arrondirAuFloatLePlusProche(valeur, arrondi);
+    return arrondi;
 }
 
-// A figure in the chosen mode: exact, or the float nearest.
+// A figure in the chosen mode: exact, or the float nearest (0 for zero; a
+// figure beyond the float range keeps its line from being published).
 void ajouterFigure(Ligne& l, const mpq_class& valeur, bool estExacte) {
-    if (estExacte) {
-        ajouterNombre(l, valeur);
-    } else {
-        ajouterNombre(l, versFloatLePlusProche(valeur));
-    }
+    ajouterNombre(l, valeur, !estExacte);
 }
 
 void ajouterIntervalle(Ligne& l, const IntervalleExact& iv, bool estExacte) {
@@ -689,7 +664,7 @@ void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLi
 
 void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
                                 const NomsProbleme* noms, bool estExacte) {
-    const PresentationRun pres = {noms, true, 0, nullptr, 0};
+    const PresentationRun pres = {noms, true, 0, nullptr, 0, nullptr};
     publierAnalyseSensibilite(analyse, donnees, pres, estExacte);
 }
 
@@ -716,6 +691,6 @@ void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const Presentat
 }
 
 void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms) {
-    const PresentationRun pres = {noms, true, 0, nullptr, 0};
+    const PresentationRun pres = {noms, true, 0, nullptr, 0, nullptr};
     publierOptimumsMultiples(analyse, pres);
 }

@@ -10,16 +10,18 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <iostream>
 #include <limits>
 #include <string>
 
-#include "rendus/texte.h"
+#include "lecteurs/saisie.h"
 #include "moteur/forme.h"
 #include "moteur/resolution.h"
-#include "lecteurs/saisie.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Numbers read from their text
@@ -235,6 +237,117 @@ bool arrondirNombreExact(const mpq_class& valeur, float& arrondi) {
     return std::isfinite(absolu) && exposant >= -126;
 }
 
+namespace {
+
+// The float nearest to |num| / den, worked out in integers: m = floor(|v| *
+// 2^s) with s chosen so that m has 24 bits (fewer below 2^-126, where the
+// floats are subnormal and s is 149), then rounded by the remainder, ties to
+// even. Returns false when that float is beyond the float range.
+bool arrondirEnEntiers(const mpz_class& num, const mpz_class& den, float& absolu) {
+    const long bitsNum = static_cast<long>(mpz_sizeinbase(num.get_mpz_t(), 2));
+    const long bitsDen = static_cast<long>(mpz_sizeinbase(den.get_mpz_t(), 2));
+    // |v| lies in [2^(b-1), 2^(b+1)), b = bitsNum - bitsDen.
+    const long b = bitsNum - bitsDen;
+    if (b > 129) {
+        return false;
+    }
+    long s = 24 - b;
+    if (s > 149) {
+        s = 149;
+    }
+    mpz_class n;
+    mpz_class d;
+    mpz_class m;
+    mpz_class r;
+    for (;;) {
+        n = abs(num);
+        d = den;
+        if (s >= 0) {
+            mpz_mul_2exp(n.get_mpz_t(), n.get_mpz_t(), static_cast<mp_bitcnt_t>(s));
+        } else {
+            mpz_mul_2exp(d.get_mpz_t(), d.get_mpz_t(), static_cast<mp_bitcnt_t>(-s));
+        }
+        mpz_fdiv_qr(m.get_mpz_t(), r.get_mpz_t(), n.get_mpz_t(), d.get_mpz_t());
+        if (mpz_sizeinbase(m.get_mpz_t(), 2) <= 24 || s <= -200) {
+            break;
+        }
+        s--;
+    }
+    mpz_mul_2exp(r.get_mpz_t(), r.get_mpz_t(), 1);
+    const int comparaison = cmp(r, d);
+    unsigned long mantisse = m.get_ui();
+    if (comparaison > 0 || (comparaison == 0 && (mantisse & 1) != 0)) {
+        mantisse++;
+    }
+    // mantisse 2^-s, mantisse at most 2^24: exact in a float unless beyond
+    // its range (2^128 and up).
+    if (s < -104 || (s == -104 && mantisse >= (1ul << 24))) {
+        return false;
+    }
+    absolu = std::ldexp(static_cast<float>(mantisse), static_cast<int>(-s));
+    return std::isfinite(absolu);
+}
+
+}  // namespace
+
+bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
+    const mpz_srcptr num = valeur.get_num_mpz_t();
+    const mpz_srcptr den = valeur.get_den_mpz_t();
+    const int signe = mpz_sgn(num);
+    if (signe == 0) {
+        arrondi = 0.0f;
+        return true;
+    }
+    // Numerator and denominator of one limb: an integer converts to the
+    // nearest float directly; a quotient of two numbers below 2^53 is the
+    // nearest double, and the float nearest to that double is the float
+    // nearest to the number unless the double lies exactly halfway between
+    // two floats (no float boundary can lie between a number and its nearest
+    // double without being nearer): those ties, and the subnormal range, are
+    // worked out in integers.
+    if (mpz_size(num) == 1 && mpz_size(den) == 1) {
+        const mp_limb_t ampleur = mpz_getlimbn(num, 0);
+        const mp_limb_t diviseur = mpz_getlimbn(den, 0);
+        if (diviseur == 1) {
+            const float absolu = static_cast<float>(ampleur);
+            arrondi = signe < 0 ? -absolu : absolu;
+            return true;
+        }
+        const mp_limb_t limite = mp_limb_t{1} << 53;
+        if (ampleur < limite && diviseur < limite) {
+            const double quotient = static_cast<double>(ampleur) / static_cast<double>(diviseur);
+            std::uint64_t bits;
+            std::memcpy(&bits, &quotient, sizeof bits);
+            const bool estMilieu =
+                (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
+            if (!estMilieu && quotient >= 0x1p-126) {
+                const float absolu = static_cast<float>(quotient);
+                arrondi = signe < 0 ? -absolu : absolu;
+                return true;
+            }
+        }
+    }
+    float absolu = std::numeric_limits<float>::infinity();
+    const bool estDansLimites = arrondirEnEntiers(valeur.get_num(), valeur.get_den(), absolu);
+    if (!estDansLimites) {
+        absolu = std::numeric_limits<float>::infinity();
+    }
+    arrondi = signe < 0 ? -absolu : absolu;
+    return estDansLimites;
+}
+
+bool estDansLimitesFloat(const mpq_class& valeur) {
+    // Below 2^127 in magnitude, a number is within the float range: its
+    // numerator has fewer bits than its denominator plus 127.
+    const std::size_t bitsNum = mpz_sizeinbase(valeur.get_num_mpz_t(), 2);
+    const std::size_t bitsDen = mpz_sizeinbase(valeur.get_den_mpz_t(), 2);
+    if (bitsNum <= bitsDen + 126) {
+        return true;
+    }
+    float arrondi;
+    return arrondirAuFloatLePlusProche(valeur, arrondi);
+}
+
 ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
     ProOptLin monPro{};
     monPro.nbVD = donnees.nbVD;
@@ -314,6 +427,77 @@ int longueurTexte(const mpq_class& valeur) {
 }  // namespace
 
 int longueurTexteNombre(const mpq_class& valeur) { return longueurTexte(valeur); }
+
+int texteNombreArrondi(char* texte, const mpq_class& valeur) {
+    float arrondi;
+    if (!arrondirAuFloatLePlusProche(valeur, arrondi)) {
+        return -1;
+    }
+    // A number so small that its float is 0 is written 0, whatever its sign.
+    return texteNombre(texte, arrondi + 0.0f);
+}
+
+void ajouterNombre(Ligne& l, const mpq_class& valeur, bool estArrondi) {
+    if (!estArrondi) {
+        ajouterNombre(l, valeur);
+        return;
+    }
+    char texte[32];
+    const int longueur = texteNombreArrondi(texte, valeur);
+    if (longueur < 0) {
+        // No float holds it: the line says so, and is not to be published.
+        l.estDepasse = true;
+        ajouterTexte(l, sgn(valeur) < 0 ? "-inf" : "inf");
+        return;
+    }
+    ajouterCaracteres(l, texte, static_cast<std::size_t>(longueur));
+}
+
+void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes,
+                           bool estArrondi) {
+    const int n = nbVariables(ts);
+    const auto garder = [&](int i, int j, const mpq_class& valeur) {
+        if (estArrondi) {
+            char texte[32];
+            const int longueur = texteNombreArrondi(texte, valeur);
+            // A tableau is published only when every cell has its float.
+            std::memcpy(textes.texte[i][j], texte, 16);
+            textes.longueurs[i][j] = longueur < 0 ? 0 : longueur;
+            return;
+        }
+        TexteExact t;
+        ecrireTexteExact(valeur, t);
+        // A text longer than its place is written again when printed.
+        std::memcpy(textes.texte[i][j], t.texte,
+                    t.longueur < 16 ? static_cast<std::size_t>(t.longueur) : 16);
+        textes.longueurs[i][j] = t.longueur;
+    };
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
+            garder(i, j, ts.tableau[i][j]);
+        }
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        garder(ligneCouts, j, ts.coeffsOpt[j - 3]);
+    }
+}
+
+bool estTableauImprimable(const TableauSimplexeExact& ts) {
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
+            if (!estDansLimitesFloat(ts.tableau[i][j])) {
+                return false;
+            }
+        }
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estDansLimitesFloat(ts.coeffsOpt[j - 3])) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // ---------------------------------------------------------------------------
 // Engine, runs, printouts

@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "rendus/texte.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Check of a verdict
@@ -249,13 +249,13 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
         couts[k] = ts.estMinimisation ? opposer(Nombre(ctx.monPro->coeffsOpt[k]))
                                       : Nombre(ctx.monPro->coeffsOpt[k]);
     }
-    ajouterSomme(l, couts, ts.nbVD, nommer);
+    ajouterSomme(l, couts, ts.nbVD, nommer, estArrondi(pres));
     publierLigne(pres, l);
     for (int i = 0; i < ts.nbCo; i++) {
         ajouterTexte(l, "  ");
-        ajouterSomme(l, ts.tableau[i] + 3, nbVisibles, nommer);
+        ajouterSomme(l, ts.tableau[i] + 3, nbVisibles, nommer, estArrondi(pres));
         ajouterTexte(l, " = ");
-        ajouterNombre(l, ts.tableau[i][2]);
+        ajouterNombre(l, ts.tableau[i][2], estArrondi(pres));
         publierLigne(pres, l);
     }
     ajouterTexte(l, "  ");
@@ -634,7 +634,7 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
             Ligne l{};
             l.estRetenue = true;
             ajouterTexte(l, "Problème non réalisable : la somme des variables artificielles vaut ");
-            ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])));
+            ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])), estArrondi(pres));
             publierLigne(pres, l);
         }
         return false;

@@ -11,9 +11,9 @@
 #include <iostream>
 #include <string>
 
+#include "moteur/tableau.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
-#include "moteur/tableau.h"
 
 // Exit statuses.
 constexpr int statutSucces = 0;  // the work is done, whatever the verdict
@@ -268,13 +268,29 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     }
 }
 
+// Tells whether every number of a report can be printed as a float.
+inline bool estResultatImprimable(const ResSimplexeExact& res) {
+    if (res.etat != 'o') {
+        return true;
+    }
+    bool estImprimable = estDansLimitesFloat(res.optimum);
+    for (int k = 0; k < res.nbVD && k < 20; k++) {
+        estImprimable = estImprimable && estDansLimitesFloat(res.vd[k]);
+    }
+    for (int c = 0; c < res.nbCo && c < 20; c++) {
+        estImprimable = estImprimable && estDansLimitesFloat(res.co[c]);
+    }
+    return estImprimable;
+}
+
 // Solves a problem once read, from the answers or from a problem file: writes
 // the LP file of --ecrire-lp first, then publishes the problem, solves it
-// (exactly with -f, else in floats, arrondirProgOptLin, certified against the
-// numbers as typed), publishes the report and what follows it. The LaTeX
-// document is written into its temporary file as the run goes, the picture
-// once it has ended; each output file is put in place once complete
-// (preparerFichiersSortie must have opened them).
+// exactly, publishes the report and what follows it: with -f every number as
+// a fraction, else as its nearest float (a number beyond the float range
+// ends the output on the overflow's line). The LaTeX document is written into
+// its temporary file as the run goes, the picture once it has ended; each
+// output file is put in place once complete (preparerFichiersSortie must have
+// opened them).
 //   donnees: the problem as typed; noms: its names (estNomme false for the
 //   answers); options: the command line; description: the program.
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
@@ -301,33 +317,45 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
-        autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
+        autres[nbAutres++] =
+            observateurLatex(latex, noms.estNomme ? &noms : nullptr, !options.estExacte);
         commencerDocumentLatex(latex, trouverFichierProvisoire(options.nomFichierLatex));
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
-        commencerRenduGraphique(graphique, donnees);
+        commencerRenduGraphique(graphique, donnees, !options.estExacte);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
+    // Without --fractions the run is exact all the same, and every number is
+    // printed as its nearest float: the float engine's roundings would show
+    // in the digits and could choose other pivots than the exact numbers do.
+    ArrondiRun arrondi{};
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr,
                                   true,
                                   calculerLargeurSortie(options.largeur),
                                   autres,
                                   nbAutres,
+                                  options.estExacte ? nullptr : &arrondi,
                                   true,
                                   options.nbTableauxMax};
     publierProbleme(donnees, pres);
-    if (options.estExacte) {
-        TableauSimplexeExact dernier{};
-        const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
-        publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
+    TableauSimplexeExact dernier{};
+    const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
+    arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
+    // The line of the overflow is published whatever stopped the output.
+    PresentationRun presFin = pres;
+    presFin.arrondi = nullptr;
+    if (arrondi.estDepasse) {
+        ResSimplexeExact depasse{};
+        depasse.etat = 'd';
+        publierResultat(depasse, presFin);
     } else {
-        const ProOptLin monPro = arrondirProgOptLin(donnees);
-        TableauSimplexe dernier{};
-        const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, dernier);
         publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
+                             options.estExacte);
+        if (arrondi.estDepasse) {
+            publierTexte(presFin, etapeLigne, texteDepassementSaisi);
+        }
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "rendus/texte.h"
 #include "simplexe.h"
 
 namespace {
@@ -332,6 +333,20 @@ std::string formaterValeur(const mpq_class& v) {
     return negatif ? "-" + chiffres : chiffres;
 }
 
+// A label's number: as formaterValeur writes it, or estArrondi as the text
+// of its nearest float.
+std::string formaterEtiquette(const mpq_class& v, bool estArrondi) {
+    if (!estArrondi) {
+        return formaterValeur(v);
+    }
+    char texte[32];
+    const int longueur = texteNombreArrondi(texte, v);
+    if (longueur < 0) {
+        return sgn(v) < 0 ? "-inf" : "inf";
+    }
+    return std::string(texte, static_cast<std::size_t>(longueur));
+}
+
 // A text at a pixel position. ancre: start, middle or end.
 void ajouterEtiquette(std::string& svg, double x, double y, const char* ancre,
                       const std::string& texte, const char* couleur, int taille = 12) {
@@ -501,7 +516,7 @@ std::string nommerVariable(const NomsProbleme& noms, int k) {
 }
 
 // The objective, as "max z = 3 x1 + 5 x2".
-std::string formaterObjectif(const ProOptLinExact& pro, const NomsProbleme& noms) {
+std::string formaterObjectif(const ProOptLinExact& pro, const NomsProbleme& noms, bool estArrondi) {
     std::string texte = pro.typeOpt == 'm' ? "min z =" : "max z =";
     bool estVide = true;
     for (int k = 0; k < 2; k++) {
@@ -515,7 +530,7 @@ std::string formaterObjectif(const ProOptLinExact& pro, const NomsProbleme& noms
             texte += c < 0 ? " - " : " + ";
         }
         if (abs(c) != 1) {
-            texte += formaterValeur(abs(c)) + " ";
+            texte += formaterEtiquette(abs(c), estArrondi) + " ";
         }
         texte += nommerVariable(noms, k);
         estVide = false;
@@ -539,7 +554,7 @@ void ajouterMarqueur(std::string& svg, const char* id, const char* couleur) {
 
 // The axes with their graduations and names.
 void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& ech,
-                 const NomsProbleme& noms) {
+                 const NomsProbleme& noms, bool estArrondi) {
     const double droite = gauche + largeurPlan;
     const double bas = haut + hauteurPlan;
     ajouterSegment(svg, gauche, bas, droite + 18, bas, "#000000", 1, "fleche-axe");
@@ -547,12 +562,13 @@ void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& e
     for (mpq_class v = 0; v <= fen.x1Max; v += fen.pasX1) {
         const double x = placerX(ech, v);
         ajouterSegment(svg, x, bas, x, bas + 5, "#000000", 1, nullptr);
-        ajouterEtiquette(svg, x, bas + 18, "middle", formaterValeur(v), "#000000");
+        ajouterEtiquette(svg, x, bas + 18, "middle", formaterEtiquette(v, estArrondi), "#000000");
     }
     for (mpq_class v = 0; v <= fen.x2Max; v += fen.pasX2) {
         const double y = placerY(ech, v);
         ajouterSegment(svg, gauche - 5, y, gauche, y, "#000000", 1, nullptr);
-        ajouterEtiquette(svg, gauche - 8, y + 4, "end", formaterValeur(v), "#000000");
+        ajouterEtiquette(svg, gauche - 8, y + 4, "end", formaterEtiquette(v, estArrondi),
+                         "#000000");
     }
     ajouterEtiquette(svg, droite + 20, bas - 8, "end", nommerVariable(noms, 0), "#000000", 14);
     ajouterEtiquette(svg, gauche - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14);
@@ -740,7 +756,8 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 // ---------------------------------------------------------------------------
 
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
-                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion) {
+                     const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
+                     bool estArrondi) {
     svg.clear();
     if (pro.nbVD != 2) {
         return false;
@@ -834,12 +851,12 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         ajouterDisque(svg, placerX(ech, region.x1[0]), placerY(ech, region.x2[0]), 9, couleurRegion,
                       nullptr, "region");
     }
-    ajouterAxes(svg, fen, ech, noms);
+    ajouterAxes(svg, fen, ech, noms, estArrondi);
     for (size_t k = 0; k < etiquettes.size(); k++) {
         ajouterEtiquetteBout(svg, bouts[k], fen, ech, etiquettes[k], couleurContrainte);
     }
-    ajouterEtiquette(svg, gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms), "#000000",
-                     14);
+    ajouterEtiquette(svg, gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms, estArrondi),
+                     "#000000", 14);
     if (region.nbSommets == 0) {
         ajouterEtiquette(svg, gauche + largeurPlan / 2, haut + 24, "middle",
                          "aucune solution réalisable", couleurMessage, 16);
@@ -847,7 +864,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
 
     if (estNiveauVisible) {
         ajouterEtiquetteBout(svg, choisirBout(niveau1, niveau2, fen, ech, evite), fen, ech,
-                             "z = " + formaterValeur(z), couleurObjectif);
+                             "z = " + formaterEtiquette(z, estArrondi), couleurObjectif);
     }
     double vxLibre = 0, vyLibre = 0;
     if (estOptimum) {

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <string>
 
+#include "moteur/tableau.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
-#include "moteur/tableau.h"
 
 namespace {
 
@@ -78,11 +78,9 @@ std::string nommerVariable(const Tab& ts, const NomsProbleme* noms, int noVar) {
     return prefixe + std::to_string(noCoVariable(ts, noVar));
 }
 
-// A float as the text output prints it, in math mode; the exponent form
-// "1.5e-07" written 1.5\cdot10^{-7}.
-void ajouterNombreLatex(std::string& latex, float valeur) {
-    char texte[32];
-    const int longueur = texteNombre(texte, valeur);
+// A float's text as the text output prints it, in math mode; the exponent
+// form "1.5e-07" written 1.5\cdot10^{-7}.
+void ajouterTexteNombreLatex(std::string& latex, const char* texte, int longueur) {
     const std::string t(texte, static_cast<std::size_t>(longueur));
     if (t == "inf" || t == "-inf") {
         latex += t[0] == '-' ? "$-\\infty$" : "$\\infty$";
@@ -124,8 +122,24 @@ void ajouterChiffresLatex(std::string& latex, const std::string& chiffres) {
     latex += "\\ldots\\mbox{ (" + std::to_string(chiffres.size()) + " chiffres)}";
 }
 
-// An exact number: an integer, or \frac of the magnitude, the sign in front.
-void ajouterNombreLatex(std::string& latex, const mpq_class& valeur) {
+void ajouterNombreLatex(std::string& latex, float valeur, bool) {
+    char texte[32];
+    ajouterTexteNombreLatex(latex, texte, texteNombre(texte, valeur));
+}
+
+// An exact number: an integer, or \frac of the magnitude, the sign in front;
+// estArrondi: its nearest float, as a float is written.
+void ajouterNombreLatex(std::string& latex, const mpq_class& valeur, bool estArrondi) {
+    if (estArrondi) {
+        char texte[32];
+        const int longueur = texteNombreArrondi(texte, valeur);
+        if (longueur < 0) {
+            latex += sgn(valeur) < 0 ? "$-\\infty$" : "$\\infty$";
+        } else {
+            ajouterTexteNombreLatex(latex, texte, longueur);
+        }
+        return;
+    }
     latex += '$';
     if (valeur < 0) {
         latex += '-';
@@ -145,7 +159,7 @@ void ajouterNombreLatex(std::string& latex, const mpq_class& valeur) {
 // Writes the cells and the heading of a tableau.
 template <class Tab>
 void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
-                     const NomsProbleme* noms) {
+                     const NomsProbleme* noms, bool estArrondi) {
     const int n = nbVariables(ts);
     const int largeur = n + 3;
     t.nbVar = n;
@@ -156,19 +170,19 @@ void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
         return t.cellules[static_cast<std::size_t>(i * largeur + j)];
     };
     for (int k = 1; k <= n; k++) {
-        ajouterNombreLatex(cellule(0, k + 2), ts.coeffsOpt[k - 1]);
+        ajouterNombreLatex(cellule(0, k + 2), ts.coeffsOpt[k - 1], estArrondi);
         ajouterNomLatex(cellule(1, k + 2), nommerVariable(ts, noms, k));
     }
     for (int i = 0; i < ts.nbCo; i++) {
         t.noVarLignes[i] = noVarLigne(ts, i);
         ajouterNomLatex(cellule(i + 2, 0), nommerVariable(ts, noms, t.noVarLignes[i]));
         for (int j = 1; j <= n + 2; j++) {
-            ajouterNombreLatex(cellule(i + 2, j), ts.tableau[i][j]);
+            ajouterNombreLatex(cellule(i + 2, j), ts.tableau[i][j], estArrondi);
         }
     }
     cellule(ts.nbCo + 2, 0) = "$Z$";
     for (int j = 2; j <= n + 2; j++) {
-        ajouterNombreLatex(cellule(ts.nbCo + 2, j), ts.tableau[ts.nbCo][j]);
+        ajouterNombreLatex(cellule(ts.nbCo + 2, j), ts.tableau[ts.nbCo][j], estArrondi);
     }
 
     t.enTete = "\\textbf{";
@@ -274,7 +288,7 @@ void recevoirTableau(RenduLatex& rendu, const Tab& ts, const EtapeRun& etape) {
     if (!estTableauValide(ts)) {
         return;
     }
-    preparerTableau(rendu.retenu, ts, etape, rendu.noms);
+    preparerTableau(rendu.retenu, ts, etape, rendu.noms, rendu.estArrondi);
     rendu.estRetenu = true;
 }
 
@@ -423,8 +437,9 @@ void ajouterTexteLatex(std::string& latex, const char* texte) {
     }
 }
 
-ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms) {
+ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms, bool estArrondi) {
     rendu.noms = noms;
+    rendu.estArrondi = estArrondi;
     rendu.corps.clear();
     rendu.estRetenu = false;
     rendu.retenu = TableauLatex{};

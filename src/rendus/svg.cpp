@@ -167,8 +167,10 @@ void recevoirEtapeGraphique(void* etat, const EtapeRun& etape) {
 
 }  // namespace
 
-void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees) {
+void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees,
+                             bool estArrondi) {
     rendu.donnees = &donnees;
+    rendu.estArrondi = estArrondi;
     rendu.points.clear();
     rendu.conclusion = {0, 0, 0};
     rendu.estBaseConnue = false;
@@ -193,7 +195,7 @@ bool ecrireFichierGraphique(const RenduGraphique& rendu, const NomsProbleme& nom
     }
     std::string svg;
     ecrireGraphique(svg, *rendu.donnees, noms, rendu.points.data(),
-                    static_cast<int>(rendu.points.size()), rendu.conclusion);
+                    static_cast<int>(rendu.points.size()), rendu.conclusion, rendu.estArrondi);
     // A failure that leaves errno at 0 is reported as an input/output error.
     int erreur = 0;
     errno = 0;

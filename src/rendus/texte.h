@@ -13,23 +13,32 @@
 #include <string>
 
 #include "moteur/nombres.h"
-#include "simplexe.h"
 #include "moteur/tableau.h"
+#include "simplexe.h"
 
 // ---------------------------------------------------------------------------
 // Line writer
 // ---------------------------------------------------------------------------
 
-// A line being written. What does not fit is sent to std::cout as the line
-// grows, so a line can be of any length.
+// A line being written, of any length. What does not fit is sent to
+// std::cout as the line grows; a line kept whole (to be handed to other
+// renderers) goes on in a growable buffer once it has outgrown the fixed one,
+// so that only such a long line allocates.
 struct Ligne {
-    char texte[1024];  // the characters not yet sent
-    int longueur;      // how many of them
-    bool estRetenue;   // kept whole rather than sent: what does not fit is dropped
+    char texte[1024];         // the characters not yet sent, or the last ones of a long kept line
+    int longueur;             // how many of them
+    bool estRetenue;          // kept whole rather than sent
+    bool estDepasse;          // a number written as its float was beyond the float range
+    std::string debordement;  // a kept line's characters before those of texte, once it
+                              // outgrew texte; empty while it fits
 };
 
 // Sends the characters held to std::cout, without ending the line.
 inline void viderLigne(Ligne& l) {
+    if (!l.debordement.empty()) {
+        std::cout.write(l.debordement.data(), static_cast<std::streamsize>(l.debordement.size()));
+        l.debordement.clear();
+    }
     std::cout.write(l.texte, l.longueur);
     l.longueur = 0;
 }
@@ -38,9 +47,11 @@ inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur)
     while (longueur > 0) {
         if (l.longueur == static_cast<int>(sizeof l.texte)) {
             if (l.estRetenue) {
-                return;
+                l.debordement.append(l.texte, sizeof l.texte);
+                l.longueur = 0;
+            } else {
+                viderLigne(l);
             }
-            viderLigne(l);
         }
         std::size_t morceau = sizeof l.texte - static_cast<std::size_t>(l.longueur);
         if (morceau > longueur) {
@@ -86,6 +97,24 @@ inline void terminerLigne(Ligne& l) {
     ajouterCaracteres(l, "\n", 1);
     viderLigne(l);
     std::cout.flush();
+}
+
+// The whole of a kept line as a C string, in texte while it fits there (with
+// room for its final 0), else in debordement.
+inline const char* texteEntier(Ligne& l) {
+    if (l.debordement.empty() && l.longueur < static_cast<int>(sizeof l.texte)) {
+        l.texte[l.longueur] = '\0';
+        return l.texte;
+    }
+    l.debordement.append(l.texte, static_cast<std::size_t>(l.longueur));
+    l.longueur = 0;
+    return l.debordement.c_str();
+}
+
+// Empties a line, kept or not.
+inline void viderTexte(Ligne& l) {
+    l.longueur = 0;
+    l.debordement.clear();
 }
 
 // A whole line of fixed text.
@@ -278,6 +307,24 @@ inline int texteNomVariable(char* nom, int noVar) {
 void ajouterNombre(Ligne& l, const mpq_class& valeur);
 void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 
+// The float nearest to an exact number, ties to even (infinite beyond the
+// float range). Returns false when it is beyond the float range.
+bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi);
+
+// Tells whether the float nearest to an exact number is within the float
+// range (cheap for every number below 2^127).
+bool estDansLimitesFloat(const mpq_class& valeur);
+
+// Text of an exact number as its nearest float (arrondirAuFloatLePlusProche)
+// is written, "0" for a float 0 of either sign, into a buffer of 32; returns
+// its length, or -1, nothing written, beyond the float range.
+int texteNombreArrondi(char* texte, const mpq_class& valeur);
+
+// A number as fraction or, estArrondi, as its nearest float; beyond the float
+// range, "inf" or "-inf" and estDepasse set. A float is written as it is.
+void ajouterNombre(Ligne& l, const mpq_class& valeur, bool estArrondi);
+inline void ajouterNombre(Ligne& l, float valeur, bool) { ajouterNombre(l, valeur); }
+
 // ---------------------------------------------------------------------------
 // Tableau
 // ---------------------------------------------------------------------------
@@ -285,8 +332,9 @@ void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur);
 // The texts of a float tableau's cells, formatted once for the aligned
 // layout, which measures them before it prints them.
 struct TextesCellules {
-    char texte[22][nbColMax][16];           // cell (i, j); row 21 holds the costs, at j
-    unsigned char longueurs[22][nbColMax];  // length of each text
+    char texte[22][nbColMax][16];  // cell (i, j); row 21 holds the costs, at j; a fraction
+                                   // longer than 16 characters only begins here
+    int longueurs[22][nbColMax];   // length of each text
 };
 
 // Widths of a tableau's columns: the row names (their text is padded on the
@@ -350,13 +398,13 @@ inline void calculerMiseEnPageFixe(MiseEnPage& mp) {
 // Formats every cell of a float tableau that the layout prints: the label
 // columns and the variable columns of every row, the objective row from its
 // value on, and the costs.
-inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& textes) {
+inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& textes, bool) {
     const int n = nbVariables(ts);
     char texte[32];
     const auto garder = [&](int i, int j, float valeur) {
         const int longueur = texteNombre(texte, valeur);
         std::memcpy(textes.texte[i][j], texte, 16);
-        textes.longueurs[i][j] = static_cast<unsigned char>(longueur);
+        textes.longueurs[i][j] = longueur;
     };
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
@@ -367,21 +415,28 @@ inline void mesurerTextesCellules(const TableauSimplexe& ts, TextesCellules& tex
         garder(ligneCouts, j, ts.coeffsOpt[j - 3]);
     }
 }
-inline void mesurerTextesCellules(const TableauSimplexeExact&, TextesCellules&) {}
+// The same for an exact tableau: each cell as a fraction, or estArrondi as
+// its nearest float.
+void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes, bool estArrondi);
+
+// Tells whether every number that the layout prints of an exact tableau has
+// its float within the float range.
+bool estTableauImprimable(const TableauSimplexeExact& ts);
 
 // The aligned layout: every column as wide as its widest text plus one, at
 // least 10, the variable names included; row names padded to the widest.
-//   textes: where the float cells' texts are kept as they are measured, or
-//   nullptr (exact tableaux: each is measured, then written).
+//   textes: where the cells' texts are kept as they are measured, or nullptr
+//   (each is measured, then written); estArrondi: exact cells as their
+//   nearest floats.
 template <class Tab>
 void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPage& mp,
-                               TextesCellules* textes = nullptr) {
+                               TextesCellules* textes = nullptr, bool estArrondi = false) {
     const int n = nbVariables(ts);
     mp.nomsAlignes = true;
     mp.largeurNom = 2;
     mp.textes = textes;
     if (textes != nullptr) {
-        mesurerTextesCellules(ts, *textes);
+        mesurerTextesCellules(ts, *textes, estArrondi);
     }
     const auto longueurCellule = [&](int i, int j) {
         return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
@@ -479,7 +534,7 @@ inline void retenirTableauMesure(DernierTableauMesure& d, const TableauSimplexe&
 // aligned. An aligned float tableau keeps its cells' texts with its layout,
 // the same tableau printed again reuses both.
 inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const NomsProbleme* noms,
-                               MiseEnPage& mp) {
+                               MiseEnPage& mp, bool) {
     if (!estAligne) {
         calculerMiseEnPageFixe(mp);
         return;
@@ -491,9 +546,12 @@ inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const 
     }
     mp = dernier.mp;
 }
+// Exact tableaux: every cell formatted once, measured, then printed from its
+// text.
 inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
-                               MiseEnPage& mp) {
-    calculerMiseEnPageAlignee(ts, noms, mp);
+                               MiseEnPage& mp, bool estArrondi) {
+    static TextesCellules textes;
+    calculerMiseEnPageAlignee(ts, noms, mp, &textes, estArrondi);
 }
 
 // The cells jDebut .. jFin of row i, each in its field: their texts kept by
@@ -502,6 +560,10 @@ template <class Tab>
 void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int jDebut, int jFin) {
     if (mp.textes != nullptr) {
         for (int j = jDebut; j <= jFin; j++) {
+            if (mp.textes->longueurs[i][j] > 16) {
+                ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+                continue;
+            }
             ajouterTexteNombreDansChamp(l, mp.textes->texte[i][j], mp.textes->longueurs[i][j],
                                         mp.largeurs[j]);
         }
@@ -515,7 +577,7 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
 // The cost of column j in its field, the same way.
 template <class Tab>
 void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
-    if (mp.textes != nullptr) {
+    if (mp.textes != nullptr && mp.textes->longueurs[ligneCouts][j] <= 16) {
         ajouterTexteNombreDansChamp(l, mp.textes->texte[ligneCouts][j],
                                     mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else {
@@ -591,20 +653,22 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
 //   largeur: a tableau wider than this is printed in blocks of whole
 //            columns, filled greedily, each a complete tableau of its
 //            columns, every block after the first headed "(suite : xJ à
-//            xK)"; 0: never split.
+//            xK)"; 0: never split;
+//   estArrondi: exact cells printed as their nearest floats;
 //   operations: a line written after the entering and leaving variables
 //               (the row operations of the pivot), or nullptr;
 //   avecEntetes: the label columns named (Cj, Base, Cb, Valeur), in the
 //                aligned layout.
 template <class Tab>
 void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* noms = nullptr,
-                     int largeur = 0, const char* operations = nullptr, bool avecEntetes = false) {
+                     int largeur = 0, bool estArrondi = false, const char* operations = nullptr,
+                     bool avecEntetes = false) {
     if (!estTableauValide(ts)) {
         return;
     }
     const int n = nbVariables(ts);
     MiseEnPage mp;
-    calculerMiseEnPage(ts, estAligne, noms, mp);
+    calculerMiseEnPage(ts, estAligne, noms, mp, estArrondi);
     Ligne l{};
     if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {
         char nom[tailleTexteNom];
@@ -657,12 +721,32 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
 // The presentation of the library's runs: the fixed layout, no names, no
 // other renderer.
 inline const PresentationRun& presentationParDefaut() {
-    static const PresentationRun pres = {nullptr, false, 0, nullptr, 0};
+    static const PresentationRun pres = {nullptr, false, 0, nullptr, 0, nullptr};
     return pres;
 }
 
 inline void poserPivot(EtapeRun& etape, const PivotRun& pivot) { etape.pivot = &pivot; }
 inline void poserPivot(EtapeRun& etape, const PivotRunExact& pivot) { etape.pivotExact = &pivot; }
+
+// The exact numbers of the run are printed as their nearest floats.
+inline bool estArrondi(const PresentationRun& pres) { return pres.arrondi != nullptr; }
+
+// A number to print was beyond the float range: nothing more is published.
+inline bool estSortieArretee(const PresentationRun& pres) {
+    return pres.arrondi != nullptr && pres.arrondi->estDepasse;
+}
+
+// The line that ends a typed problem's run when a number to print is beyond
+// the float range.
+constexpr const char* texteDepassementSaisi =
+    "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38 (relancez avec "
+    "--fractions)";
+
+// Tells whether every number of a tableau can be printed.
+inline bool estImprimable(const PresentationRun&, const TableauSimplexe&) { return true; }
+inline bool estImprimable(const PresentationRun& pres, const TableauSimplexeExact& ts) {
+    return !estArrondi(pres) || estTableauImprimable(ts);
+}
 
 // Hands a step to the renderers other than the text.
 inline void publierAuxAutres(const PresentationRun& pres, const EtapeRun& etape) {
@@ -673,6 +757,9 @@ inline void publierAuxAutres(const PresentationRun& pres, const EtapeRun& etape)
 
 // A line of text (a heading, a line, an empty line): written, then handed on.
 inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const char* texte) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
     ecrireLigne(texte);
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
@@ -683,13 +770,15 @@ inline void publierTexte(const PresentationRun& pres, SorteEtape sorte, const ch
 }
 
 // A line built in l (l.estRetenue set when it was started), published and
-// emptied.
+// emptied. A line holding a number beyond the float range, printed as floats,
+// is not published: it stops the output.
 inline void publierLigne(const PresentationRun& pres, Ligne& l, SorteEtape sorte = etapeLigne) {
-    const int longueur =
-        l.longueur < static_cast<int>(sizeof l.texte) ? l.longueur : l.longueur - 1;
-    l.texte[longueur] = '\0';
-    publierTexte(pres, sorte, l.texte);
-    l.longueur = 0;
+    if (l.estDepasse && pres.arrondi != nullptr) {
+        pres.arrondi->estDepasse = true;
+    }
+    l.estDepasse = false;
+    publierTexte(pres, sorte, texteEntier(l));
+    viderTexte(l);
 }
 
 // A line that is a heading followed by a number: "Tableau no " 2.
@@ -709,17 +798,18 @@ inline void publierLigneNumero(const PresentationRun& pres, const char* texte, i
 // ---------------------------------------------------------------------------
 
 // A number that is an operand of an operation: in parentheses when it is
-// negative, or a fraction that is not an integer ("(2/3)", "(-2)").
+// negative, or a fraction that is not an integer ("(2/3)", "(-2)"); written
+// as its nearest float (estArrondi), a decimal needs none.
 inline bool estFractionnaire(float) { return false; }
 inline bool estFractionnaire(const mpq_class& valeur) { return valeur.get_den() != 1; }
 
 template <class Nombre>
-void ajouterOperande(Ligne& l, const Nombre& valeur) {
-    const bool entreParentheses = valeur < 0 || estFractionnaire(valeur);
+void ajouterOperande(Ligne& l, const Nombre& valeur, bool estArrondi = false) {
+    const bool entreParentheses = valeur < 0 || (!estArrondi && estFractionnaire(valeur));
     if (entreParentheses) {
         ajouterTexte(l, "(");
     }
-    ajouterNombre(l, valeur);
+    ajouterNombre(l, valeur, estArrondi);
     if (entreParentheses) {
         ajouterTexte(l, ")");
     }
@@ -728,9 +818,9 @@ void ajouterOperande(Ligne& l, const Nombre& valeur) {
 // The coefficient of a term ("4 L2", "(2/3) t"), its magnitude given: a
 // coefficient of 1 is not written.
 template <class Nombre>
-void ajouterCoefficient(Ligne& l, const Nombre& ampleur) {
+void ajouterCoefficient(Ligne& l, const Nombre& ampleur, bool estArrondi = false) {
     if (!(ampleur == 1)) {
-        ajouterOperande(l, ampleur);
+        ajouterOperande(l, ampleur, estArrondi);
         ajouterTexte(l, " ");
     }
 }
@@ -774,6 +864,7 @@ template <class Tab>
 void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
                        const PivotDe<NombreDe<Tab>>& pivot) {
     const NomsProbleme* noms = pres.noms;
+    const bool arrondi = estArrondi(pres);
     char nom[tailleTexteNom];
     const auto ajouterNom = [&](Ligne& l, int noVar) {
         ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
@@ -791,11 +882,11 @@ void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
         nbMinimaux += pivot.estMinimal[i] ? 1 : 0;
         ajouterNom(l, pivot.noVarLignes[i]);
         ajouterTexte(l, " : ");
-        ajouterOperande(l, pivot.valeurs[i]);
+        ajouterOperande(l, pivot.valeurs[i], arrondi);
         ajouterTexte(l, " / ");
-        ajouterOperande(l, pivot.colonne[i]);
+        ajouterOperande(l, pivot.colonne[i], arrondi);
         ajouterTexte(l, " = ");
-        ajouterNombre(l, pivot.rapports[i]);
+        ajouterNombre(l, pivot.rapports[i], arrondi);
         ajouterTexte(l, " ; ");
     }
     ajouterTexte(l, "le plus petit est celui de ");
@@ -812,7 +903,7 @@ void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
         publierLigne(pres, l);
     }
     ajouterTexte(l, "Pivot : ");
-    ajouterNombre(l, pivot.colonne[pivot.noLig]);
+    ajouterNombre(l, pivot.colonne[pivot.noLig], arrondi);
     ajouterTexte(l, ", colonne de ");
     ajouterNom(l, pivot.noCol - 2);
     ajouterTexte(l, ", ligne de ");
@@ -838,13 +929,13 @@ void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
 // whose entry in the pivot column is not 0, in row order, the objective row
 // last, each less its entry times the new pivot row.
 template <class Nombre>
-void composerOperations(Ligne& l, const PivotDe<Nombre>& pivot) {
+void composerOperations(Ligne& l, const PivotDe<Nombre>& pivot, bool estArrondi = false) {
     ajouterTexte(l, "Opérations : ");
     ajouterNomRangee(l, pivot.noLig);
     ajouterTexte(l, " ← ");
     ajouterNomRangee(l, pivot.noLig);
     ajouterTexte(l, " / ");
-    ajouterOperande(l, pivot.colonne[pivot.noLig]);
+    ajouterOperande(l, pivot.colonne[pivot.noLig], estArrondi);
     for (int i = 0; i <= pivot.nbLig; i++) {
         const Nombre& coeff = pivot.colonne[i];
         if (i == pivot.noLig || coeff == 0) {
@@ -859,7 +950,7 @@ void composerOperations(Ligne& l, const PivotDe<Nombre>& pivot) {
             ajouterNomRangee(l, i);
         }
         ajouterTexte(l, coeff < 0 ? " + " : " - ");
-        ajouterCoefficient(l, valeurAbsolue(coeff));
+        ajouterCoefficient(l, valeurAbsolue(coeff), estArrondi);
         ajouterNomRangee(l, pivot.noLig);
     }
 }
@@ -882,7 +973,7 @@ void publierLigneZ(const PresentationRun& pres, const Tab& ts) {
             continue;
         }
         ajouterTexte(l, cout < 0 ? " - " : " + ");
-        ajouterCoefficient(l, valeurAbsolue(cout));
+        ajouterCoefficient(l, valeurAbsolue(cout), estArrondi(pres));
         ajouterNomRangee(l, i);
         estVide = false;
     }
@@ -920,6 +1011,13 @@ inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etap
 template <class Tab>
 void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre, int no = 0,
                     const PivotDe<NombreDe<Tab>>* pivot = nullptr) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
+    if (!estImprimable(pres, ts)) {
+        pres.arrondi->estDepasse = true;
+        return;
+    }
     switch (titre) {
         case titrePremier:
             ecrireLigne("Premier tableau ");
@@ -942,13 +1040,10 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
     Ligne operations{};
     if (avecOperations) {
         operations.estRetenue = true;
-        composerOperations(operations, *pivot);
-        operations.texte[operations.longueur < static_cast<int>(sizeof operations.texte)
-                             ? operations.longueur
-                             : operations.longueur - 1] = '\0';
+        composerOperations(operations, *pivot, estArrondi(pres));
     }
-    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur,
-                    avecOperations ? operations.texte : nullptr, pres.estDetaille);
+    afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur, estArrondi(pres),
+                    avecOperations ? texteEntier(operations) : nullptr, pres.estDetaille);
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
         etape.sorte = etapeTableau;
@@ -993,7 +1088,9 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             return;
         case 'd':
             publierTexte(pres, etapeLigne,
-                         "Calcul impossible en simple précision : une valeur dépasse 3.40282e+38");
+                         estSaisi ? texteDepassementSaisi
+                                  : "Calcul impossible en simple précision : une valeur dépasse "
+                                    "3.40282e+38");
             return;
         case 'p':
             publierTexte(pres, etapeLigne,
@@ -1023,11 +1120,11 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             ajouterEntier(l, k);
         }
         ajouterTexte(l, " = ");
-        ajouterNombre(l, res.vd[k - 1]);
+        ajouterNombre(l, res.vd[k - 1], estArrondi(pres));
         publierLigne(pres, l);
     }
     ajouterTexte(l, "la fonction objectif vaut ");
-    ajouterNombre(l, res.optimum);
+    ajouterNombre(l, res.optimum, estArrondi(pres));
     publierLigne(pres, l);
     publierTexte(pres, etapeVide, "");
     publierTexte(pres, etapeTitre, "Saturation des contraintes ");
@@ -1042,7 +1139,7 @@ void afficherResultat(const Res& res, bool estSaisi = false,
             ajouterTexte(l, " est saturée");
         } else {
             ajouterTexte(l, " est non saturée : ");
-            ajouterNombre(l, res.co[c - 1]);
+            ajouterNombre(l, res.co[c - 1], estArrondi(pres));
         }
         publierLigne(pres, l);
     }
@@ -1055,6 +1152,9 @@ inline void poserResultat(EtapeRun& etape, const ResSimplexeExact& res) { etape.
 // renderers, then the report's lines.
 template <class Res>
 void publierRapport(const Res& res, const PresentationRun& pres) {
+    if (estSortieArretee(pres)) {
+        return;
+    }
     if (pres.nbAutres > 0) {
         EtapeRun etape{};
         etape.sorte = etapeVerdict;
@@ -1073,9 +1173,10 @@ void publierRapport(const Res& res, const PresentationRun& pres) {
 // written as the variable alone, a negative one as " - " and its magnitude
 // after the first term ("-3 x1", "-x1" as the first); "0" when no term is
 // left. The variables are x1 .. x(nb), or named by nommer(char* nom, int
-// noVar), which returns the name's length.
+// noVar), which returns the name's length. estArrondi: exact coefficients
+// written as their nearest floats.
 template <class Nombre, class Nommer>
-void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
+void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer, bool estArrondi = false) {
     bool premier = true;
     for (int k = 0; k < nb; k++) {
         const Nombre& coeff = coeffs[k];
@@ -1090,7 +1191,7 @@ void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer) {
         }
         const Nombre ampleur = negatif ? valeurAbsolue(coeff) : coeff;
         if (!(ampleur == 1)) {
-            ajouterNombre(l, ampleur);
+            ajouterNombre(l, ampleur, estArrondi);
             ajouterTexte(l, " ");
         }
         char nom[tailleTexteNom];

@@ -20,7 +20,7 @@ bool ecrireRun(const std::string& dossier, const char* nom, const ProOptLinExact
     RenduGraphique rendu;
     commencerRenduGraphique(rendu, donnees);
     const ObservateurRun obs = observateurGraphique(rendu);
-    const PresentationRun pres = {&noms, true, 0, &obs, 1};
+    const PresentationRun pres = {&noms, true, 0, &obs, 1, nullptr};
 #ifdef TABLOR_RUNS_EXACTS
     TableauSimplexeExact dernier;
     publierResultat(resoudreProgOptLin(donnees, pres, dernier), pres);
