@@ -154,6 +154,26 @@ struct PresentationRun {
 // Simplex tableau
 // ---------------------------------------------------------------------------
 
+// The rule that chooses the entering variable (and breaks the ties of the
+// leaving one). Whatever the rule, after as many degenerate pivots in a row as
+// there are variables the smallest-index rule takes over until the objective
+// value changes again.
+enum ReglePivot {
+    reglePlusNegatif,             // the most negative reduced cost, the lowest column on ties
+    reglePlusPetitIndice,         // the first negative reduced cost; among tied quotients, the
+                                  // basic variable of lowest number leaves
+    reglePlusGrandAccroissement,  // the pivot that raises the objective most (reduced cost times
+                                  // the quotient of its leaving row); an unbounded column first
+    reglePlusFortePente,          // the largest reduced cost per length of the edge, exactly:
+                                  // cost^2 / (1 + the sum of the squares of the column's entries)
+};
+
+// How a typed problem's run chooses its pivots.
+struct MethodeRun {
+    ReglePivot regle;   // the pivot rule
+    bool estRegleDite;  // the rule is said at the start of each phase (it was asked for)
+};
+
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
 // nbCo when nbVar is 0): rows 0 .. nbCo-1 are constraint rows: column 0 the
 // number of the row's basic variable, column 1 its objective coefficient,
@@ -185,6 +205,7 @@ struct TableauSimplexe {
     bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;           // a verdict still failed its check after every recomputation
     float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
+    ReglePivot regle;             // the rule of the entering choice; 0: the most negative cost
 };
 
 // ---------------------------------------------------------------------------
@@ -596,6 +617,11 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
+// The same, the pivots chosen by the method of methode (its rule).
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, const MethodeRun& methode,
+                               TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -689,6 +715,7 @@ struct TableauSimplexeExact {
     bool estMinimisation;     // the problem minimises
     bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;         // always false: kept so that both tableaux read alike
+    ReglePivot regle;         // the rule of the entering choice, as in TableauSimplexe
 };
 
 // Reads a number from its text, exactly: an optional sign, then digits with
@@ -732,6 +759,9 @@ ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 // pres, as the float one above.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier);
+// The same, the pivots chosen by the method of methode.
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                    const MethodeRun& methode, TableauSimplexeExact& dernier);
 
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an

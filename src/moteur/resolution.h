@@ -5,6 +5,7 @@
 #ifndef RESOLUTION_H
 #define RESOLUTION_H
 
+#include "rendus/lignesMethodes.h"
 #include "rendus/texte.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
@@ -31,7 +32,17 @@ struct ContexteRun {
     const PresentationRun* pres;    // how the steps are shown
     int nbRecalculs;                // recomputations made so far, both phases together
     bool estRegleAnnoncee;          // the smallest-index rule's line is the last one published
+    const MethodeRun* methode;      // how the pivots are chosen; nullptr: the default rule
 };
+
+// At the start of a phase (or of the single run), the rule in force, when it
+// was asked for.
+template <class Pro>
+void annoncerRegle(const ContexteRun<Pro>& ctx) {
+    if (ctx.methode != nullptr && ctx.methode->estRegleDite) {
+        publierRegle(*ctx.pres, ctx.methode->regle);
+    }
+}
 
 // Most recomputations in one run, both phases together.
 const int nbRecalculsMax = 3;
@@ -399,7 +410,8 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
     for (;;) {
         for (;;) {
-            const bool parIndiceMin = estRegleIndiceMin(ts);
+            // Under the smallest-index rule itself, the switch changes nothing.
+            const bool parIndiceMin = estRegleIndiceMin(ts) && ts.regle != reglePlusPetitIndice;
             const int nbDegeneres = ts.nbPivotsDegeneres;
             if (!calculerSuivant(ts)) {
                 break;
@@ -411,7 +423,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                                    "fonction objectif");
                 ctx.estRegleAnnoncee = true;
             } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
-                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
+                publierRetourRegle(pres, ts.regle);
                 ctx.estRegleAnnoncee = false;
             }
             publierTableau(pres, ts, titreNumero, noIter);
@@ -443,6 +455,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
 template <class Tab, class Pro>
 void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
+    annoncerRegle(ctx);
     publierTableau(pres, ts, titrePremier);
     // Phase 2's objective row is computed: its errors are measured too.
     if (ts.noPhase == 2) {
@@ -473,6 +486,7 @@ template <class Tab, class Pro>
 bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
     publierTexte(pres, etapeTitre, "Phase 1 : minimiser la somme des variables artificielles");
+    annoncerRegle(ctx);
     publierTableau(pres, ts, titrePremier);
     int noIter = 1;
     if (!derouler(ts, ctx, noIter)) {
@@ -606,14 +620,15 @@ Res stocker(const Tab& ts) {
 // how their steps are shown.
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus, Tab& ts,
-                    const PresentationRun& pres) {
+                    const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, methode};
     annoncerFormeGenerale(ts, ctx);
     if (ts.noPhase == 1 && !resoudrePhase1(ts, ctx)) {
         return stocker<Res>(ts);
@@ -624,7 +639,7 @@ Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensE
 
 template <class Pro, class Res, class Tab>
 Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
-                     const PresentationRun& pres) {
+                     const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -632,23 +647,24 @@ Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
     }
     // A negative constant makes the slack basis infeasible: two phases.
     if (!estFormeStandard(monPro, false)) {
-        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres);
+        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres, methode);
     }
     ts = creerPremierStandard<Pro, Tab>(monPro);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, methode};
     resoudreDernierePhase(ts, ctx);
     return stocker<Res>(ts);
 }
 
 template <class Pro, class Res, class Tab>
 Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
-                    const PresentationRun& pres) {
+                    const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
     if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
-        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres);
+        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres, methode);
     }
-    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres);
+    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres, methode);
 }
 
 #endif

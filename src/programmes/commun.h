@@ -52,6 +52,8 @@ struct OptionsSaisie {
     int largeur;                      // --largeur: width to split tableaux at; -1 when not given
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
+    ReglePivot regle;                 // --regle: the pivot rule; reglePlusNegatif by default
+    bool estRegleDonnee;              // --regle was given: the rule is said at each phase
 };
 
 // Reads the command line of a typed-problem program (getopt_long, arguments
@@ -63,7 +65,8 @@ struct OptionsSaisie {
 // writing the usage (-h, --aide, --help) or the version (-V, --version) on
 // standard output, statut 0, or a message and a hint to --aide on standard
 // error (unknown option, option given an argument or missing its argument, a
-// --largeur that is not a whole number from 0 up, more than one FICHIER),
+// --largeur that is not a whole number from 0 up, a --regle that names no
+// rule, more than one FICHIER),
 // statut statutUsage.
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut);
@@ -229,15 +232,16 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
                                   calculerLargeurSortie(options.largeur), autres, nbAutres};
     publierProbleme(donnees, pres);
+    const MethodeRun methode = {options.regle, options.estRegleDonnee};
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
-        const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
+        const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, methode, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
     } else {
         const ProOptLin monPro = arrondirProgOptLin(donnees);
         TableauSimplexe dernier{};
-        const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, dernier);
+        const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, methode, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
     }
