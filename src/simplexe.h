@@ -168,10 +168,13 @@ enum ReglePivot {
                                   // cost^2 / (1 + the sum of the squares of the column's entries)
 };
 
-// How a typed problem's run chooses its pivots.
+struct SubstitutionVariables;
+
+// How a typed problem's run chooses its pivots and puts its problem in form.
 struct MethodeRun {
-    ReglePivot regle;   // the pivot rule
-    bool estRegleDite;  // the rule is said at the start of each phase (it was asked for)
+    ReglePivot regle;                          // the pivot rule
+    bool estRegleDite;                         // the rule is said at the start of each phase
+    const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
 };
 
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
@@ -682,6 +685,10 @@ struct ProOptLinExact {
     char typeOpt;                      // goal, as in ProOptLin
     mpq_class coeffsOpt[20];           // objective coefficient of x(k+1) at index k
     ContrainteExacte contraintes[20];  // constraint number k+1 at index k
+    char sorteBorne[20];  // lower bound of x(k+1), from a problem file: '\0' x >= 0 (a positive
+                          // one is a constraint), 'b' borneInf[k] < 0, 'l' free in sign; the
+                          // runs read '\0' only (substituerVariables puts the others in that form)
+    mpq_class borneInf[20];  // 'b': the lower bound of x(k+1), below 0
 };
 
 // The answer of an exact solve, as ResSimplexe (etat never 'd' nor 'p').
@@ -878,6 +885,50 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
 // writing "NOM: FICHIER : RAISON" on standard error.
 bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
                            const ProOptLinExact& donnees, const NomsProbleme& noms);
+
+// ---------------------------------------------------------------------------
+// Variables free in sign and negative lower bounds, put in the standard form
+// the way the course does: x = l + x' (x' >= 0) for a lower bound l below 0,
+// x = x' - x'' (x', x'' >= 0) for a free variable. x' is named after x with
+// "_p" (its first 6 characters), x'' with "_m"; vK_p and vK_m (K the
+// variable's number as read) when that name is already taken.
+// ---------------------------------------------------------------------------
+
+// How the variables of a problem were substituted.
+struct SubstitutionVariables {
+    const ProOptLinExact* lu;     // the problem as read, its bounds included
+    const NomsProbleme* nomsLus;  // its names
+    int noPrime[20];              // x(k+1) as read: the number of x' (or of x itself) in the form
+    int noSeconde[20];            // a free x(k+1): the number of x''; 0 for the others
+    mpq_class constante;          // sum of c(k) l(k): the objective as read is the form's plus it
+};
+
+// Tells whether a problem has a variable free in sign or of a negative lower
+// bound (sorteBorne not 0).
+//   donnees: the problem; counts bounded to 0 .. 20.
+bool aDesVariablesSubstituees(const ProOptLinExact& donnees);
+
+// Puts the variables of a problem in the standard form: each x as read
+// becomes x' (its own column when its lower bound is 0), a free one also x''
+// right after it; every constant less a(k) l(k), the objective's constant
+// kept apart; the kinds, goal and constraint names kept.
+//   lu, nomsLus: the problem as read and its names (kept by address in sub);
+//   forme, nomsForme: receive the problem in the new variables, every
+//   sorteBorne 0, and its names;
+//   sub: receives how each variable was substituted.
+// Returns false, forme then unspecified, when the form would have more than
+// 20 decision variables.
+bool substituerVariables(const ProOptLinExact& lu, const NomsProbleme& nomsLus,
+                         ProOptLinExact& forme, NomsProbleme& nomsForme,
+                         SubstitutionVariables& sub);
+
+// The result of the form's run given back in the variables as read: x = l +
+// x' - x'', the objective plus the constant, the écarts unchanged (the
+// constraints are the same).
+//   res: the form's result; sub: the substitution.
+ResSimplexeExact ramenerResultat(const ResSimplexeExact& res, const SubstitutionVariables& sub);
+// The same in floats, each value rounded once from its exact sum.
+ResSimplexe ramenerResultat(const ResSimplexe& res, const SubstitutionVariables& sub);
 
 // ---------------------------------------------------------------------------
 // Graphical method: a problem of two decision variables drawn as an SVG

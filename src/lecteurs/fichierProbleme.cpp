@@ -994,30 +994,32 @@ bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
     return true;
 }
 
-const char* const messagePositives =
-    " : les programmes ne traitent que des variables positives ou nulles";
-
 // Applies one bound "x typeCo valeur": x >= 0 and x <= inf are the default;
-// any other finite bound becomes a constraint after the others.
+// x >= -inf makes x free in sign, a negative lower bound is kept as such
+// (x = l + x' once in standard form), the last lower bound written holding;
+// any other finite bound becomes a constraint after the others (x = v with v
+// below 0 is both: its lower bound and the constraint).
 //   debut: the bound's first token, where a fault is placed.
 bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, const mpq_class& valeur,
                     int infini) {
+    ProOptLinExact& d = *l.donnees;
     if (infini != 0) {
         if (typeCo == 'i' && infini > 0) {
             return true;
         }
         if (typeCo == 's' && infini < 0) {
-            return echouer(l, debut, std::string("borne inférieure -inf") + messagePositives);
+            d.sorteBorne[noVar] = 'l';
+            return true;
         }
         return echouer(l, debut, "borne infinie impossible ici : une borne finie est attendue");
     }
-    if (typeCo == 's' && valeur == 0) {
-        return true;
+    if (typeCo == 's' || typeCo == 'e') {
+        d.sorteBorne[noVar] = valeur < 0 ? 'b' : '\0';
+        d.borneInf[noVar] = valeur < 0 ? valeur : mpq_class(0);
+        if (typeCo == 's' && valeur <= 0) {
+            return true;
+        }
     }
-    if (typeCo == 's' && valeur < 0) {
-        return echouer(l, debut, std::string("borne inférieure négative") + messagePositives);
-    }
-    ProOptLinExact& d = *l.donnees;
     if (d.nbCo == 20) {
         return echouer(l, debut, "trop de contraintes (20 au plus)");
     }
@@ -1042,7 +1044,14 @@ bool lireBorne(Lecteur& l) {
         const Jeton& s = courant(l);
         if (s.sorte == jetonMot && (estMotCle(l.texte + s.debut, s.longueur, "free") ||
                                     estMotCle(l.texte + s.debut, s.longueur, "libre"))) {
-            return echouer(l, s, citer(l, s) + " : variable libre" + messagePositives);
+            l.donnees->sorteBorne[noVar] = 'l';
+            avancer(l);
+            const Jeton& f = courant(l);
+            if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
+                return echouer(l, f, citer(l, f) + " : fin de ligne attendue après la borne");
+            }
+            avancer(l);
+            return true;
         }
         if (s.sorte != jetonSens) {
             return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
@@ -1281,6 +1290,10 @@ void viderProbleme(ProOptLinExact& d) {
         }
         co.typeCo = '\0';
         vider(co.cste);
+    }
+    for (int k = 0; k < 20; k++) {
+        d.sorteBorne[k] = '\0';
+        vider(d.borneInf[k]);
     }
 }
 
@@ -1544,6 +1557,21 @@ void chercherTermesForces(const ProOptLinExact& d, int nbVD, int nbCo, bool* est
 
 }  // namespace
 
+namespace {
+
+// Tells whether one of the first nbVD variables has a lower bound other
+// than 0: free in sign, or negative.
+bool aDesBornesInferieures(const ProOptLinExact& donnees, int nbVD) {
+    for (int k = 0; k < nbVD; k++) {
+        if (donnees.sorteBorne[k] != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms) {
     const int nbVD = bornerCompte(donnees.nbVD);
     const int nbCo = bornerCompte(donnees.nbCo);
@@ -1559,6 +1587,12 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         texte += '0';
     }
     texte += '\n';
+    // A variable free in sign or of a negative lower bound needs the Bounds
+    // section, and the constraints then their own heading.
+    const bool aDesBornes = aDesBornesInferieures(donnees, nbVD);
+    if (aDesBornes) {
+        texte += "Sous contraintes\n";
+    }
     for (int c = 0; c < nbCo; c++) {
         const ContrainteExacte& co = donnees.contraintes[c];
         texte += "  ";
@@ -1573,7 +1607,19 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         ecrireNombreSaisi(texte, co.cste);
         texte += '\n';
     }
-    if (nbVD > 0) {
+    if (aDesBornes) {
+        texte += "Bornes\n";
+        for (int k = 0; k < nbVD; k++) {
+            texte += "  " + nomsVD[k];
+            if (donnees.sorteBorne[k] == 'l') {
+                texte += " libre\n";
+                continue;
+            }
+            texte += " >= ";
+            ecrireNombreSaisi(texte, donnees.sorteBorne[k] == 'b' ? donnees.borneInf[k] : 0);
+            texte += '\n';
+        }
+    } else if (nbVD > 0) {
         texte += "  ";
         for (int k = 0; k < nbVD; k++) {
             texte += k > 0 ? ", " + nomsVD[k] : nomsVD[k];
@@ -1728,6 +1774,20 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
         ligne += texteSens(co.typeCo);
         ecrireNombreLP(ligne, co.cste, notes);
         ajouterLigneLP(texte, ligne, notes);
+    }
+    // The lower bounds as read; upper ones are constraints above.
+    if (aDesBornesInferieures(donnees, nbVD)) {
+        texte += "Bounds\n";
+        for (int k = 0; k < nbVD; k++) {
+            if (donnees.sorteBorne[k] == 'l') {
+                texte += " " + nomsVD[k] + " free\n";
+            } else if (donnees.sorteBorne[k] == 'b') {
+                ligne = " " + nomsVD[k] + " >= ";
+                notes.clear();
+                ecrireNombreLP(ligne, donnees.borneInf[k], notes);
+                ajouterLigneLP(texte, ligne, notes);
+            }
+        }
     }
     texte += "End\n";
 }

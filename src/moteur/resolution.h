@@ -237,6 +237,11 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
     }
     auto nommer = [&](char* nom, int noVar) { return texteNomVar(nom, ts, noVar, pres.noms); };
     publierTexte(pres, etapeTitre, "Forme standard ");
+    const SubstitutionVariables* sub =
+        ctx.methode != nullptr && pres.noms != nullptr ? ctx.methode->substitution : nullptr;
+    if (sub != nullptr) {
+        publierSubstitutions(pres, *sub, *pres.noms, ts);
+    }
     Ligne l{};
     l.estRetenue = true;
     ajouterTexte(l, ts.estMinimisation ? "Maximiser -z = " : "Maximiser z = ");
@@ -246,6 +251,9 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
                                       : Nombre(ctx.monPro->coeffsOpt[k]);
     }
     ajouterSomme(l, couts, ts.nbVD, nommer);
+    if (sub != nullptr) {
+        ajouterConstanteObjectif(l, sub->constante, ts.estMinimisation, ts);
+    }
     publierLigne(pres, l);
     for (int i = 0; i < ts.nbCo; i++) {
         ajouterTexte(l, "  ");
@@ -661,7 +669,11 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
                     const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
-    if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
+    // Substituted variables are said in the standard form's block, which
+    // the general form writes.
+    const bool estSubstitue = methode != nullptr && methode->substitution != nullptr;
+    if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true) &&
+        !estSubstitue) {
         return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres, methode);
     }
     return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres, methode);

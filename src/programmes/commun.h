@@ -196,6 +196,53 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     }
 }
 
+// Puts the variables free in sign or of a negative lower bound of a problem
+// in the standard form (substituerVariables), for the options that handle
+// them: the sensitivity analysis and the graphical method work in
+// non-negative variables only.
+//   nomProgramme: for the messages; estFormeStandard: tablor-canon-saisie,
+//   which solves the standard form only; options: the command line; lu, nomsLus:
+//   the problem as read; forme, nomsForme, substitution: receive the form.
+// Returns true when the run can go on; false after writing on standard
+// error "NOM: NOM ne traite que...", "NOM: --sensibilite : ..." or "NOM:
+// --graphique : ...", or "NOM: trop de
+// variables de décision une fois les variables libres dédoublées (N, 20 au
+// plus)".
+inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard,
+                                 const OptionsSaisie& options,
+                                 const ProOptLinExact& lu, const NomsProbleme& nomsLus,
+                                 ProOptLinExact& forme, NomsProbleme& nomsForme,
+                                 SubstitutionVariables& substitution) {
+    const char* const raison =
+        " ne traite que des variables positives ou nulles (variable libre ou de borne "
+        "inférieure négative)";
+    if (estFormeStandard) {
+        std::cerr << nomProgramme << ": " << nomProgramme << raison << std::endl;
+        return false;
+    }
+    if (options.estSensibilite) {
+        std::cerr << nomProgramme << ": --sensibilite : l'analyse de sensibilité" << raison
+                  << std::endl;
+        return false;
+    }
+    if (options.nomFichierGraphique != nullptr) {
+        std::cerr << nomProgramme << ": --graphique : la méthode graphique" << raison
+                  << std::endl;
+        return false;
+    }
+    if (!substituerVariables(lu, nomsLus, forme, nomsForme, substitution)) {
+        int nbVar = 0;
+        for (int k = 0; k < lu.nbVD && k < 20; k++) {
+            nbVar += lu.sorteBorne[k] == 'l' ? 2 : 1;
+        }
+        std::cerr << nomProgramme
+                  << ": trop de variables de décision une fois les variables libres dédoublées ("
+                  << nbVar << ", 20 au plus)" << std::endl;
+        return false;
+    }
+    return true;
+}
+
 // Solves a problem once read, from the answers or from a problem file: writes
 // the LP file of --ecrire-lp first, then publishes the problem, solves it
 // (exactly with -f, else in floats, arrondirProgOptLin, certified against the
@@ -204,13 +251,27 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
 //   answers); options: the command line; description: the program.
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
 // not be written (its message written by enregistrerProblemeLP).
-inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme& noms,
+inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& nomsLus,
                               const OptionsSaisie& options,
                               const DescriptionProgramme& description) {
     if (options.nomFichierLP != nullptr &&
-        !enregistrerProblemeLP(description.nom, options.nomFichierLP, donnees, noms)) {
+        !enregistrerProblemeLP(description.nom, options.nomFichierLP, lu, nomsLus)) {
         return statutEchec;
     }
+    // Variables free in sign or of a negative lower bound: the run solves
+    // the problem in the new variables (x = l + x', x = x' - x''); the echo
+    // and the report are in the variables as read.
+    const bool estSubstitue = aDesVariablesSubstituees(lu);
+    ProOptLinExact forme{};
+    NomsProbleme nomsForme{};
+    SubstitutionVariables substitution{};
+    if (estSubstitue &&
+        !verifierSubstitution(description.nom, description.estFormeStandard, options, lu,
+                              nomsLus, forme, nomsForme, substitution)) {
+        return statutEchec;
+    }
+    const ProOptLinExact& donnees = estSubstitue ? forme : lu;
+    const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
     // The graphical method needs two decision variables: refused before
     // anything is shown.
     if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
@@ -222,6 +283,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
+        // The tableaux of the document have the form's columns.
         autres[nbAutres++] = observateurLatex(latex, noms.estNomme ? &noms : nullptr);
     }
     RenduGraphique graphique{};
@@ -231,19 +293,29 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
                                   calculerLargeurSortie(options.largeur), autres, nbAutres};
-    publierProbleme(donnees, pres);
-    const MethodeRun methode = {options.regle, options.estRegleDonnee};
+    // The echo and the report name the variables as read.
+    PresentationRun presLus = pres;
+    presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
+    publierProbleme(lu, presLus);
+    const MethodeRun methode = {options.regle, options.estRegleDonnee,
+                                estSubstitue ? &substitution : nullptr};
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
         const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, methode, dernier);
-        publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
+        publierResultat(estSubstitue ? ramenerResultat(res, substitution) : res, presLus);
+        // With substituted variables, x' and x'' of a free x always leave a
+        // reduced cost of 0 that is no other optimum: the line is left out.
+        if (!estSubstitue) {
+            publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
+        }
     } else {
         const ProOptLin monPro = arrondirProgOptLin(donnees);
         TableauSimplexe dernier{};
         const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, methode, dernier);
-        publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+        publierResultat(estSubstitue ? ramenerResultat(res, substitution) : res, presLus);
+        if (!estSubstitue) {
+            publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+        }
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();
