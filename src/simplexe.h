@@ -224,6 +224,29 @@ struct PresentationRun {
 // Simplex tableau
 // ---------------------------------------------------------------------------
 
+// The rule that chooses the entering variable (and breaks the ties of the
+// leaving one). Whatever the rule, after as many degenerate pivots in a row as
+// there are variables the smallest-index rule takes over until the objective
+// value changes again.
+enum ReglePivot {
+    reglePlusNegatif,             // the most negative reduced cost, the lowest column on ties
+    reglePlusPetitIndice,         // the first negative reduced cost; among tied quotients, the
+                                  // basic variable of lowest number leaves
+    reglePlusGrandAccroissement,  // the pivot that raises the objective most (reduced cost times
+                                  // the quotient of its leaving row); an unbounded column first
+    reglePlusFortePente,          // the largest reduced cost per length of the edge, exactly:
+                                  // cost^2 / (1 + the sum of the squares of the column's entries)
+};
+
+struct SubstitutionVariables;
+
+// How a typed problem's run chooses its pivots and puts its problem in form.
+struct MethodeRun {
+    ReglePivot regle;                          // the pivot rule
+    bool estRegleDite;                         // the rule is said at the start of each phase
+    const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
+};
+
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
 // nbCo when nbVar is 0): rows 0 .. nbCo-1 are constraint rows: column 0 the
 // number of the row's basic variable, column 1 its objective coefficient,
@@ -255,6 +278,7 @@ struct TableauSimplexe {
     bool estNonRealisable;      // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;           // a verdict still failed its check after every recomputation
     float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
+    ReglePivot regle;             // the rule of the entering choice; 0: the most negative cost
 };
 
 // ---------------------------------------------------------------------------
@@ -666,6 +690,11 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
+// The same, the pivots chosen by the method of methode (its rule).
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, const MethodeRun& methode,
+                               TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -726,6 +755,10 @@ struct ProOptLinExact {
     char typeOpt;                      // goal, as in ProOptLin
     mpq_class coeffsOpt[20];           // objective coefficient of x(k+1) at index k
     ContrainteExacte contraintes[20];  // constraint number k+1 at index k
+    char sorteBorne[20];  // lower bound of x(k+1), from a problem file: '\0' x >= 0 (a positive
+                          // one is a constraint), 'b' borneInf[k] < 0, 'l' free in sign; the
+                          // runs read '\0' only (substituerVariables puts the others in that form)
+    mpq_class borneInf[20];  // 'b': the lower bound of x(k+1), below 0
 };
 
 // The answer of an exact solve, as ResSimplexe (etat never 'd' nor 'p').
@@ -759,6 +792,7 @@ struct TableauSimplexeExact {
     bool estMinimisation;     // the problem minimises
     bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;         // always false: kept so that both tableaux read alike
+    ReglePivot regle;         // the rule of the entering choice, as in TableauSimplexe
 };
 
 // Reads a number from its text, exactly: an optional sign, then digits with
@@ -802,6 +836,9 @@ ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 // pres, as the float one above.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier);
+// The same, the pivots chosen by the method of methode.
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                    const MethodeRun& methode, TableauSimplexeExact& dernier);
 
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an
@@ -927,6 +964,50 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
 // writing "NOM: FICHIER : RAISON" on standard error.
 bool enregistrerProblemeLP(const char* nomProgramme, const char* nomFichier,
                            const ProOptLinExact& donnees, const NomsProbleme& noms);
+
+// ---------------------------------------------------------------------------
+// Variables free in sign and negative lower bounds, put in the standard form
+// the way the course does: x = l + x' (x' >= 0) for a lower bound l below 0,
+// x = x' - x'' (x', x'' >= 0) for a free variable. x' is named after x with
+// "_p" (its first 6 characters), x'' with "_m"; vK_p and vK_m (K the
+// variable's number as read) when that name is already taken.
+// ---------------------------------------------------------------------------
+
+// How the variables of a problem were substituted.
+struct SubstitutionVariables {
+    const ProOptLinExact* lu;     // the problem as read, its bounds included
+    const NomsProbleme* nomsLus;  // its names
+    int noPrime[20];              // x(k+1) as read: the number of x' (or of x itself) in the form
+    int noSeconde[20];            // a free x(k+1): the number of x''; 0 for the others
+    mpq_class constante;          // sum of c(k) l(k): the objective as read is the form's plus it
+};
+
+// Tells whether a problem has a variable free in sign or of a negative lower
+// bound (sorteBorne not 0).
+//   donnees: the problem; counts bounded to 0 .. 20.
+bool aDesVariablesSubstituees(const ProOptLinExact& donnees);
+
+// Puts the variables of a problem in the standard form: each x as read
+// becomes x' (its own column when its lower bound is 0), a free one also x''
+// right after it; every constant less a(k) l(k), the objective's constant
+// kept apart; the kinds, goal and constraint names kept.
+//   lu, nomsLus: the problem as read and its names (kept by address in sub);
+//   forme, nomsForme: receive the problem in the new variables, every
+//   sorteBorne 0, and its names;
+//   sub: receives how each variable was substituted.
+// Returns false, forme then unspecified, when the form would have more than
+// 20 decision variables.
+bool substituerVariables(const ProOptLinExact& lu, const NomsProbleme& nomsLus,
+                         ProOptLinExact& forme, NomsProbleme& nomsForme,
+                         SubstitutionVariables& sub);
+
+// The result of the form's run given back in the variables as read: x = l +
+// x' - x'', the objective plus the constant, the écarts unchanged (the
+// constraints are the same).
+//   res: the form's result; sub: the substitution.
+ResSimplexeExact ramenerResultat(const ResSimplexeExact& res, const SubstitutionVariables& sub);
+// The same in floats, each value rounded once from its exact sum.
+ResSimplexe ramenerResultat(const ResSimplexe& res, const SubstitutionVariables& sub);
 
 // ---------------------------------------------------------------------------
 // Graphical method: a problem of two decision variables drawn as an SVG

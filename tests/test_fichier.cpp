@@ -298,15 +298,8 @@ const CasFaute casFautes[] = {
     {"max 1e1000 x\n", true, "1:5: « 1e1000 » : exposant trop grand (999 au plus)"},
     {"max 1e1000 x\n", false,
      "1:5: « 1e1000 » : hors de la précision simple, relancez avec --fractions"},
-    {"max x\nst\n x <= 1\nbounds\n x free\n", true,
-     "5:4: « free » : variable libre : les programmes ne traitent que des variables positives "
-     "ou nulles"},
-    {"max x\nst\n x <= 1\nbounds\n x >= -1\n", true,
-     "5:7: borne inférieure négative : les programmes ne traitent que des variables positives "
-     "ou nulles"},
-    {"max x\nst\n x <= 1\nbounds\n -inf <= x\n", true,
-     "5:2: borne inférieure -inf : les programmes ne traitent que des variables positives ou "
-     "nulles"},
+    {"max x\nst\n x <= 1\nbounds\n x free 2\n", true,
+     "5:9: « 2 » : fin de ligne attendue après la borne"},
     {"max x\nst\n x <= 1\nbounds\n x >= inf\n", true,
      "5:7: borne infinie impossible ici : une borne finie est attendue"},
     {"max x\nst\n x <= 1\nbounds\n 0 <= x >= 4\n", true,

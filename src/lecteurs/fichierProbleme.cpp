@@ -1176,9 +1176,6 @@ bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
     return true;
 }
 
-const char* const messagePositives =
-    " : les programmes ne traitent que des variables positives ou nulles";
-
 // Removes the row of a bound, the rows after it moved up.
 void supprimerLigne(Lecteur& l, int no) {
     ProOptLinExact& d = *l.donnees;
@@ -1224,25 +1221,21 @@ int ajouterLigneBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo,
 }
 
 // Applies one bound "x typeCo valeur": x >= 0 and x <= inf are the default;
-// any other finite bound becomes a constraint after the others. A later bound
-// of a kind replaces the earlier one, as the LP format means: its row is
-// changed where it stands (or removed, for x >= 0 and x <= inf); "x = v"
-// sets both.
+// x >= -inf makes x free in sign, a negative lower bound is kept as such
+// (x = l + x' once in standard form); any other finite bound becomes a
+// constraint after the others. A later bound of a kind replaces the earlier
+// one, as the LP format means: its row is changed where it stands (or
+// removed, for x >= 0, x <= inf and a lower bound that needs no row);
+// "x = v" sets both (with v below 0, its lower bound and the constraint).
 //   debut: the bound's first token, where a fault is placed.
 bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, const mpq_class& valeur,
                     int infini) {
     ProOptLinExact& d = *l.donnees;
-    if (infini != 0 && !(typeCo == 'i' && infini > 0)) {
-        if (typeCo == 's' && infini < 0) {
-            return echouer(l, debut, std::string("borne inférieure -inf") + messagePositives);
-        }
-        return echouer(l, debut, "borne infinie impossible ici : une borne finie est attendue");
-    }
-    if (typeCo == 's' && valeur < 0) {
-        return echouer(l, debut, std::string("borne inférieure négative") + messagePositives);
-    }
     int& noSup = l.noBorneSup[noVar];
     int& noInf = l.noBorneInf[noVar];
+    if (infini != 0 && !(typeCo == 'i' && infini > 0) && !(typeCo == 's' && infini < 0)) {
+        return echouer(l, debut, "borne infinie impossible ici : une borne finie est attendue");
+    }
     // A fixed variable given one bound again keeps the other: its row
     // becomes that other bound's (x >= 0 said by no row at all).
     if (typeCo != 'e' && noSup >= 0 && noSup == noInf) {
@@ -1263,7 +1256,14 @@ bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, cons
         }
         return true;
     }
-    if (typeCo == 's' && valeur == 0) {
+    // The lower bound: free (-inf), negative (kept as the bound of the
+    // variable), 0, or positive (a row).
+    if (typeCo == 's' || typeCo == 'e') {
+        const bool estNegative = infini == 0 && valeur < 0;
+        d.sorteBorne[noVar] = infini < 0 ? 'l' : (estNegative ? 'b' : '\0');
+        d.borneInf[noVar] = estNegative ? valeur : mpq_class(0);
+    }
+    if (typeCo == 's' && (infini < 0 || valeur <= 0)) {
         if (noInf >= 0) {
             supprimerLigne(l, noInf);
         }
@@ -1307,7 +1307,14 @@ bool lireBorne(Lecteur& l) {
         const Jeton s = courant(l);
         if (s.sorte == jetonMot && (estMotCle(l.texte + s.debut, s.longueur, "free") ||
                                     estMotCle(l.texte + s.debut, s.longueur, "libre"))) {
-            return echouer(l, s, citer(l, s) + " : variable libre" + messagePositives);
+            l.donnees->sorteBorne[noVar] = 'l';
+            avancer(l);
+            const Jeton& f = courant(l);
+            if (f.sorte != jetonFinLigne && f.sorte != jetonFinTexte) {
+                return echouer(l, f, citer(l, f) + " : fin de ligne attendue après la borne");
+            }
+            avancer(l);
+            return true;
         }
         if (s.sorte != jetonSens) {
             return echouer(l, s, citer(l, s) + " : sens attendu (<=, >= ou =)");
@@ -1595,6 +1602,10 @@ void viderProbleme(ProOptLinExact& d) {
         }
         co.typeCo = '\0';
         vider(co.cste);
+    }
+    for (int k = 0; k < 20; k++) {
+        d.sorteBorne[k] = '\0';
+        vider(d.borneInf[k]);
     }
 }
 
@@ -1894,6 +1905,21 @@ void chercherTermesForces(const ProOptLinExact& d, int nbVD, int nbCo, bool* est
 
 }  // namespace
 
+namespace {
+
+// Tells whether one of the first nbVD variables has a lower bound other
+// than 0: free in sign, or negative.
+bool aDesBornesInferieures(const ProOptLinExact& donnees, int nbVD) {
+    for (int k = 0; k < nbVD; k++) {
+        if (donnees.sorteBorne[k] != '\0') {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms) {
     const int nbVD = bornerCompte(donnees.nbVD);
     const int nbCo = bornerCompte(donnees.nbCo);
@@ -1911,6 +1937,12 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         texte += '0';
     }
     texte += '\n';
+    // A variable free in sign or of a negative lower bound needs the Bounds
+    // section, and the constraints then their own heading.
+    const bool aDesBornes = aDesBornesInferieures(donnees, nbVD);
+    if (aDesBornes) {
+        texte += "Sous contraintes\n";
+    }
     for (int c = 0; c < nbCo; c++) {
         const ContrainteExacte& co = donnees.contraintes[c];
         texte += "  ";
@@ -1925,7 +1957,19 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         ecrireNombreSaisi(texte, co.cste);
         texte += '\n';
     }
-    if (nbVD > 0) {
+    if (aDesBornes) {
+        texte += "Bornes\n";
+        for (int k = 0; k < nbVD; k++) {
+            texte += "  " + nomsVD[k];
+            if (donnees.sorteBorne[k] == 'l') {
+                texte += " libre\n";
+                continue;
+            }
+            texte += " >= ";
+            ecrireNombreSaisi(texte, donnees.sorteBorne[k] == 'b' ? donnees.borneInf[k] : 0);
+            texte += '\n';
+        }
+    } else if (nbVD > 0) {
         texte += "  ";
         for (int k = 0; k < nbVD; k++) {
             texte += k > 0 ? ", " + nomsVD[k] : nomsVD[k];
@@ -2089,6 +2133,20 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
         ligne += texteSens(co.typeCo);
         ecrireNombreLP(ligne, co.cste, notes);
         ajouterLigneLP(texte, ligne, notes);
+    }
+    // The lower bounds as read; upper ones are constraints above.
+    if (aDesBornesInferieures(donnees, nbVD)) {
+        texte += "Bounds\n";
+        for (int k = 0; k < nbVD; k++) {
+            if (donnees.sorteBorne[k] == 'l') {
+                texte += " " + nomsVD[k] + " free\n";
+            } else if (donnees.sorteBorne[k] == 'b') {
+                ligne = " " + nomsVD[k] + " >= ";
+                notes.clear();
+                ecrireNombreLP(ligne, donnees.borneInf[k], notes);
+                ajouterLigneLP(texte, ligne, notes);
+            }
+        }
     }
     texte += "End\n";
 }

@@ -139,6 +139,7 @@ void copierSuivi(const De& de, Vers& vers) {
     vers.estMinimisation = de.estMinimisation;
     vers.estNonRealisable = de.estNonRealisable;
     vers.estImprecis = de.estImprecis;
+    vers.regle = de.regle;
 }
 
 #endif

@@ -552,6 +552,12 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
                                                                                    dernier, pres);
 }
 
+ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                    const MethodeRun& methode, TableauSimplexeExact& dernier) {
+    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, dernier, pres, &methode);
+}
+
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }

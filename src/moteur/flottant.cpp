@@ -94,6 +94,13 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
                                                                     pres);
 }
 
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, const MethodeRun& methode,
+                               TableauSimplexe& dernier) {
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier, pres,
+                                                                    &methode);
+}
+
 void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "rendus/lignesMethodes.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
@@ -35,7 +36,17 @@ struct ContexteRun {
     bool estRegleAnnoncee;          // the smallest-index rule's line is the last one published
     int nbPivots;                   // pivots made so far, both phases together
     bool estArrete;                 // the run stopped at the limit on tableaux (pres.nbTableauxMax)
+    const MethodeRun* methode;      // how the pivots are chosen; nullptr: the default rule
 };
+
+// At the start of a phase (or of the single run), the rule in force, when it
+// was asked for.
+template <class Pro>
+void annoncerRegle(const ContexteRun<Pro>& ctx) {
+    if (ctx.methode != nullptr && ctx.methode->estRegleDite) {
+        publierRegle(*ctx.pres, ctx.methode->regle);
+    }
+}
 
 // Most recomputations in one run, both phases together.
 const int nbRecalculsMax = 3;
@@ -241,6 +252,11 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
     }
     auto nommer = [&](char* nom, int noVar) { return texteNomVar(nom, ts, noVar, pres.noms); };
     publierTexte(pres, etapeTitre, "Forme standard ");
+    const SubstitutionVariables* sub =
+        ctx.methode != nullptr && pres.noms != nullptr ? ctx.methode->substitution : nullptr;
+    if (sub != nullptr) {
+        publierSubstitutions(pres, *sub, *pres.noms, ts);
+    }
     Ligne l{};
     l.estRetenue = true;
     ajouterTexte(l, ts.estMinimisation ? "Maximiser -z = " : "Maximiser z = ");
@@ -250,6 +266,9 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
                                       : Nombre(ctx.monPro->coeffsOpt[k]);
     }
     ajouterSomme(l, couts, ts.nbVD, nommer, estArrondi(pres));
+    if (sub != nullptr) {
+        ajouterConstanteObjectif(l, sub->constante, ts.estMinimisation, ts);
+    }
     publierLigne(pres, l);
     for (int i = 0; i < ts.nbCo; i++) {
         ajouterTexte(l, "  ");
@@ -510,7 +529,8 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     bool estValeurRevenue = false;
     for (;;) {
         for (;;) {
-            const bool parIndiceMin = estRegleIndiceMin(ts);
+            // Under the smallest-index rule itself, the switch changes nothing.
+            const bool parIndiceMin = estRegleIndiceMin(ts) && ts.regle != reglePlusPetitIndice;
             const int nbDegeneres = ts.nbPivotsDegeneres;
             const bool estRevenueAvant = estValeurRevenue;
             if (parIndiceMin && peutCyclerSousLaRegle(ts) &&
@@ -552,7 +572,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                                          "fonction objectif");
                 ctx.estRegleAnnoncee = true;
             } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
-                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
+                publierRetourRegle(pres, ts.regle);
                 ctx.estRegleAnnoncee = false;
             }
             publierTableau(pres, ts, titreNumero, noIter, estDetaille ? &pivot : nullptr);
@@ -584,6 +604,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
 template <class Tab, class Pro>
 void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
+    annoncerRegle(ctx);
     publierLigneZ(pres, ts);
     publierTableau(pres, ts, titrePremier);
     // Phase 2's objective row is computed: its errors are measured too.
@@ -615,6 +636,7 @@ template <class Tab, class Pro>
 bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
     publierTexte(pres, etapeTitre, "Phase 1 : minimiser la somme des variables artificielles");
+    annoncerRegle(ctx);
     publierLigneZ(pres, ts);
     publierTableau(pres, ts, titrePremier);
     int noIter = 1;
@@ -763,14 +785,15 @@ Res conclureRun(const Tab& ts, const ContexteRun<Pro>& ctx) {
 // how their steps are shown.
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus, Tab& ts,
-                    const PresentationRun& pres) {
+                    const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false};
+    ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, methode};
     annoncerFormeGenerale(ts, ctx);
     if (ts.noPhase == 1 && !resoudrePhase1(ts, ctx)) {
         return conclureRun<Res>(ts, ctx);
@@ -781,7 +804,7 @@ Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensE
 
 template <class Pro, class Res, class Tab>
 Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
-                     const PresentationRun& pres) {
+                     const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     if (!verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -789,23 +812,28 @@ Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
     }
     // A negative constant makes the slack basis infeasible: two phases.
     if (!estFormeStandard(monPro, false)) {
-        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres);
+        return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres, methode);
     }
     ts = creerPremierStandard<Pro, Tab>(monPro);
-    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false};
+    ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, methode};
     resoudreDernierePhase(ts, ctx);
     return conclureRun<Res>(ts, ctx);
 }
 
 template <class Pro, class Res, class Tab>
 Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
-                    const PresentationRun& pres) {
+                    const PresentationRun& pres, const MethodeRun* methode = nullptr) {
     // A problem in standard form too large for the standard tableau is solved
     // in the general form, by the same rules.
-    if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true)) {
-        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    // Substituted variables are said in the standard form's block, which
+    // the general form writes.
+    const bool estSubstitue = methode != nullptr && methode->substitution != nullptr;
+    if (verifierTailleProbleme(monPro.nbVD, monPro.nbCo) && estFormeStandard(monPro, true) &&
+        !estSubstitue) {
+        return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres, methode);
     }
-    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres);
+    return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres, methode);
 }
 
 #endif

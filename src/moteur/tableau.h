@@ -76,14 +76,89 @@ bool estRegleIndiceMin(const Tab& ts) {
     return ts.nbPivotsDegeneres >= nbVariables(ts);
 }
 
+// The smallest-index choices are in force: the rule itself, or the switch
+// against cycling.
+template <class Tab>
+bool estIndiceMinEnVigueur(const Tab& ts) {
+    return ts.regle == reglePlusPetitIndice || estRegleIndiceMin(ts);
+}
+
+template <class Tab>
+int chercherLigSortante(const Tab& ts, int noColVarEntrante);
+
+// The entering column of the rule of the largest improvement: among the
+// columns of negative reduced cost, the one whose pivot raises the objective
+// most (its reduced cost times the quotient of its leaving row); a column
+// with no row to leave raises it without limit and is taken at once. The
+// lowest column on ties; -1 when there is none.
+template <class Tab>
+int chercherColAccroissement(const Tab& ts) {
+    using Nombre = NombreDe<Tab>;
+    const int n = nbVariables(ts);
+    int noCol = -1;
+    Nombre meilleur = 0;
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estSurementNegatif(ts, ts.nbCo, j)) {
+            continue;
+        }
+        const int noLig = chercherLigSortante(ts, j);
+        if (noLig < 0) {
+            return j;
+        }
+        const Nombre accroissement =
+            opposer(Nombre(ts.tableau[ts.nbCo][j])) * (ts.tableau[noLig][2] / ts.tableau[noLig][j]);
+        if (noCol < 0 || meilleur < accroissement) {
+            noCol = j;
+            meilleur = accroissement;
+        }
+    }
+    return noCol;
+}
+
+// The entering column of the steepest-edge rule: among the columns of
+// negative reduced cost d, the one of the largest d^2 / (1 + sum of the
+// squares of its entries), the square of the cost per length of the edge
+// that the pivot follows in the space of every variable, computed exactly
+// (no reference framework). The lowest column on ties; -1 when there is none.
+template <class Tab>
+int chercherColPente(const Tab& ts) {
+    using Nombre = NombreDe<Tab>;
+    const int n = nbVariables(ts);
+    int noCol = -1;
+    Nombre meilleur = 0;
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estSurementNegatif(ts, ts.nbCo, j)) {
+            continue;
+        }
+        Nombre longueur = 1;
+        for (int i = 0; i < ts.nbCo; i++) {
+            const Nombre a = ts.tableau[i][j];
+            longueur = longueur + a * a;
+        }
+        const Nombre cout = ts.tableau[ts.nbCo][j];
+        const Nombre pente = cout * cout / longueur;
+        if (noCol < 0 || meilleur < pente) {
+            noCol = j;
+            meilleur = pente;
+        }
+    }
+    return noCol;
+}
+
 template <class Tab>
 int chercherColEntrante(const Tab& ts) {
     if (!estTableauValide(ts)) {
         return -1;
     }
+    const bool indiceMin = estIndiceMinEnVigueur(ts);
+    if (!indiceMin && ts.regle == reglePlusGrandAccroissement) {
+        return chercherColAccroissement(ts);
+    }
+    if (!indiceMin && ts.regle == reglePlusFortePente) {
+        return chercherColPente(ts);
+    }
     const int n = nbVariables(ts);
     const auto& ligneZ = ts.tableau[ts.nbCo];
-    const bool indiceMin = estRegleIndiceMin(ts);
     int noCol = -1;
     for (int j = 3; j <= n + 2; j++) {
         if (!estSurementNegatif(ts, ts.nbCo, j)) {
@@ -105,7 +180,7 @@ int chercherLigSortante(const Tab& ts, int noColVarEntrante) {
         return -1;
     }
     using Nombre = NombreDe<Tab>;
-    const bool indiceMin = estRegleIndiceMin(ts);
+    const bool indiceMin = estIndiceMinEnVigueur(ts);
     int noLig = -1;
     Nombre valeurMin = 0;
     for (int i = 0; i < ts.nbCo; i++) {

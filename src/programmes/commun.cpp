@@ -122,7 +122,8 @@ enum OptionLongue {
     optLargeur,
     optLatex,
     optGraphique,
-    optMaxTableaux
+    optMaxTableaux,
+    optRegle
 };
 
 const option optionsLongues[] = {
@@ -137,6 +138,7 @@ const option optionsLongues[] = {
     {"latex", required_argument, nullptr, optLatex},
     {"graphique", required_argument, nullptr, optGraphique},
     {"max-tableaux", required_argument, nullptr, optMaxTableaux},
+    {"regle", required_argument, nullptr, optRegle},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -331,6 +333,9 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
                  "      --max-tableaux N  arrête le calcul après N tableaux (0 : jamais ;\n"
                  "                        par défaut, 10000)\n"
+                 "      --regle NOM       règle de pivot : plus-negatif (par défaut),\n"
+                 "                        plus-petit-indice, plus-grand-accroissement ou\n"
+                 "                        plus-forte-pente\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -399,6 +404,28 @@ bool lireLargeur(const char* texte, int& largeur) {
     return true;
 }
 
+// Reads the argument of --regle: the name of a pivot rule.
+//   texte: the argument; regle: receives the rule, written only when read.
+// Returns true when it names one.
+bool lireRegle(const char* texte, ReglePivot& regle) {
+    const struct {
+        const char* nom;
+        ReglePivot regle;
+    } regles[] = {
+        {"plus-negatif", reglePlusNegatif},
+        {"plus-petit-indice", reglePlusPetitIndice},
+        {"plus-grand-accroissement", reglePlusGrandAccroissement},
+        {"plus-forte-pente", reglePlusFortePente},
+    };
+    for (const auto& r : regles) {
+        if (std::strcmp(texte, r.nom) == 0) {
+            regle = r.regle;
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void surveillerSortieStandard() { tamponOrigine = std::cout.rdbuf(&tamponSortie); }
@@ -440,6 +467,18 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
             case 's':
             case optSensibilite:
                 options.estSensibilite = true;
+                break;
+            case optRegle:
+                if (!lireRegle(optarg, options.regle)) {
+                    signalerErreurUsage(description.nom,
+                                        std::string("« ") + optarg +
+                                            " » : règle attendue après --regle : plus-negatif, "
+                                            "plus-petit-indice, plus-grand-accroissement ou "
+                                            "plus-forte-pente");
+                    statut = statutUsage;
+                    return false;
+                }
+                options.estRegleDonnee = true;
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {

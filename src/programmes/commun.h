@@ -56,6 +56,8 @@ struct OptionsSaisie {
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
     int nbTableauxMax;                // --max-tableaux: the run's limit on tableaux; 0: none
+    ReglePivot regle;                 // --regle: the pivot rule; reglePlusNegatif by default
+    bool estRegleDonnee;              // --regle was given: the rule is said at each phase
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -72,11 +74,11 @@ constexpr int nbTableauxParDefaut = 10000;
 // writing the usage (-h, --aide, --help) or the version (-V, --version) on
 // standard output, statut 0, or a message and a hint to --aide on standard
 // error (unknown option, option given an argument or missing its argument, a
-// --largeur or a --max-tableaux that is not a whole number from 0 up, an
-// output file whose name does not end as its kind does: "« NOM » : nom de
-// fichier en .tex attendu après --latex", more than one FICHIER), statut
-// statutUsage. nbTableauxMax is nbTableauxParDefaut unless --max-tableaux
-// gives it.
+// --largeur or a --max-tableaux that is not a whole number from 0 up, a
+// --regle that names no rule, an output file whose name does not end as its
+// kind does: "« NOM » : nom de fichier en .tex attendu après --latex", more
+// than one FICHIER), statut statutUsage. nbTableauxMax is nbTableauxParDefaut
+// unless --max-tableaux gives it.
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut);
 
@@ -283,6 +285,53 @@ inline bool estResultatImprimable(const ResSimplexeExact& res) {
     return estImprimable;
 }
 
+// Puts the variables free in sign or of a negative lower bound of a problem
+// in the standard form (substituerVariables), for the options that handle
+// them: the sensitivity analysis and the graphical method work in
+// non-negative variables only.
+//   nomProgramme: for the messages; estFormeStandard: tablor-canon-saisie,
+//   which solves the standard form only; options: the command line; lu, nomsLus:
+//   the problem as read; forme, nomsForme, substitution: receive the form.
+// Returns true when the run can go on; false after writing on standard
+// error "NOM: NOM ne traite que...", "NOM: --sensibilite : ..." or "NOM:
+// --graphique : ...", or "NOM: trop de
+// variables de décision une fois les variables libres dédoublées (N, 20 au
+// plus)".
+inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard,
+                                 const OptionsSaisie& options,
+                                 const ProOptLinExact& lu, const NomsProbleme& nomsLus,
+                                 ProOptLinExact& forme, NomsProbleme& nomsForme,
+                                 SubstitutionVariables& substitution) {
+    const char* const raison =
+        " ne traite que des variables positives ou nulles (variable libre ou de borne "
+        "inférieure négative)";
+    if (estFormeStandard) {
+        std::cerr << nomProgramme << ": " << nomProgramme << raison << std::endl;
+        return false;
+    }
+    if (options.estSensibilite) {
+        std::cerr << nomProgramme << ": --sensibilite : l'analyse de sensibilité" << raison
+                  << std::endl;
+        return false;
+    }
+    if (options.nomFichierGraphique != nullptr) {
+        std::cerr << nomProgramme << ": --graphique : la méthode graphique" << raison
+                  << std::endl;
+        return false;
+    }
+    if (!substituerVariables(lu, nomsLus, forme, nomsForme, substitution)) {
+        int nbVar = 0;
+        for (int k = 0; k < lu.nbVD && k < 20; k++) {
+            nbVar += lu.sorteBorne[k] == 'l' ? 2 : 1;
+        }
+        std::cerr << nomProgramme
+                  << ": trop de variables de décision une fois les variables libres dédoublées ("
+                  << nbVar << ", 20 au plus)" << std::endl;
+        return false;
+    }
+    return true;
+}
+
 // Solves a problem once read, from the answers or from a problem file: writes
 // the LP file of --ecrire-lp first, then publishes the problem, solves it
 // exactly, publishes the report and what follows it: with -f every number as
@@ -296,16 +345,30 @@ inline bool estResultatImprimable(const ResSimplexeExact& res) {
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
 // not be written, or after the run when a document could not be (the
 // message written by remplacerFichierSortie).
-inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme& noms,
+inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& nomsLus,
                               const OptionsSaisie& options,
                               const DescriptionProgramme& description) {
     if (options.nomFichierLP != nullptr) {
         std::string texteLP;
-        ecrireProblemeLP(texteLP, donnees, noms);
+        ecrireProblemeLP(texteLP, lu, nomsLus);
         if (!ecrireFichierSortie(description.nom, options.nomFichierLP, texteLP)) {
             return statutEchec;
         }
     }
+    // Variables free in sign or of a negative lower bound: the run solves
+    // the problem in the new variables (x = l + x', x = x' - x''); the echo
+    // and the report are in the variables as read.
+    const bool estSubstitue = aDesVariablesSubstituees(lu);
+    ProOptLinExact forme{};
+    NomsProbleme nomsForme{};
+    SubstitutionVariables substitution{};
+    if (estSubstitue &&
+        !verifierSubstitution(description.nom, description.estFormeStandard, options, lu,
+                              nomsLus, forme, nomsForme, substitution)) {
+        return statutEchec;
+    }
+    const ProOptLinExact& donnees = estSubstitue ? forme : lu;
+    const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
     // The graphical method needs two decision variables: refused before
     // anything is shown.
     if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
@@ -317,6 +380,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
+        // The tableaux of the document have the form's columns.
         autres[nbAutres++] =
             observateurLatex(latex, noms.estNomme ? &noms : nullptr, !options.estExacte);
         commencerDocumentLatex(latex, trouverFichierProvisoire(options.nomFichierLatex));
@@ -338,21 +402,31 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
                                   options.estExacte ? nullptr : &arrondi,
                                   true,
                                   options.nbTableauxMax};
-    publierProbleme(donnees, pres);
+    // The echo and the report name the variables as read.
+    PresentationRun presLus = pres;
+    presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
+    publierProbleme(lu, presLus);
+    const MethodeRun methode = {options.regle, options.estRegleDonnee,
+                                estSubstitue ? &substitution : nullptr};
     TableauSimplexeExact dernier{};
-    const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
+    const ResSimplexeExact resForme = resoudreProgOptLin(donnees, pres, methode, dernier);
+    const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
-    PresentationRun presFin = pres;
+    PresentationRun presFin = presLus;
     presFin.arrondi = nullptr;
     if (arrondi.estDepasse) {
         ResSimplexeExact depasse{};
         depasse.etat = 'd';
         publierResultat(depasse, presFin);
     } else {
-        publierResultat(res, pres);
-        publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
-                             options.estExacte);
+        publierResultat(res, presLus);
+        // With substituted variables, x' and x'' of a free x always leave a
+        // reduced cost of 0 that is no other optimum: the line is left out.
+        if (!estSubstitue) {
+            publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
+                                 options.estExacte);
+        }
         if (arrondi.estDepasse) {
             publierTexte(presFin, etapeLigne, texteDepassementSaisi);
         }

@@ -1,0 +1,66 @@
+# The other methods of the course as the typed-problem programs offer them:
+# the pivot rules (--regle).
+
+set(TABLOR_METHODES_DIR ${CMAKE_CURRENT_SOURCE_DIR}/methodes)
+set(TABLOR_METHODES_ENTREES ${TABLOR_METHODES_DIR}/entrees)
+set(TABLOR_METHODES_ATTENDU ${TABLOR_METHODES_DIR}/attendu)
+
+# The Klee-Minty examples take, under each rule and in both modes, the
+# pivots their comment gives.
+foreach(exemple klee-minty-3 klee-minty-6)
+  foreach(saveur "" "_san")
+    add_test(NAME regles_${exemple}${saveur}
+             COMMAND bash ${TABLOR_METHODES_DIR}/verifier_regles.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}>
+                     ${PROJECT_SOURCE_DIR}/exemples/${exemple}.txt)
+  endforeach()
+endforeach()
+
+# A rule that is not one, or none: usage errors, status 2, nothing read.
+tablor_ajouter_fichier(usage_regle-inconnue tablor-saisie
+                       ENTREE ${PROJECT_SOURCE_DIR}/exemples/production.txt STATUT 2
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/usage-regle-inconnue.txt
+                       ARGUMENTS --regle plus-grand)
+tablor_ajouter_fichier(usage_regle-absente tablor-saisie
+                       ENTREE ${PROJECT_SOURCE_DIR}/exemples/production.txt STATUT 2
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/usage-regle-absente.txt
+                       ARGUMENTS --regle)
+
+# The engine under each rule: the Klee-Minty cube, Beale's problem, the rule
+# said at each phase.
+tablor_ajouter_test(test_methodes ${CMAKE_CURRENT_SOURCE_DIR}/test_methodes.cpp)
+set_tests_properties(test_methodes test_methodes_san PROPERTIES TIMEOUT 120)
+
+# Variables free in sign and negative lower bounds against GLPK, which reads
+# them natively.
+if(TABLOR_GLPK_INCLUDE_DIR AND TABLOR_GLPK_LIBRARY)
+  tablor_ajouter_test_glpk(test_glpk_bornes ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_bornes.cpp)
+endif()
+
+# Variables free in sign and negative lower bounds in problem files: the
+# whole output of a free variable and of a negative lower bound in
+# fractions; the echo and the report of a problem with both and an upper
+# bound, and its LP file with its bounds; what the options that need
+# non-negative variables, and tablor-canon-saisie, say of them.
+tablor_ajouter_appel(methodes_libre tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/libre.txt
+                     ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)
+tablor_ajouter_appel(methodes_borne-negative tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/borne-negative-fractions.txt
+                     ARGUMENTS -f ${TABLOR_METHODES_ENTREES}/borne-negative.txt)
+foreach(mode "" "-f")
+  tablor_ajouter_fichier(methodes_bornes-melangees${mode} tablor-saisie
+                         PARTIES ${TABLOR_METHODES_ATTENDU}/bornes-melangees.txt
+                         ECRIT p.lp ATTENDU ${TABLOR_METHODES_ATTENDU}/bornes-melangees.lp
+                         ARGUMENTS ${mode} --ecrire-lp p.lp
+                         ${TABLOR_METHODES_ENTREES}/bornes-melangees.txt)
+endforeach()
+tablor_ajouter_fichier(methodes_libre-sensibilite tablor-saisie STATUT 1
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-sensibilite.txt
+                       ARGUMENTS -s ${TABLOR_METHODES_ENTREES}/libre.txt)
+tablor_ajouter_fichier(methodes_libre-graphique tablor-saisie STATUT 1
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-graphique.txt
+                       ARGUMENTS --graphique g.svg ${TABLOR_METHODES_ENTREES}/libre.txt)
+tablor_ajouter_fichier(methodes_libre-canon tablor-canon-saisie STATUT 1
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
+                       ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)
