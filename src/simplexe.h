@@ -596,6 +596,31 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
+// Solves a typed problem by the dual simplex method, its steps handed to the
+// renderers of pres. The first tableau is built without artificial
+// variables: every >= constraint multiplied by -1, every inequality given an
+// écart variable of +1, basic, whose value is the constant (negative for a
+// >= constraint with a positive one). When that tableau has a negative
+// reduced cost, or the problem an equation, the method does not apply: the
+// line "Le simplexe dual ne s'applique pas : le coût réduit de xJ est
+// négatif" (or "... : la contrainte K est une égalité") and an empty line
+// are published, and the problem is solved as resoudreProgOptLin solves it.
+// Otherwise each step publishes the ratios of the dual test ("Rapports pour
+// la ligne de xK : xJ : c / |a| = r ; ... ; le plus petit est celui de
+// xJ"), the pivot ("Pivot : a, colonne de xJ, ligne de xK") and the tableau;
+// the leaving variable is the basic one with the most negative value (the
+// smallest index on ties), the entering one the column of the smallest
+// ratio among those whose entry in that row is negative (the smallest index
+// on ties). A row with no negative entry ends the run: "La ligne de xK n'a
+// pas de coefficient négatif : xK = v ne peut pas devenir positive", etat
+// 'i'. Once every basic value is >= 0 the tableau is optimal: "Tableau
+// final ". Float verdicts are certified against the numbers as typed.
+//   monPro: the problem in floats; donnees: its numbers as typed;
+//   pres: how the steps are shown; dernier: receives the last tableau.
+// Returns the result; the report is not published (publierResultat).
+ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                 const PresentationRun& pres, TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -732,6 +757,10 @@ ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
 // pres, as the float one above.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier);
+
+// The run by the dual simplex method, as the float one above, exactly.
+ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                      TableauSimplexeExact& dernier);
 
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an

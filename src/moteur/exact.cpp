@@ -368,6 +368,12 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
                                                                                    dernier, pres);
 }
 
+ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                      TableauSimplexeExact& dernier) {
+    return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, dernier, pres);
+}
+
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }

@@ -97,3 +97,9 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }
+
+ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                 const PresentationRun& pres, TableauSimplexe& dernier) {
+    return resoudreParDual<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
+                                                                    pres);
+}

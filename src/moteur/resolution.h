@@ -259,8 +259,11 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
 // constraints multiplied by -1, the écart and the artificial variables (with
 // their constraints, for a typed problem); then an empty line, and, for a
 // typed problem, the standard form.
+//   raison: what follows "Contrainte K multipliée par -1" (the general form:
+//   its constant was negative).
 template <class Tab, class Pro>
-void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
+void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx,
+                           const char* raison = " multipliée par -1 : sa constante était négative") {
     const PresentationRun& pres = *ctx.pres;
     if (ts.estMinimisation) {
         publierTexte(pres, etapeLigne,
@@ -271,7 +274,7 @@ void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
     for (int c = 0; c < ts.nbCo; c++) {
         if (ts.estInversee[c]) {
             ajouterContrainte(l, c + 1, pres.noms);
-            ajouterTexte(l, " multipliée par -1 : sa constante était négative");
+            ajouterTexte(l, raison);
             publierLigne(pres, l);
         }
     }
@@ -313,42 +316,135 @@ void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
     }
 }
 
-// The row of the most negative basic value, the lowest row on ties; -1 when
-// every basic value is >= 0 (beyond its bound).
-template <class Tab>
-int chercherLigNegative(const Tab& ts) {
-    int noLig = -1;
-    for (int i = 0; i < ts.nbCo; i++) {
-        if (estSurementNegatif(ts, i, 2) &&
-            (noLig < 0 || ts.tableau[i][2] < ts.tableau[noLig][2])) {
-            noLig = i;
-        }
+// ---------------------------------------------------------------------------
+// Trace of the dual simplex method: one function per kind of line, taking
+// the tableau and the numbers of the rows and columns it names.
+// ---------------------------------------------------------------------------
+
+// A number inside a line: a float as the tableaux write it; an exact number
+// that is not an integer in parentheses, "(2/3)", so that a fraction reads
+// apart from the "/" of a ratio.
+inline void ajouterNombreEnLigne(Ligne& l, float valeur) { ajouterNombre(l, valeur); }
+inline void ajouterNombreEnLigne(Ligne& l, const mpq_class& valeur) {
+    const bool estEntier = valeur.get_den() == 1;
+    if (!estEntier) {
+        ajouterTexte(l, "(");
     }
-    return noLig;
+    ajouterNombre(l, valeur);
+    if (!estEntier) {
+        ajouterTexte(l, ")");
+    }
 }
 
-// The entering column of a dual pivot on row noLig: among the columns whose
-// entry in that row is negative, the one with the smallest ratio of its
-// reduced cost (0 when below 0) to the entry's magnitude, the lowest column
-// on ties; -1 when there is none.
+// "Base non réalisable pour les données : xK est négative, pivot du simplexe
+// dual": the repair of a recomputed tableau, before its pivot on row noLig.
 template <class Tab>
-int chercherColDuale(const Tab& ts, int noLig) {
+void publierRepriseDuale(const Tab& ts, int noLig, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Base non réalisable pour les données : ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " est négative, pivot du simplexe dual");
+    publierLigne(pres, l);
+}
+
+// "Rapports pour la ligne de x4 : x1 : 2 / 3 = 0.666667 ; x2 : 1 / 2 = 0.5 ;
+// le plus petit est celui de x2": every column whose entry in row noLig is
+// negative, its reduced cost, the magnitude of its entry and their ratio,
+// then the column chosen, noCol; "(à égalité, le plus petit indice)" after
+// it when another column has the same ratio.
+template <class Tab>
+void publierRapportsDuals(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
     using Nombre = NombreDe<Tab>;
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Rapports pour la ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " : ");
     const int n = nbVariables(ts);
-    int noCol = -1;
-    Nombre rapportMin = 0;
+    bool estEgalite = false;
+    const Nombre rapportMin = rapportDual(ts, noLig, noCol);
     for (int j = 3; j <= n + 2; j++) {
         if (!estSurementNegatif(ts, noLig, j)) {
             continue;
         }
-        const Nombre cout = ts.tableau[ts.nbCo][j] < 0 ? Nombre(0) : Nombre(ts.tableau[ts.nbCo][j]);
-        const Nombre rapport = cout / valeurAbsolue(Nombre(ts.tableau[noLig][j]));
-        if (noCol < 0 || rapport < rapportMin) {
-            noCol = j;
-            rapportMin = rapport;
-        }
+        const Nombre rapport = rapportDual(ts, noLig, j);
+        estEgalite = estEgalite || (j != noCol && rapport == rapportMin);
+        ajouterNomVar(l, ts, j - 2, pres.noms);
+        ajouterTexte(l, " : ");
+        ajouterNombreEnLigne(l, coutReduitDual(ts, j));
+        ajouterTexte(l, " / ");
+        ajouterNombreEnLigne(l, valeurAbsolue(Nombre(ts.tableau[noLig][j])));
+        ajouterTexte(l, " = ");
+        ajouterNombreEnLigne(l, rapport);
+        ajouterTexte(l, " ; ");
     }
-    return noCol;
+    ajouterTexte(l, "le plus petit est celui de ");
+    ajouterNomVar(l, ts, noCol - 2, pres.noms);
+    if (estEgalite) {
+        ajouterTexte(l, " (à égalité, le plus petit indice)");
+    }
+    publierLigne(pres, l);
+}
+
+// "Pivot : -3, colonne de x1, ligne de x4".
+template <class Tab>
+void publierPivotDual(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Pivot : ");
+    ajouterNombreEnLigne(l, ts.tableau[noLig][noCol]);
+    ajouterTexte(l, ", colonne de ");
+    ajouterNomVar(l, ts, noCol - 2, pres.noms);
+    ajouterTexte(l, ", ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    publierLigne(pres, l);
+}
+
+// "La ligne de x4 n'a pas de coefficient négatif : x4 = -3 ne peut pas
+// devenir positive".
+template <class Tab>
+void publierLigneSansNegatif(const Tab& ts, int noLig, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "La ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " n'a pas de coefficient négatif : ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " = ");
+    ajouterNombreEnLigne(l, ts.tableau[noLig][2]);
+    ajouterTexte(l, " ne peut pas devenir positive");
+    publierLigne(pres, l);
+}
+
+// "Le simplexe dual ne s'applique pas : le coût réduit de x2 est négatif"
+// (column noCol of ts), or, noCol 0, "... : la contrainte K est une égalité"
+// (constraint noCo, 1-based, named when it has a name); then an empty line.
+template <class Tab>
+void publierDualNonApplicable(const Tab& ts, int noCol, int noCo, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Le simplexe dual ne s'applique pas : ");
+    if (noCol > 0) {
+        ajouterTexte(l, "le coût réduit de ");
+        ajouterNomVar(l, ts, noCol - 2, pres.noms);
+        ajouterTexte(l, " est négatif");
+    } else {
+        ajouterTexte(l, "la c");
+        Ligne nomCo{};
+        nomCo.estRetenue = true;
+        ajouterContrainte(nomCo, noCo, pres.noms);
+        ajouterCaracteres(l, nomCo.texte + 1, static_cast<std::size_t>(nomCo.longueur - 1));
+        ajouterTexte(l, " est une égalité");
+    }
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
+}
+
+// "Simplexe dual : tous les coûts réduits sont positifs ou nuls", before the
+// first tableau of a run by the dual simplex method.
+inline void publierDualApplicable(const PresentationRun& pres) {
+    publierTexte(pres, etapeTitre, "Simplexe dual : tous les coûts réduits sont positifs ou nuls");
 }
 
 // A tableau recomputed from the data whose basis the exact data make
@@ -362,21 +458,20 @@ template <class Tab, class Pro>
 bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
     for (int nbPivots = 0;; nbPivots++) {
-        const int noLig = chercherLigNegative(ts);
-        if (noLig < 0) {
+        if (chercherLigDuale(ts) < 0) {
             return true;
         }
-        const int noCol = chercherColDuale(ts, noLig);
-        if (noCol < 0 || nbPivots >= 2 * ts.nbCo) {
+        if (nbPivots >= 2 * ts.nbCo) {
             return false;
         }
-        Ligne l{};
-        l.estRetenue = true;
-        ajouterTexte(l, "Base non réalisable pour les données : ");
-        ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-        ajouterTexte(l, " est négative, pivot du simplexe dual");
-        publierLigne(pres, l);
-        pivoter(ts, noLig, noCol);
+        const auto annoncer = [&](int noLig, int noCol) {
+            if (noCol >= 0) {
+                publierRepriseDuale(ts, noLig, pres);
+            }
+        };
+        if (calculerSuivantDual(ts, annoncer) != pivotDual) {
+            return false;
+        }
         noIter++;
         publierTableau(pres, ts, titreNumero, noIter);
         if (remplacerTableauExact(ts, *ctx.monPro, ctx.donnees)) {
@@ -438,17 +533,11 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     }
 }
 
-// The single run, or phase 2: its first tableau, its pivots, then its final
-// tableau or the variable that can grow without limit.
+// The primal pivots of the last phase from the tableau numbered noIter, then
+// its final tableau or the variable that can grow without limit.
 template <class Tab, class Pro>
-void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
+void conclureDernierePhase(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
-    publierTableau(pres, ts, titrePremier);
-    // Phase 2's objective row is computed: its errors are measured too.
-    if (ts.noPhase == 2) {
-        suivreDerive(ts, ctx);
-    }
-    int noIter = 1;
     if (!derouler(ts, ctx, noIter)) {
         return;
     }
@@ -462,6 +551,120 @@ void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     } else {
         publierTableau(pres, ts, titreFinal);
     }
+}
+
+// Float runs: the verdict of the dual test (row noLig has a negative value
+// and no negative entry) checked on the exact tableau of the basis. When the
+// exact row says otherwise, the tableau is replaced by the exact one,
+// rounded, at most nbRecalculsMax times in a run. Exact runs: it holds.
+inline IssueControle controlerLigneSansNegatif(TableauSimplexe& ts, int noLig,
+                                               const ProOptLin& monPro,
+                                               const ProOptLinExact* donnees, int& nbRecalculs) {
+    TableauSimplexeExact exact;
+    bool estCalcule = false;
+    if (donnees != nullptr) {
+        estCalcule = calculerTableauExactDeBase(ts, *donnees, exact);
+    } else {
+        estCalcule = calculerTableauExactDeBase(ts, convertirProgOptLinExact(monPro), exact);
+    }
+    if (!estCalcule) {
+        ts.estImprecis = true;
+        return controleImpossible;
+    }
+    bool estTenu = sgn(exact.tableau[noLig][2]) < 0;
+    for (int j = 3; j <= nbVariables(exact) + 2; j++) {
+        estTenu = estTenu && sgn(exact.tableau[noLig][j]) >= 0;
+    }
+    if (estTenu) {
+        return verdictTenu;
+    }
+    if (nbRecalculs >= nbRecalculsMax) {
+        ts.estImprecis = true;
+        return controleImpossible;
+    }
+    nbRecalculs++;
+    arrondirTableauExact(exact, ts);
+    reprendreTableau(ts);
+    return tableauRecalcule;
+}
+inline IssueControle controlerLigneSansNegatif(TableauSimplexeExact&, int, const ProOptLinExact&,
+                                               const ProOptLinExact*, int&) {
+    return verdictTenu;
+}
+
+// Pivots of the dual simplex method from the tableau numbered noIter, each
+// after its ratios and its pivot, until every basic value is >= 0 (returns
+// true: the caller goes on with the primal method, which finds the tableau
+// optimal and checks it), or until a row shows that no point is feasible
+// (estNonRealisable), or a verdict could not be made to hold (estImprecis):
+// returns false, the run ends there. The lines of the smallest-index rule
+// are the primal run's.
+template <class Tab, class Pro>
+bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
+    const PresentationRun& pres = *ctx.pres;
+    for (;;) {
+        const bool parIndiceMin = estRegleIndiceMin(ts);
+        const int nbDegeneres = ts.nbPivotsDegeneres;
+        int noLigSansNegatif = -1;
+        int noLigPivot = -1;
+        const auto annoncer = [&](int noLig, int noCol) {
+            noLigPivot = noLig;
+            if (noCol < 0) {
+                noLigSansNegatif = noLig;
+                return;
+            }
+            if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
+                publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
+                                   " pivots de suite sans changement de la valeur de la "
+                                   "fonction objectif");
+                ctx.estRegleAnnoncee = true;
+            } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
+                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
+                ctx.estRegleAnnoncee = false;
+            }
+            publierRapportsDuals(ts, noLig, noCol, pres);
+            publierPivotDual(ts, noLig, noCol, pres);
+        };
+        switch (calculerSuivantDual(ts, annoncer)) {
+            case pivotDual:
+                effacerZerosNegatifs(ts, noLigPivot);
+                noIter++;
+                publierTableau(pres, ts, titreNumero, noIter);
+                suivreDerive(ts, ctx);
+                break;
+            case baseRealisable:
+                return true;
+            case ligneSansNegatif:
+                switch (controlerLigneSansNegatif(ts, noLigSansNegatif, *ctx.monPro, ctx.donnees,
+                                                  ctx.nbRecalculs)) {
+                    case verdictTenu:
+                    case verdictCorrige:
+                        publierLigneSansNegatif(ts, noLigSansNegatif, pres);
+                        ts.estNonRealisable = true;
+                        return false;
+                    case tableauRecalcule:
+                        publierTableau(pres, ts, titreRecalcule);
+                        break;
+                    case controleImpossible:
+                        return false;
+                }
+                break;
+        }
+    }
+}
+
+// The single run, or phase 2: its first tableau, its pivots, then its final
+// tableau or the variable that can grow without limit.
+template <class Tab, class Pro>
+void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
+    const PresentationRun& pres = *ctx.pres;
+    publierTableau(pres, ts, titrePremier);
+    // Phase 2's objective row is computed: its errors are measured too.
+    if (ts.noPhase == 2) {
+        suivreDerive(ts, ctx);
+    }
+    int noIter = 1;
+    conclureDernierePhase(ts, ctx, noIter);
 }
 
 // Phase 1: minimises the sum of the artificial variables; then, when it is 0,
@@ -649,6 +852,42 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
         return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }
     return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres);
+}
+
+// The run by the dual simplex method: the first tableau of the dual form
+// (creerPremierDual) when every reduced cost is >= 0 and no constraint is an
+// equation; else the line that says why not, and the run as typed
+// (resoudreTelQuel).
+template <class Pro, class Res, class Tab>
+Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                    const PresentationRun& pres) {
+
+    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    ts = creerPremierDual<Pro, Tab>(monPro);
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (sorteContrainte(monPro, c, true) == egalite) {
+            publierDualNonApplicable(ts, 0, c + 1, pres);
+            return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+        }
+    }
+    const int noColNegative = chercherCoutNegatif(ts);
+    if (noColNegative >= 0) {
+        publierDualNonApplicable(ts, noColNegative, 0, pres);
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    annoncerFormeGenerale(ts, ctx, " multipliée par -1 : une contrainte >= devient <=");
+    publierDualApplicable(pres);
+    publierTableau(pres, ts, titrePremier);
+    int noIter = 1;
+    if (deroulerDual(ts, ctx, noIter)) {
+        conclureDernierePhase(ts, ctx, noIter);
+    }
+    return stocker<Res>(ts);
 }
 
 #endif

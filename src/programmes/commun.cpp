@@ -108,7 +108,8 @@ enum OptionLongue {
     optEcrireLP,
     optLargeur,
     optLatex,
-    optGraphique
+    optGraphique,
+    optSimplexeDual
 };
 
 const option optionsLongues[] = {
@@ -122,6 +123,7 @@ const option optionsLongues[] = {
     {"largeur", required_argument, nullptr, optLargeur},
     {"latex", required_argument, nullptr, optLatex},
     {"graphique", required_argument, nullptr, optGraphique},
+    {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -150,6 +152,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
                  "      --graphique FICHIER\n"
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
+                 "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
+                 "                        artificielle, quand tous les coûts réduits sont >= 0\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -263,6 +267,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optGraphique:
                 options.nomFichierGraphique = optarg;
+                break;
+            case optSimplexeDual:
+                options.estSimplexeDual = true;
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {

@@ -52,6 +52,7 @@ struct OptionsSaisie {
     int largeur;                      // --largeur: width to split tableaux at; -1 when not given
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
+    bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
 };
 
 // Reads the command line of a typed-problem program (getopt_long, arguments
@@ -231,13 +232,17 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     publierProbleme(donnees, pres);
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
-        const ResSimplexeExact res = resoudreProgOptLin(donnees, pres, dernier);
+        const ResSimplexeExact res = options.estSimplexeDual
+                                         ? resoudreSimplexeDual(donnees, pres, dernier)
+                                         : resoudreProgOptLin(donnees, pres, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
     } else {
         const ProOptLin monPro = arrondirProgOptLin(donnees);
         TableauSimplexe dernier{};
-        const ResSimplexe res = resoudreProgOptLin(monPro, donnees, pres, dernier);
+        const ResSimplexe res = options.estSimplexeDual
+                                    ? resoudreSimplexeDual(monPro, donnees, pres, dernier)
+                                    : resoudreProgOptLin(monPro, donnees, pres, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
     }
