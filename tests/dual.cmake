@@ -16,3 +16,47 @@ foreach(cas "regime-trois-aliments;regime-trois-aliments" "regime-trois-aliments
   tablor_ajouter_appel(dual_${cle} tablor-saisie SORTIE ${TABLOR_DUAL_ATTENDU}/${cle}.txt
                        ARGUMENTS --simplexe-dual ${cas} ${TABLOR_DUAL_ENTREES}/${entree}.txt)
 endforeach()
+
+# tablor_ajouter_puis(NAME [STATUT N] [ERREURS FILE] [SORTIE FILE] ARGUMENTS ARG...):
+# tablor-saisie run from the folder of the problem files, in both flavours,
+# so that the changed problems are named in the output as given.
+function(tablor_ajouter_puis nom)
+  cmake_parse_arguments(PARSE_ARGV 1 appel "" "STATUT;ERREURS;SORTIE" "ARGUMENTS")
+  set(options -c ${TABLOR_DUAL_ENTREES})
+  foreach(cle_option "STATUT;-s" "ERREURS;-e" "SORTIE;-o")
+    list(GET cle_option 0 cle)
+    list(GET cle_option 1 option)
+    if(DEFINED appel_${cle})
+      list(APPEND options ${option} ${appel_${cle}})
+    endif()
+  endforeach()
+  foreach(saveur "" "_san")
+    add_test(NAME ${nom}${saveur}
+             COMMAND bash ${TABLOR_DUAL_DIR}/verifier_puis.sh ${options} --
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${appel_ARGUMENTS})
+  endforeach()
+endfunction()
+
+# Post-optimality on the production problem of the examples: a constant
+# raised beyond its interval (the dual simplex method), a cost raised beyond
+# its interval (the primal method), a constraint added that cuts off the
+# optimum (expressed in the basis, then the dual method; both modes), a
+# variable added that is worth entering; two changes in a row; the diet
+# problem typed as answers, matched by numbers.
+set(production ${PROJECT_SOURCE_DIR}/exemples/production.txt)
+foreach(cas "constante;--puis;production-constante.txt;${production}"
+        "cout;--puis;production-cout.txt;${production}"
+        "contrainte;--puis;production-contrainte.txt;${production}"
+        "contrainte-fractions;-f;--puis;production-contrainte.txt;${production}"
+        "variable;--puis;production-variable.txt;${production}"
+        "chaine-fractions;-f;--puis;production-contrainte.txt;--puis;production-suite.txt;${production}"
+        "reponses;--simplexe-dual;--puis;regime-trois-aliments-plus.txt;regime-trois-aliments.txt")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_puis(puis_${cle} SORTIE ${TABLOR_DUAL_ATTENDU}/puis-${cle}.txt ARGUMENTS ${cas})
+endforeach()
+# A constraint or a variable removed is refused before anything is solved.
+foreach(cas "retiree;production-retiree.txt" "sans-tables;production-sans-tables.txt")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_puis(puis_${cle} STATUT 1 ERREURS ${TABLOR_DUAL_ATTENDU}/puis-${cle}.txt
+                      ARGUMENTS --puis ${cas} ${production})
+endforeach()

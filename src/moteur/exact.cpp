@@ -374,6 +374,14 @@ ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const Presen
         monPro, nullptr, dernier, pres);
 }
 
+ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
+                                       const CorrespondanceProblemes& corr,
+                                       const TableauSimplexeExact& avant,
+                                       const PresentationRun& pres, TableauSimplexeExact& dernier) {
+    return reoptimiser<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, corr, avant, dernier, pres);
+}
+
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }

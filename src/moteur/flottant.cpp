@@ -103,3 +103,11 @@ ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& 
     return resoudreParDual<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
                                                                     pres);
 }
+
+ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                  const CorrespondanceProblemes& corr,
+                                  const TableauSimplexe& avant, const PresentationRun& pres,
+                                  TableauSimplexe& dernier) {
+    return reoptimiser<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, corr, avant,
+                                                                dernier, pres);
+}

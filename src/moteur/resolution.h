@@ -890,4 +890,234 @@ Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
     return stocker<Res>(ts);
 }
 
+// ---------------------------------------------------------------------------
+// Post-optimality: a changed problem solved from the final basis of the
+// problem before it
+// ---------------------------------------------------------------------------
+
+// The écart variable of constraint noCo (1-based) in ts; 0 when it has none.
+template <class Tab>
+int chercherEcart(const Tab& ts, int noCo) {
+    const int n = nbVariables(ts);
+    for (int k = ts.nbVD + 1; k <= n; k++) {
+        const char sorte = sorteVariable(ts, k);
+        if ((sorte == 'e' || sorte == 's') && noCoVariable(ts, k) == noCo) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// The tableau of the basis of ts computed from the data: for a float
+// tableau, exactly, then rounded. Returns false, ts unspecified, when the
+// basis is singular for the data.
+inline bool calculerTableauDeBase(TableauSimplexe& ts, const ProOptLin& monPro,
+                                  const ProOptLinExact* donnees) {
+    return remplacerParTableauExact(ts, monPro, donnees);
+}
+inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact& monPro,
+                                  const ProOptLinExact*) {
+    TableauSimplexeExact exact;
+    if (!calculerTableauExactDeBase(ts, monPro, exact)) {
+        return false;
+    }
+    ts = exact;
+    return true;
+}
+
+// Puts the basis of avant into the changed problem monPro: ts receives the
+// form of the dual simplex method (poserFormeDuale), its rows the basic
+// variables of avant in their order, then the écart of every added
+// constraint, and every cell computed from the changed data. avant may be ts
+// itself: it is read whole before ts is written.
+// Returns nullptr when it was done; else why not, ts unspecified.
+template <class Pro, class Tab>
+const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& corr,
+                            const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
+    if (!estTableauValide(avant) || !avant.estTableauFinal || avant.estNonBorne ||
+        avant.estNonRealisable || avant.estImprecis || avant.noPhase == 1) {
+        return "le problème précédent n'a pas d'optimum";
+    }
+    for (int c = 0; c < 20; c++) {
+        if (avant.estRetiree[c]) {
+            return "une contrainte du problème précédent a été retirée comme redondante";
+        }
+    }
+    // Each basic variable in the changed problem's numbering: a decision
+    // variable's number, or minus the constraint of an écart, whose number
+    // the form gives.
+    int base[20];
+    int nbBase = 0;
+    for (int r = 0; r < avant.nbCo; r++) {
+        const int v = noVarLigne(avant, r);
+        const char sorte = sorteVariable(avant, v);
+        int nouveau = 0;
+        for (int k = 0; k < monPro.nbVD && sorte == 'd'; k++) {
+            nouveau = corr.noVDAvant[k] == v ? k + 1 : nouveau;
+        }
+        for (int c = 0; c < monPro.nbCo && (sorte == 'e' || sorte == 's'); c++) {
+            nouveau = corr.noCoAvant[c] == noCoVariable(avant, v) ? -(c + 1) : nouveau;
+        }
+        if (nouveau == 0) {
+            return "une variable de base n'a pas de place dans le problème modifié";
+        }
+        base[nbBase++] = nouveau;
+    }
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (corr.noCoAvant[c] == 0 && nbBase < 20) {
+            base[nbBase++] = -(c + 1);
+        }
+    }
+    poserFormeDuale(ts, monPro);
+    if (nbBase != ts.nbCo) {
+        return "une variable de base n'a pas de place dans le problème modifié";
+    }
+    for (int p = 0; p < nbBase; p++) {
+        if (base[p] < 0) {
+            base[p] = chercherEcart(ts, -base[p]);
+            if (base[p] == 0) {
+                return "l'écart de base d'une contrainte devenue égalité, ou une égalité ajoutée, "
+                       "n'a pas de colonne";
+            }
+        }
+        ts.tableau[p][0] = base[p];
+    }
+    if (!calculerTableauDeBase(ts, monPro, donnees)) {
+        return "sa matrice est singulière pour les données modifiées";
+    }
+    reprendreTableau(ts);
+    ts.nbPivotsDegeneres = 0;
+    ts.estNonRealisable = false;
+    ts.estImprecis = false;
+    return nullptr;
+}
+
+// "Contrainte ajoutée K : sa variable d'écart eK est de base, sa ligne
+// exprimée dans la base", after "Contrainte K multipliée par -1 : une
+// contrainte >= devient <=" for a >= constraint; then, for every basic
+// variable xJ whose coefficient a in the constraint's row is not 0, "Ligne de
+// eK : on retranche a fois la ligne de xJ" ("on ajoute |a| fois" when a < 0).
+//   ts: the tableau of the basis; noCo: the constraint (1-based).
+template <class Tab, class Pro>
+void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo,
+                              const PresentationRun& pres) {
+    using Nombre = NombreDe<Pro>;
+    const int noEcart = chercherEcart(ts, noCo);
+    Ligne l{};
+    l.estRetenue = true;
+    if (ts.estInversee[noCo - 1]) {
+        ajouterContrainte(l, noCo, pres.noms);
+        ajouterTexte(l, " multipliée par -1 : une contrainte >= devient <=");
+        publierLigne(pres, l);
+    }
+    ajouterTexte(l, "Contrainte ajoutée ");
+    Ligne nomCo{};
+    nomCo.estRetenue = true;
+    ajouterContrainte(nomCo, noCo, pres.noms);
+    ajouterCaracteres(l, nomCo.texte + 11, static_cast<std::size_t>(nomCo.longueur - 11));
+    ajouterTexte(l, " : sa variable d'écart ");
+    ajouterNomVar(l, ts, noEcart, pres.noms);
+    ajouterTexte(l, " est de base, sa ligne exprimée dans la base");
+    publierLigne(pres, l);
+    for (int r = 0; r < ts.nbCo; r++) {
+        const int v = noVarLigne(ts, r);
+        const Nombre a = coefficientDonnee(monPro, ts, noCo, v);
+        if (v == noEcart || a == 0) {
+            continue;
+        }
+        ajouterTexte(l, "Ligne de ");
+        ajouterNomVar(l, ts, noEcart, pres.noms);
+        ajouterTexte(l, a < 0 ? " : on ajoute " : " : on retranche ");
+        ajouterNombreEnLigne(l, valeurAbsolue(a));
+        ajouterTexte(l, " fois la ligne de ");
+        ajouterNomVar(l, ts, v, pres.noms);
+        publierLigne(pres, l);
+    }
+}
+
+// "La base finale ne s'applique pas au problème modifié : RAISON ; il est
+// résolu à nouveau", then an empty line.
+inline void publierBaseNonTransportable(const char* raison, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "La base finale ne s'applique pas au problème modifié : ");
+    ajouterTexte(l, raison);
+    ajouterTexte(l, " ; il est résolu à nouveau");
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
+}
+
+// What the basis put into the changed problem is, and what follows.
+enum IssueMiseAJour {
+    baseOptimale,         // feasible and optimal: nothing to do
+    basePrimale,          // feasible, not optimal: the primal simplex method
+    baseDuale,            // optimal, not feasible: the dual simplex method
+    baseNiUnNiLAutre,     // neither: the changed problem solved again
+};
+
+// The line that says it: "La base reste optimale", "La base reste réalisable
+// mais n'est plus optimale : simplexe primal", "La base reste optimale pour
+// les coûts mais n'est plus réalisable : simplexe dual", "La base n'est ni
+// réalisable ni optimale : le problème modifié est résolu à nouveau" (then an
+// empty line).
+inline void publierIssueMiseAJour(IssueMiseAJour issue, const PresentationRun& pres) {
+    switch (issue) {
+        case baseOptimale:
+            publierTexte(pres, etapeLigne, "La base reste optimale");
+            break;
+        case basePrimale:
+            publierTexte(pres, etapeLigne,
+                         "La base reste réalisable mais n'est plus optimale : simplexe primal");
+            break;
+        case baseDuale:
+            publierTexte(pres, etapeLigne,
+                         "La base reste optimale pour les coûts mais n'est plus réalisable : "
+                         "simplexe dual");
+            break;
+        case baseNiUnNiLAutre:
+            publierTexte(pres, etapeLigne,
+                         "La base n'est ni réalisable ni optimale : le problème modifié est "
+                         "résolu à nouveau");
+            publierTexte(pres, etapeVide, "");
+            break;
+    }
+}
+
+template <class Pro, class Res, class Tab>
+Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
+                const CorrespondanceProblemes& corr, const Tab& avant, Tab& ts,
+                const PresentationRun& pres) {
+    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    const char* raison = transporterBase(avant, corr, monPro, donnees, ts);
+    if (raison != nullptr) {
+        publierBaseNonTransportable(raison, pres);
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (corr.noCoAvant[c] == 0) {
+            publierContrainteAjoutee(ts, monPro, c + 1, pres);
+        }
+    }
+    publierTableau(pres, ts, titreMisAJour);
+    const bool estRealisable = chercherLigDuale(ts) < 0;
+    const bool estOptimale = chercherCoutNegatif(ts) < 0;
+    const IssueMiseAJour issue = estRealisable
+                                     ? (estOptimale ? baseOptimale : basePrimale)
+                                     : (estOptimale ? baseDuale : baseNiUnNiLAutre);
+    publierIssueMiseAJour(issue, pres);
+    if (issue == baseNiUnNiLAutre) {
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false};
+    int noIter = 1;
+    if (issue != baseDuale || deroulerDual(ts, ctx, noIter)) {
+        conclureDernierePhase(ts, ctx, noIter);
+    }
+    return stocker<Res>(ts);
+}
+
 #endif

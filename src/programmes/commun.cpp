@@ -109,7 +109,8 @@ enum OptionLongue {
     optLargeur,
     optLatex,
     optGraphique,
-    optSimplexeDual
+    optSimplexeDual,
+    optPuis
 };
 
 const option optionsLongues[] = {
@@ -124,6 +125,7 @@ const option optionsLongues[] = {
     {"latex", required_argument, nullptr, optLatex},
     {"graphique", required_argument, nullptr, optGraphique},
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
+    {"puis", required_argument, nullptr, optPuis},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -154,6 +156,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
                  "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
+                 "      --puis FICHIER    après l'optimum, le problème modifié de FICHIER,\n"
+                 "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -270,6 +274,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optSimplexeDual:
                 options.estSimplexeDual = true;
+                break;
+            case optPuis:
+                options.puis.push_back(optarg);
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {

@@ -8,7 +8,9 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "programmes/puis.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
 #include "moteur/tableau.h"
@@ -53,6 +55,7 @@ struct OptionsSaisie {
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
     bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
+    std::vector<const char*> puis;    // --puis: the changed problems' files, in order
 };
 
 // Reads the command line of a typed-problem program (getopt_long, arguments
@@ -215,7 +218,20 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         ecrireRefusGraphique(description.nom, donnees.nbVD);
         return statutEchec;
     }
-    // The other renderers: the LaTeX document, the picture.
+    // The changed problems of --puis, each read and matched with the one
+    // before it before anything is solved.
+    std::vector<ProblemeSuivant> suivants(options.puis.size());
+    for (std::size_t i = 0; i < suivants.size(); i++) {
+        suivants[i].nomFichier = options.puis[i];
+        if (!lireProblemeSuivant(description.nom, options.estExacte, description.estFormeStandard,
+                                 suivants[i]) ||
+            !apparierProblemes(description.nom, i == 0 ? donnees : suivants[i - 1].donnees,
+                               i == 0 ? noms : suivants[i - 1].noms, suivants[i])) {
+            return statutEchec;
+        }
+    }
+    // The other renderers: the LaTeX document, the picture (the last one:
+    // it draws the first problem only).
     ObservateurRun autres[2];
     int nbAutres = 0;
     RenduLatex latex{};
@@ -230,6 +246,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
                                   calculerLargeurSortie(options.largeur), autres, nbAutres};
     publierProbleme(donnees, pres);
+    // Each changed problem: its changes, then its run from the last tableau
+    // of the run before, with its own names.
+    const auto presSuivant = [&](const ProblemeSuivant& suivant) {
+        return PresentationRun{suivant.noms.estNomme ? &suivant.noms : nullptr, true, pres.largeur,
+                               autres,
+                               nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0)};
+    };
     if (options.estExacte) {
         TableauSimplexeExact dernier{};
         const ResSimplexeExact res = options.estSimplexeDual
@@ -237,6 +260,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
                                          : resoudreProgOptLin(donnees, pres, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, true);
+        for (std::size_t i = 0; i < suivants.size(); i++) {
+            const PresentationRun presApres = presSuivant(suivants[i]);
+            publierChangements(i == 0 ? donnees : suivants[i - 1].donnees, suivants[i], presApres);
+            const ResSimplexeExact resApres = reoptimiserProgOptLin(
+                suivants[i].donnees, suivants[i].corr, dernier, presApres, dernier);
+            publierResultat(resApres, presApres);
+            publierApresResultat(resApres.etat, dernier, suivants[i].donnees, presApres,
+                                 options.estSensibilite, true);
+        }
     } else {
         const ProOptLin monPro = arrondirProgOptLin(donnees);
         TableauSimplexe dernier{};
@@ -245,6 +277,16 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
                                     : resoudreProgOptLin(monPro, donnees, pres, dernier);
         publierResultat(res, pres);
         publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite, false);
+        for (std::size_t i = 0; i < suivants.size(); i++) {
+            const PresentationRun presApres = presSuivant(suivants[i]);
+            publierChangements(i == 0 ? donnees : suivants[i - 1].donnees, suivants[i], presApres);
+            const ProOptLin monProApres = arrondirProgOptLin(suivants[i].donnees);
+            const ResSimplexe resApres = reoptimiserProgOptLin(
+                monProApres, suivants[i].donnees, suivants[i].corr, dernier, presApres, dernier);
+            publierResultat(resApres, presApres);
+            publierApresResultat(resApres.etat, dernier, suivants[i].donnees, presApres,
+                                 options.estSensibilite, false);
+        }
     }
     // The run has ended on a verdict: the documents are written now.
     std::cout.flush();

@@ -696,6 +696,9 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
         case titreRecalcule:
             ecrireLigne("Tableau recalculé à partir des données ");
             break;
+        case titreMisAJour:
+            ecrireLigne("Tableau final mis à jour ");
+            break;
     }
     afficherTableau(ts, pres.estAligne, pres.noms, pres.largeur);
     if (pres.nbAutres > 0) {
