@@ -658,9 +658,8 @@ struct CorrespondanceProblemes {
 //   dernier: receives the last tableau.
 // Returns the result; the report is not published (publierResultat).
 ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                                  const CorrespondanceProblemes& corr,
-                                  const TableauSimplexe& avant, const PresentationRun& pres,
-                                  TableauSimplexe& dernier);
+                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
+                                  const PresentationRun& pres, TableauSimplexe& dernier);
 
 // Reads the result off a tableau.
 //   ts: the tableau (read only).

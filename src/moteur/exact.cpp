@@ -370,8 +370,8 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
 
 ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
                                       TableauSimplexeExact& dernier) {
-    return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, dernier, pres);
+    return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr,
+                                                                                   dernier, pres);
 }
 
 ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,

@@ -105,9 +105,8 @@ ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& 
 }
 
 ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                                  const CorrespondanceProblemes& corr,
-                                  const TableauSimplexe& avant, const PresentationRun& pres,
-                                  TableauSimplexe& dernier) {
+                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
+                                  const PresentationRun& pres, TableauSimplexe& dernier) {
     return reoptimiser<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, corr, avant,
                                                                 dernier, pres);
 }

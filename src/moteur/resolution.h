@@ -262,8 +262,9 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
 //   raison: what follows "Contrainte K multipliée par -1" (the general form:
 //   its constant was negative).
 template <class Tab, class Pro>
-void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx,
-                           const char* raison = " multipliée par -1 : sa constante était négative") {
+void annoncerFormeGenerale(
+    const Tab& ts, const ContexteRun<Pro>& ctx,
+    const char* raison = " multipliée par -1 : sa constante était négative") {
     const PresentationRun& pres = *ctx.pres;
     if (ts.estMinimisation) {
         publierTexte(pres, etapeLigne,
@@ -861,7 +862,6 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
 template <class Pro, class Res, class Tab>
 Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
                     const PresentationRun& pres) {
-
     if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
         Res res{};
         res.etat = 'r';
@@ -1049,10 +1049,10 @@ inline void publierBaseNonTransportable(const char* raison, const PresentationRu
 
 // What the basis put into the changed problem is, and what follows.
 enum IssueMiseAJour {
-    baseOptimale,         // feasible and optimal: nothing to do
-    basePrimale,          // feasible, not optimal: the primal simplex method
-    baseDuale,            // optimal, not feasible: the dual simplex method
-    baseNiUnNiLAutre,     // neither: the changed problem solved again
+    baseOptimale,      // feasible and optimal: nothing to do
+    basePrimale,       // feasible, not optimal: the primal simplex method
+    baseDuale,         // optimal, not feasible: the dual simplex method
+    baseNiUnNiLAutre,  // neither: the changed problem solved again
 };
 
 // The line that says it: "La base reste optimale", "La base reste réalisable
@@ -1105,9 +1105,8 @@ Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
     publierTableau(pres, ts, titreMisAJour);
     const bool estRealisable = chercherLigDuale(ts) < 0;
     const bool estOptimale = chercherCoutNegatif(ts) < 0;
-    const IssueMiseAJour issue = estRealisable
-                                     ? (estOptimale ? baseOptimale : basePrimale)
-                                     : (estOptimale ? baseDuale : baseNiUnNiLAutre);
+    const IssueMiseAJour issue = estRealisable ? (estOptimale ? baseOptimale : basePrimale)
+                                               : (estOptimale ? baseDuale : baseNiUnNiLAutre);
     publierIssueMiseAJour(issue, pres);
     if (issue == baseNiUnNiLAutre) {
         return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);

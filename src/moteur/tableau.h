@@ -311,9 +311,9 @@ int chercherCoutNegatif(const Tab& ts) {
 
 // What a step of the dual simplex method did.
 enum EtapeDuale {
-    pivotDual,          // a pivot was made
-    baseRealisable,     // every basic value is >= 0: nothing to do (or a value overflowed)
-    ligneSansNegatif,   // the leaving row has no negative entry: no feasible point
+    pivotDual,         // a pivot was made
+    baseRealisable,    // every basic value is >= 0: nothing to do (or a value overflowed)
+    ligneSansNegatif,  // the leaving row has no negative entry: no feasible point
 };
 
 // One step of the dual simplex method: the leaving row (chercherLigDuale),

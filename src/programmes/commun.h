@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "moteur/tableau.h"
 #include "programmes/puis.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
-#include "moteur/tableau.h"
 
 // Exit statuses.
 constexpr int statutSucces = 0;  // the work is done, whatever the verdict
@@ -250,8 +250,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     // of the run before, with its own names.
     const auto presSuivant = [&](const ProblemeSuivant& suivant) {
         return PresentationRun{suivant.noms.estNomme ? &suivant.noms : nullptr, true, pres.largeur,
-                               autres,
-                               nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0)};
+                               autres, nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0)};
     };
     if (options.estExacte) {
         TableauSimplexeExact dernier{};

@@ -17,10 +17,10 @@
 
 // A changed problem, as read from its file.
 struct ProblemeSuivant {
-    const char* nomFichier;         // the file, as named on the command line
-    ProOptLinExact donnees;         // the problem, every number as typed
-    NomsProbleme noms;              // its names (estNomme false for answers)
-    CorrespondanceProblemes corr;   // what it is to the problem before it
+    const char* nomFichier;        // the file, as named on the command line
+    ProOptLinExact donnees;        // the problem, every number as typed
+    NomsProbleme noms;             // its names (estNomme false for answers)
+    CorrespondanceProblemes corr;  // what it is to the problem before it
 };
 
 // Reads a changed problem's file: a problem written as algebra
@@ -49,8 +49,8 @@ inline bool lireProblemeSuivant(const char* nomProgramme, bool estExacte, bool e
     suivant.noms = NomsProbleme{};
     if (estProblemeEcrit(texte.data(), texte.size())) {
         ErreurLecture erreur{};
-        if (!lireProblemeEcrit(texte.data(), texte.size(), estExacte, suivant.donnees,
-                               suivant.noms, erreur)) {
+        if (!lireProblemeEcrit(texte.data(), texte.size(), estExacte, suivant.donnees, suivant.noms,
+                               erreur)) {
             std::string message;
             ecrireErreurLecture(message, nomProgramme, suivant.nomFichier, erreur);
             std::cerr << message << std::flush;
@@ -99,9 +99,9 @@ inline std::string nommerVariableProbleme(const NomsProbleme& noms, int k) {
 
 // "la contrainte NOM", or "la contrainte K" when it has no name.
 inline std::string nommerContrainteProbleme(const NomsProbleme& noms, int c) {
-    return "la contrainte " +
-           (noms.estNomme && noms.co[c - 1][0] != '\0' ? std::string(noms.co[c - 1])
-                                                       : std::to_string(c));
+    return "la contrainte " + (noms.estNomme && noms.co[c - 1][0] != '\0'
+                                   ? std::string(noms.co[c - 1])
+                                   : std::to_string(c));
 }
 
 // Matches a changed problem with the one before it. Decision variables go
@@ -236,14 +236,15 @@ inline void publierChangements(const ProOptLinExact& avant, const ProblemeSuivan
             for (int c = 1; c <= apres.nbCo; c++) {
                 const mpq_class& a = apres.contraintes[c - 1].coeffs[k - 1];
                 if (sgn(a) != 0) {
-                    ligne += ", " + ecrireNombrePuis(a) + " dans " + nommerContrainteProbleme(noms, c);
+                    ligne +=
+                        ", " + ecrireNombrePuis(a) + " dans " + nommerContrainteProbleme(noms, c);
                 }
             }
             dire(ligne);
         } else if (avant.coeffsOpt[kAvant - 1] != apres.coeffsOpt[k - 1]) {
-            dire("Coefficient de " + nom + " dans l'objectif : " +
-                 ecrireNombrePuis(avant.coeffsOpt[kAvant - 1]) + " devient " +
-                 ecrireNombrePuis(apres.coeffsOpt[k - 1]));
+            dire("Coefficient de " + nom +
+                 " dans l'objectif : " + ecrireNombrePuis(avant.coeffsOpt[kAvant - 1]) +
+                 " devient " + ecrireNombrePuis(apres.coeffsOpt[k - 1]));
         }
     }
     for (int c = 1; c <= apres.nbCo; c++) {
@@ -255,8 +256,10 @@ inline void publierChangements(const ProOptLinExact& avant, const ProblemeSuivan
         }
         const ContrainteExacte& coAvant = avant.contraintes[cAvant - 1];
         const ContrainteExacte& coApres = apres.contraintes[c - 1];
-        const char sorteAvant = coAvant.typeCo == 's' || coAvant.typeCo == 'e' ? coAvant.typeCo : 'i';
-        const char sorteApres = coApres.typeCo == 's' || coApres.typeCo == 'e' ? coApres.typeCo : 'i';
+        const char sorteAvant =
+            coAvant.typeCo == 's' || coAvant.typeCo == 'e' ? coAvant.typeCo : 'i';
+        const char sorteApres =
+            coApres.typeCo == 's' || coApres.typeCo == 'e' ? coApres.typeCo : 'i';
         if (sorteAvant != sorteApres) {
             dire("Sens de " + nomCo + " : " + ecrireSorte(sorteAvant) + " devient " +
                  ecrireSorte(sorteApres));
