@@ -60,3 +60,12 @@ foreach(cas "retiree;production-retiree.txt" "sans-tables;production-sans-tables
   tablor_ajouter_puis(puis_${cle} STATUT 1 ERREURS ${TABLOR_DUAL_ATTENDU}/puis-${cle}.txt
                       ARGUMENTS --puis ${cas} ${production})
 endforeach()
+
+# The dual simplex method and post-optimality against the two-phase runs on
+# the GLPK comparison's typed families (built with it, where GLPK is found).
+if(COMMAND tablor_ajouter_test_glpk)
+  tablor_ajouter_test_glpk(test_dual ${CMAKE_CURRENT_SOURCE_DIR}/test_dual.cpp)
+  foreach(saveur "" "_san")
+    target_include_directories(test_dual${saveur} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endforeach()
+endif()
