@@ -647,8 +647,10 @@ struct CorrespondanceProblemes {
 // its pivots (as resoudreSimplexeDual shows them), the primal method
 // finishing when needed; or "La base n'est ni réalisable ni optimale : le
 // problème modifié est résolu à nouveau" and the run of resoudreProgOptLin.
-// When the basis cannot be put into the changed problem (the run before did
-// not end on an optimum, a constraint removed as redundant, an écart basic
+// The basis is that of the last tableau, whatever its verdict (an optimum,
+// unbounded, or no feasible point found by the dual simplex method). When it
+// cannot be put into the changed problem (the run before ended in phase 1 or
+// on imprecise floats, a constraint removed as redundant, an écart basic
 // whose constraint became an equation, an added equation, a basis singular
 // for the changed data), "La base finale ne s'applique pas au problème
 // modifié : RAISON ; il est résolu à nouveau" and the same run.

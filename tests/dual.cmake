@@ -42,7 +42,9 @@ endfunction()
 # its interval (the primal method), a constraint added that cuts off the
 # optimum (expressed in the basis, then the dual method; both modes), a
 # variable added that is worth entering; two changes in a row; the diet
-# problem typed as answers, matched by numbers.
+# problem typed as answers, matched by numbers; a problem that the dual
+# simplex method found infeasible, made feasible, taken up from its last
+# tableau.
 set(production ${PROJECT_SOURCE_DIR}/exemples/production.txt)
 foreach(cas "constante;--puis;production-constante.txt;${production}"
         "cout;--puis;production-cout.txt;${production}"
@@ -50,10 +52,18 @@ foreach(cas "constante;--puis;production-constante.txt;${production}"
         "contrainte-fractions;-f;--puis;production-contrainte.txt;${production}"
         "variable;--puis;production-variable.txt;${production}"
         "chaine-fractions;-f;--puis;production-contrainte.txt;--puis;production-suite.txt;${production}"
-        "reponses;--simplexe-dual;--puis;regime-trois-aliments-plus.txt;regime-trois-aliments.txt")
+        "reponses;--simplexe-dual;--puis;regime-trois-aliments-plus.txt;regime-trois-aliments.txt"
+        "irrealisable;--simplexe-dual;--puis;irrealisable-suite.txt;irrealisable.txt")
   list(POP_FRONT cas cle)
   tablor_ajouter_puis(puis_${cle} SORTIE ${TABLOR_DUAL_ATTENDU}/puis-${cle}.txt ARGUMENTS ${cas})
 endforeach()
+# An equation: the dual simplex method does not apply, and the problem is
+# solved as without the option (the trace of the answers' tests).
+tablor_ajouter_appel(dual_egalite tablor-saisie ENTREE ${TABLOR_SAISIE_ENTREES}/petit-general.txt
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/probleme-petit-general.txt
+                     ${TABLOR_DUAL_ATTENDU}/egalite.txt ${TABLOR_SAISIE_ATTENDU}/trace-petit-egalite.txt
+                     ARGUMENTS -q --simplexe-dual)
+
 # A constraint or a variable removed is refused before anything is solved.
 foreach(cas "retiree;production-retiree.txt" "sans-tables;production-sans-tables.txt")
   list(POP_FRONT cas cle)

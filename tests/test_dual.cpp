@@ -3,12 +3,12 @@
 // (familles_generales.h). For every problem drawn: where the dual simplex
 // method applies (no equation, every reduced cost of its first tableau >= 0),
 // its verdict and optimum equal those of the two-phase run, in both modes;
-// then, after an optimum, one random change of each kind (a constant, a
-// cost, a constraint added, a variable added, a constant and a cost at
-// once) is applied by post-optimality
-// from the final tableau, and its verdict and optimum equal those of the
-// changed problem solved from scratch, in exact arithmetic, both runs
-// exact and float.
+// then, whatever the verdict, one random change of each kind (a constant, a
+// cost, a constraint added, a variable added, a constant and a cost at once)
+// is applied by post-optimality from the last tableau (of the two-phase run,
+// or of the dual one for one problem in two where it applies), and its
+// verdict and optimum equal those of the changed problem solved from scratch
+// in exact arithmetic, the post-optimal run being exact or float.
 
 #include <gtest/gtest.h>
 
@@ -281,9 +281,13 @@ BilanDual comparerFamille(const FamilleGenerale& fam) {
                 b.nbDesaccords++;
                 signaler(fam.param.nom, noPro, "simplexe dual", exact + " / " + flottant, monPro);
             }
-        }
-        if (deuxPhases.etat != 'o') {
-            continue;
+            // One problem in two goes on from the dual run's last tableau,
+            // an infeasible one included.
+            if (noPro % 2 == 1) {
+                finalExact = tsExact;
+                finalFlottant = ts;
+                deuxPhasesFlottant = dualFlottant;
+            }
         }
         for (int s = 0; s < kNbSortesChangements; s++) {
             ProOptLin change = monPro;
@@ -306,17 +310,14 @@ BilanDual comparerFamille(const FamilleGenerale& fam) {
             {
                 Redirection r(&tampon);
                 reference = resoudreProgOptLin(donneesChangees, kPres, tsExact);
-                if (deuxPhasesFlottant.etat == 'o') {
-                    apresFlottant = reoptimiserProgOptLin(change, donneesChangees, corr,
-                                                          finalFlottant, kPres, ts);
-                }
+                apresFlottant = reoptimiserProgOptLin(change, donneesChangees, corr,
+                                                      finalFlottant, kPres, ts);
             }
             for (int k = 0; k < TamponIssues::nbIssues; k++) {
                 b.nbIssues[k] += issues.nb[k];
             }
             const std::string exact = comparerExact(apres, reference);
-            const std::string flottant =
-                deuxPhasesFlottant.etat == 'o' ? comparerFlottant(apresFlottant, reference) : "";
+            const std::string flottant = comparerFlottant(apresFlottant, reference);
             if (!exact.empty() || !flottant.empty()) {
                 b.nbDesaccords++;
                 signaler(fam.param.nom, noPro, kNomsChangements[s], exact + " / " + flottant,

@@ -934,9 +934,11 @@ inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact
 template <class Pro, class Tab>
 const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& corr,
                             const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
-    if (!estTableauValide(avant) || !avant.estTableauFinal || avant.estNonBorne ||
-        avant.estNonRealisable || avant.estImprecis || avant.noPhase == 1) {
-        return "le problème précédent n'a pas d'optimum";
+    // Any basis of the last phase will do, whatever the verdict on it: the
+    // tableau of the changed problem decides what follows. Phase 1's basis
+    // (no feasible point found) is not one of the problem's.
+    if (!estTableauValide(avant) || avant.noPhase == 1 || avant.estImprecis) {
+        return "le problème précédent n'a pas de base finale";
     }
     for (int c = 0; c < 20; c++) {
         if (avant.estRetiree[c]) {

@@ -156,7 +156,7 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
                  "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
-                 "      --puis FICHIER    après l'optimum, le problème modifié de FICHIER,\n"
+                 "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"

@@ -218,13 +218,16 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         ecrireRefusGraphique(description.nom, donnees.nbVD);
         return statutEchec;
     }
-    // The changed problems of --puis, each read and matched with the one
-    // before it before anything is solved.
+    // The changed problems of --puis, each read (in standard form for
+    // tablor-canon-saisie) and matched with the one before it, before
+    // anything is solved.
     std::vector<ProblemeSuivant> suivants(options.puis.size());
     for (std::size_t i = 0; i < suivants.size(); i++) {
         suivants[i].nomFichier = options.puis[i];
-        if (!lireProblemeSuivant(description.nom, options.estExacte, description.estFormeStandard,
-                                 suivants[i]) ||
+        if (!lireProblemeSuivant(description.nom, options.estExacte, suivants[i]) ||
+            (description.estFormeStandard &&
+             !verifierFormeStandard(description.nom, suivants[i].nomFichier, suivants[i].donnees,
+                                    suivants[i].noms)) ||
             !apparierProblemes(description.nom, i == 0 ? donnees : suivants[i - 1].donnees,
                                i == 0 ? noms : suivants[i - 1].noms, suivants[i])) {
             return statutEchec;

@@ -25,14 +25,13 @@ struct ProblemeSuivant {
 
 // Reads a changed problem's file: a problem written as algebra
 // (lireProblemeEcrit), or answers to the dialogue (saisirProblemeTape, without
-// prompts); tablor-canon-saisie refuses one that is not in standard form.
-//   nomProgramme: for the messages; estExacte: -f; estFormeStandard: the
-//   program solves the standard form only; suivant: receives the problem
-//   (nomFichier already set).
+// prompts).
+//   nomProgramme: for the messages; estExacte: -f; suivant: receives the
+//   problem (nomFichier already set).
 // Returns true when it was read; false after a message on standard error:
 // "NOM: FICHIER : RAISON" for a file that cannot be read, the place and
 // reason of a fault, or "NOM: FICHIER : saisie interrompue : fin du fichier".
-inline bool lireProblemeSuivant(const char* nomProgramme, bool estExacte, bool estFormeStandard,
+inline bool lireProblemeSuivant(const char* nomProgramme, bool estExacte,
                                 ProblemeSuivant& suivant) {
     std::ifstream fichier(suivant.nomFichier, std::ios::binary);
     std::ostringstream contenu;
@@ -73,19 +72,6 @@ inline bool lireProblemeSuivant(const char* nomProgramme, bool estExacte, bool e
         if (issue == saisieInterrompue) {
             std::cerr << nomProgramme << ": " << suivant.nomFichier
                       << " : saisie interrompue : fin du fichier" << std::endl;
-            return false;
-        }
-    }
-    if (!estFormeStandard) {
-        return true;
-    }
-    for (int c = 0; c < suivant.donnees.nbCo; c++) {
-        const ContrainteExacte& co = suivant.donnees.contraintes[c];
-        if (co.typeCo == 's' || co.typeCo == 'e' || sgn(co.cste) < 0) {
-            std::cerr << nomProgramme << ": " << suivant.nomFichier << ": contrainte " << c + 1
-                      << " : " << nomProgramme
-                      << " ne traite que la forme standard (<=, constantes positives ou nulles)"
-                      << std::endl;
             return false;
         }
     }
