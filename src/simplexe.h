@@ -636,7 +636,10 @@ struct CorrespondanceProblemes {
 // that tableau is put into the changed problem, in the form of the dual
 // simplex method (every >= constraint multiplied by -1, an écart of +1 for
 // every inequality, no artificial variable), with the écart variable of each
-// added constraint basic; each added constraint is first said and expressed
+// added constraint basic (and of an inequality whose row the run before had
+// removed as redundant: "Contrainte K, redondante, revient : ..."; an
+// equation so removed stays removed, "Contrainte K redondante : sa ligne
+// reste retirée"); each added constraint is first said and expressed
 // in the basis ("Contrainte ajoutée K : sa variable d'écart eK est de base,
 // sa ligne exprimée dans la base", then "Ligne de eK : on retranche a fois la
 // ligne de xJ" or "on ajoute"), then the tableau of that basis, every cell
@@ -650,9 +653,9 @@ struct CorrespondanceProblemes {
 // The basis is that of the last tableau, whatever its verdict (an optimum,
 // unbounded, or no feasible point found by the dual simplex method). When it
 // cannot be put into the changed problem (the run before ended in phase 1 or
-// on imprecise floats, a constraint removed as redundant, an écart basic
-// whose constraint became an equation, an added equation, a basis singular
-// for the changed data), "La base finale ne s'applique pas au problème
+// on imprecise floats, an écart basic whose constraint became an equation, an
+// added equation, a basis singular for the changed data, an equation removed
+// as redundant that the changed data make necessary), "La base finale ne s'applique pas au problème
 // modifié : RAISON ; il est résolu à nouveau" and the same run.
 //   monPro: the changed problem in floats; donnees: its numbers as typed;
 //   corr: what it is to the problem before; avant: the last tableau of the

@@ -44,7 +44,8 @@ endfunction()
 # variable added that is worth entering; two changes in a row; the diet
 # problem typed as answers, matched by numbers; a problem that the dual
 # simplex method found infeasible, made feasible, taken up from its last
-# tableau.
+# tableau; an equation removed as redundant, whose row stays removed, then
+# made an inequality, which comes back with its écart basic.
 set(production ${PROJECT_SOURCE_DIR}/exemples/production.txt)
 foreach(cas "constante;--puis;production-constante.txt;${production}"
         "cout;--puis;production-cout.txt;${production}"
@@ -53,7 +54,8 @@ foreach(cas "constante;--puis;production-constante.txt;${production}"
         "variable;--puis;production-variable.txt;${production}"
         "chaine-fractions;-f;--puis;production-contrainte.txt;--puis;production-suite.txt;${production}"
         "reponses;--simplexe-dual;--puis;regime-trois-aliments-plus.txt;regime-trois-aliments.txt"
-        "irrealisable;--simplexe-dual;--puis;irrealisable-suite.txt;irrealisable.txt")
+        "irrealisable;--simplexe-dual;--puis;irrealisable-suite.txt;irrealisable.txt"
+        "redondante-fractions;-f;--puis;redondante-c3.txt;--puis;redondante-inegalite.txt;redondante.txt")
   list(POP_FRONT cas cle)
   tablor_ajouter_puis(puis_${cle} SORTIE ${TABLOR_DUAL_ATTENDU}/puis-${cle}.txt ARGUMENTS ${cas})
 endforeach()

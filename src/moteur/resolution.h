@@ -928,21 +928,31 @@ inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact
 // Puts the basis of avant into the changed problem monPro: ts receives the
 // form of the dual simplex method (poserFormeDuale), its rows the basic
 // variables of avant in their order, then the écart of every added
-// constraint, and every cell computed from the changed data. avant may be ts
+// constraint and of every inequality whose row avant had removed as
+// redundant (estRevenue), and every cell computed from the changed data; an
+// equation removed as redundant stays removed (estRetiree). avant may be ts
 // itself: it is read whole before ts is written.
 // Returns nullptr when it was done; else why not, ts unspecified.
 template <class Pro, class Tab>
 const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& corr,
-                            const Pro& monPro, const ProOptLinExact* donnees, Tab& ts) {
+                            const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                            bool (&estRevenue)[20]) {
     // Any basis of the last phase will do, whatever the verdict on it: the
     // tableau of the changed problem decides what follows. Phase 1's basis
     // (no feasible point found) is not one of the problem's.
     if (!estTableauValide(avant) || avant.noPhase == 1 || avant.estImprecis) {
         return "le problème précédent n'a pas de base finale";
     }
-    for (int c = 0; c < 20; c++) {
-        if (avant.estRetiree[c]) {
-            return "une contrainte du problème précédent a été retirée comme redondante";
+    // A constraint whose row was removed as redundant: an equation stays
+    // removed (the changed data must leave it redundant), an inequality
+    // comes back with its écart basic.
+    bool estRetiree[20] = {};
+    for (int c = 0; c < monPro.nbCo; c++) {
+        estRevenue[c] = false;
+        const int cAvant = corr.noCoAvant[c];
+        if (cAvant >= 1 && cAvant <= 20 && avant.estRetiree[cAvant - 1]) {
+            estRetiree[c] = sorteContrainte(monPro, c, true) == egalite;
+            estRevenue[c] = !estRetiree[c];
         }
     }
     // Each basic variable in the changed problem's numbering: a decision
@@ -965,12 +975,18 @@ const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& cor
         }
         base[nbBase++] = nouveau;
     }
+    int nbRetirees = 0;
     for (int c = 0; c < monPro.nbCo; c++) {
-        if (corr.noCoAvant[c] == 0 && nbBase < 20) {
+        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < 20) {
             base[nbBase++] = -(c + 1);
         }
+        nbRetirees += estRetiree[c] ? 1 : 0;
     }
     poserFormeDuale(ts, monPro);
+    for (int c = 0; c < monPro.nbCo; c++) {
+        ts.estRetiree[c] = estRetiree[c];
+    }
+    ts.nbCo -= nbRetirees;
     if (nbBase != ts.nbCo) {
         return "une variable de base n'a pas de place dans le problème modifié";
     }
@@ -985,7 +1001,9 @@ const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& cor
         ts.tableau[p][0] = base[p];
     }
     if (!calculerTableauDeBase(ts, monPro, donnees)) {
-        return "sa matrice est singulière pour les données modifiées";
+        return nbRetirees > 0 ? "sa matrice est singulière pour les données modifiées, ou une "
+                                "égalité redondante ne l'est plus"
+                              : "sa matrice est singulière pour les données modifiées";
     }
     reprendreTableau(ts);
     ts.nbPivotsDegeneres = 0;
@@ -1000,8 +1018,10 @@ const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& cor
 // variable xJ whose coefficient a in the constraint's row is not 0, "Ligne de
 // eK : on retranche a fois la ligne de xJ" ("on ajoute |a| fois" when a < 0).
 //   ts: the tableau of the basis; noCo: the constraint (1-based).
+//   estRevenue: the constraint is not added, but comes back after its row was
+//   removed as redundant: "Contrainte K, redondante, revient : ..." instead.
 template <class Tab, class Pro>
-void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo,
+void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo, bool estRevenue,
                               const PresentationRun& pres) {
     using Nombre = NombreDe<Pro>;
     const int noEcart = chercherEcart(ts, noCo);
@@ -1012,11 +1032,16 @@ void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo,
         ajouterTexte(l, " multipliée par -1 : une contrainte >= devient <=");
         publierLigne(pres, l);
     }
-    ajouterTexte(l, "Contrainte ajoutée ");
-    Ligne nomCo{};
-    nomCo.estRetenue = true;
-    ajouterContrainte(nomCo, noCo, pres.noms);
-    ajouterCaracteres(l, nomCo.texte + 11, static_cast<std::size_t>(nomCo.longueur - 11));
+    if (estRevenue) {
+        ajouterContrainte(l, noCo, pres.noms);
+        ajouterTexte(l, ", redondante, revient");
+    } else {
+        ajouterTexte(l, "Contrainte ajoutée ");
+        Ligne nomCo{};
+        nomCo.estRetenue = true;
+        ajouterContrainte(nomCo, noCo, pres.noms);
+        ajouterCaracteres(l, nomCo.texte + 11, static_cast<std::size_t>(nomCo.longueur - 11));
+    }
     ajouterTexte(l, " : sa variable d'écart ");
     ajouterNomVar(l, ts, noEcart, pres.noms);
     ajouterTexte(l, " est de base, sa ligne exprimée dans la base");
@@ -1035,6 +1060,16 @@ void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo,
         ajouterNomVar(l, ts, v, pres.noms);
         publierLigne(pres, l);
     }
+}
+
+// "Contrainte K redondante : sa ligne reste retirée", for an equation whose
+// row the run before had removed.
+inline void publierEgaliteRetiree(int noCo, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterContrainte(l, noCo, pres.noms);
+    ajouterTexte(l, " redondante : sa ligne reste retirée");
+    publierLigne(pres, l);
 }
 
 // "La base finale ne s'applique pas au problème modifié : RAISON ; il est
@@ -1094,14 +1129,17 @@ Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
         res.etat = 'r';
         return res;
     }
-    const char* raison = transporterBase(avant, corr, monPro, donnees, ts);
+    bool estRevenue[20];
+    const char* raison = transporterBase(avant, corr, monPro, donnees, ts, estRevenue);
     if (raison != nullptr) {
         publierBaseNonTransportable(raison, pres);
         return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }
     for (int c = 0; c < monPro.nbCo; c++) {
-        if (corr.noCoAvant[c] == 0) {
-            publierContrainteAjoutee(ts, monPro, c + 1, pres);
+        if (corr.noCoAvant[c] == 0 || estRevenue[c]) {
+            publierContrainteAjoutee(ts, monPro, c + 1, estRevenue[c], pres);
+        } else if (ts.estRetiree[c]) {
+            publierEgaliteRetiree(c + 1, pres);
         }
     }
     publierTableau(pres, ts, titreMisAJour);
