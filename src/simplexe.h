@@ -122,6 +122,7 @@ enum TitreTableau {
     titreNumero,     // "Tableau no " and its number
     titreFinal,      // "Tableau final "
     titreRecalcule,  // "Tableau recalculé à partir des données "
+    titreMisAJour,   // "Tableau final mis à jour ": the last basis put into a changed problem
 };
 
 struct TableauSimplexe;
@@ -695,6 +696,75 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier);
 
+// Solves a typed problem by the dual simplex method, its steps handed to the
+// renderers of pres. The first tableau is built without artificial
+// variables: every >= constraint multiplied by -1, every inequality given an
+// écart variable of +1, basic, whose value is the constant (negative for a
+// >= constraint with a positive one). When that tableau has a negative
+// reduced cost, or the problem an equation, the method does not apply: the
+// line "Le simplexe dual ne s'applique pas : le coût réduit de xJ est
+// négatif" (or "... : la contrainte K est une égalité") and an empty line
+// are published, and the problem is solved as resoudreProgOptLin solves it.
+// Otherwise each step publishes the ratios of the dual test ("Rapports pour
+// la ligne de xK : xJ : c / |a| = r ; ... ; le plus petit est celui de
+// xJ"), the pivot ("Pivot : a, colonne de xJ, ligne de xK") and the tableau;
+// the leaving variable is the basic one with the most negative value (the
+// smallest index on ties), the entering one the column of the smallest
+// ratio among those whose entry in that row is negative (the smallest index
+// on ties). A row with no negative entry ends the run: "La ligne de xK n'a
+// pas de coefficient négatif : xK = v ne peut pas devenir positive", etat
+// 'i'. Once every basic value is >= 0 the tableau is optimal: "Tableau
+// final ". Float verdicts are certified against the numbers as typed.
+//   monPro: the problem in floats; donnees: its numbers as typed;
+//   pres: how the steps are shown; dernier: receives the last tableau.
+// Returns the result; the report is not published (publierResultat).
+ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                 const PresentationRun& pres, TableauSimplexe& dernier);
+
+// What a changed problem is to the problem before it: the number, in the
+// problem before, of each of its decision variables and constraints; 0 for
+// one that is added. Every variable and constraint of the problem before has
+// its counterpart (none is removed).
+struct CorrespondanceProblemes {
+    int noVDAvant[20];  // decision variable k+1: its number in the problem before; 0 added
+    int noCoAvant[20];  // constraint k+1: its number in the problem before; 0 added
+};
+
+// Post-optimality: solves a changed problem from the final tableau of the
+// problem before it, its steps handed to the renderers of pres. The basis of
+// that tableau is put into the changed problem, in the form of the dual
+// simplex method (every >= constraint multiplied by -1, an écart of +1 for
+// every inequality, no artificial variable), with the écart variable of each
+// added constraint basic (and of an inequality whose row the run before had
+// removed as redundant: "Contrainte K, redondante, revient : ..."; an
+// equation so removed stays removed, "Contrainte K redondante : sa ligne
+// reste retirée"); each added constraint is first said and expressed
+// in the basis ("Contrainte ajoutée K : sa variable d'écart eK est de base,
+// sa ligne exprimée dans la base", then "Ligne de eK : on retranche a fois la
+// ligne de xJ" or "on ajoute"), then the tableau of that basis, every cell
+// computed from the changed data, under "Tableau final mis à jour ". Then:
+// "La base reste optimale" and the final tableau; "La base reste réalisable
+// mais n'est plus optimale : simplexe primal" and its pivots; "La base reste
+// optimale pour les coûts mais n'est plus réalisable : simplexe dual" and
+// its pivots (as resoudreSimplexeDual shows them), the primal method
+// finishing when needed; or "La base n'est ni réalisable ni optimale : le
+// problème modifié est résolu à nouveau" and the run of resoudreProgOptLin.
+// The basis is that of the last tableau, whatever its verdict (an optimum,
+// unbounded, or no feasible point found by the dual simplex method). When it
+// cannot be put into the changed problem (the run before ended in phase 1 or
+// on imprecise floats, an écart basic whose constraint became an equation, an
+// added equation, a basis singular for the changed data, an equation removed
+// as redundant that the changed data make necessary), "La base finale ne s'applique pas au problème
+// modifié : RAISON ; il est résolu à nouveau" and the same run.
+//   monPro: the changed problem in floats; donnees: its numbers as typed;
+//   corr: what it is to the problem before; avant: the last tableau of the
+//   run before (may be dernier itself); pres: how the steps are shown;
+//   dernier: receives the last tableau.
+// Returns the result; the report is not published (publierResultat).
+ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
+                                  const PresentationRun& pres, TableauSimplexe& dernier);
+
 // Reads the result off a tableau.
 //   ts: the tableau (read only).
 // Returns the counts (the problem's, whatever rows were removed), the value of
@@ -839,6 +909,16 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
 // The same, the pivots chosen by the method of methode.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     const MethodeRun& methode, TableauSimplexeExact& dernier);
+
+// The run by the dual simplex method, as the float one above, exactly.
+ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                      TableauSimplexeExact& dernier);
+
+// Post-optimality, as the float one above, exactly.
+ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
+                                       const CorrespondanceProblemes& corr,
+                                       const TableauSimplexeExact& avant,
+                                       const PresentationRun& pres, TableauSimplexeExact& dernier);
 
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an

@@ -32,6 +32,11 @@ tablor_ajouter_test_glpk(test_glpk_general ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk
 # the programs' own solving is linked.
 foreach(saveur "" "_san")
   target_link_libraries(test_glpk_general${saveur} PRIVATE programme${saveur})
+  # The changed problems of --puis may be answers: the dialogue is linked.
+  target_sources(test_glpk_general${saveur} PRIVATE ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGeneraleExacte.cpp)
 endforeach()
 
 # Standard problems with small coefficients, scaled rows and columns, and
@@ -59,6 +64,11 @@ tablor_ajouter_test_glpk(test_glpk_sensibilite ${CMAKE_CURRENT_SOURCE_DIR}/test_
 tablor_ajouter_test_glpk(test_glpk_tape ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_tape.cpp)
 foreach(saveur "" "_san")
   target_link_libraries(test_glpk_tape${saveur} PRIVATE programme${saveur})
+  # The changed problems of --puis may be answers: the dialogue is linked.
+  target_sources(test_glpk_tape${saveur} PRIVATE ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGeneraleExacte.cpp)
 endforeach()
 # --- End of the typed decimal problems ---
 

@@ -558,6 +558,20 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const Presenta
         monPro, nullptr, dernier, pres, &methode);
 }
 
+ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
+                                      TableauSimplexeExact& dernier) {
+    return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr,
+                                                                                   dernier, pres);
+}
+
+ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
+                                       const CorrespondanceProblemes& corr,
+                                       const TableauSimplexeExact& avant,
+                                       const PresentationRun& pres, TableauSimplexeExact& dernier) {
+    return reoptimiser<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+        monPro, nullptr, corr, avant, dernier, pres);
+}
+
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }

@@ -104,3 +104,16 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
     publierRapport(res, pres);
 }
+
+ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                 const PresentationRun& pres, TableauSimplexe& dernier) {
+    return resoudreParDual<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
+                                                                    pres);
+}
+
+ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
+                                  const PresentationRun& pres, TableauSimplexe& dernier) {
+    return reoptimiser<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, corr, avant,
+                                                                dernier, pres);
+}

@@ -229,6 +229,57 @@ Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
     return ts;
 }
 
+// The form of the dual simplex method and of the post-optimal runs: no
+// artificial variable. Every >= constraint is multiplied by -1 (estInversee),
+// so that every inequality is a <= row with an écart variable of +1, basic in
+// its row, whose value is the row's constant, negative or not; an equation
+// has no écart, and its row no basic variable (column 0 holds 0). The costs
+// are phase 2's (noPhase 2), the objective row is left for the caller.
+template <class Pro, class Tab>
+void poserFormeDuale(Tab& ts, const Pro& monPro) {
+    ts = Tab{};
+    if (!commencerTableau(ts, monPro, true)) {
+        return;
+    }
+    ts.estMinimisation = monPro.typeOpt == 'm';
+    int nbVar = ts.nbVD;
+    for (int k = 0; k < ts.nbVD; k++) {
+        ts.sorteVar[k] = 'd';
+    }
+    int noVarBase[20];
+    for (int c = 0; c < ts.nbCo; c++) {
+        const SorteContrainte sorte = sorteContrainte(monPro, c, true);
+        ts.estInversee[c] = sorte == superieure;
+        noVarBase[c] = 0;
+        if (sorte != egalite) {
+            ts.sorteVar[nbVar] = 'e';
+            ts.noCoVar[nbVar] = c + 1;
+            nbVar++;
+            noVarBase[c] = nbVar;
+        }
+    }
+    ts.nbVar = nbVar;
+    for (int i = 0; i < ts.nbCo; i++) {
+        ts.tableau[i][0] = noVarBase[i];
+        for (int noVar = 0; noVar <= nbVar; noVar++) {
+            ts.tableau[i][noVar == 0 ? 2 : noVar + 2] = coefficientDonnee(monPro, ts, i + 1, noVar);
+        }
+    }
+    ts.noPhase = 2;
+    poserObjectifPhase2(ts, monPro);
+}
+
+// The first tableau of the dual simplex method: the form above, its basis
+// the écart variables, the objective row expressed in it. The problem must
+// have no equation.
+template <class Pro, class Tab>
+Tab creerPremierDual(const Pro& monPro) {
+    Tab ts;
+    poserFormeDuale(ts, monPro);
+    exprimerObjectif(ts);
+    return ts;
+}
+
 template <class Tab>
 int chercherColChasse(const Tab& ts, int noLig) {
     if (!estTableauValide(ts) || noLig < 0 || noLig >= ts.nbCo) {

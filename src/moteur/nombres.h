@@ -170,6 +170,17 @@ inline void copierErreursLigne(TableauSimplexe& ts, int i, int source) {
     }
 }
 
+// The zeros of row i written +0: a row divided by a negative pivot, as the
+// dual simplex method divides its rows, turns its zeros into -0, which a
+// student would read as a value.
+inline void effacerZerosNegatifs(TableauSimplexe& ts, int i) {
+    for (float& cellule : ts.tableau[i]) {
+        if (cellule == 0.0f) {
+            cellule = 0.0f;
+        }
+    }
+}
+
 // The variable number stored in column 0 of row i, truncated; a value that an
 // int cannot hold (NaN included) gives -1 rather than undefined behaviour.
 inline int versEntier(float valeur) {
@@ -252,6 +263,8 @@ inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
 }
 
 inline void copierErreursLigne(TableauSimplexeExact&, int, int) {}
+
+inline void effacerZerosNegatifs(TableauSimplexeExact&, int) {}
 
 // The variable number of an exact cell; -1 when it is not an int.
 inline int versEntier(const mpq_class& valeur) {

@@ -293,8 +293,12 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
 // constraints multiplied by -1, the écart and the artificial variables (with
 // their constraints, for a typed problem); then an empty line, and, for a
 // typed problem, the standard form.
+//   raison: what follows "Contrainte K multipliée par -1" (the general form:
+//   its constant was negative).
 template <class Tab, class Pro>
-void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
+void annoncerFormeGenerale(
+    const Tab& ts, const ContexteRun<Pro>& ctx,
+    const char* raison = " multipliée par -1 : sa constante était négative") {
     const PresentationRun& pres = *ctx.pres;
     if (ts.estMinimisation) {
         publierTexte(pres, etapeLigne,
@@ -305,7 +309,7 @@ void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
     for (int c = 0; c < ts.nbCo; c++) {
         if (ts.estInversee[c]) {
             ajouterContrainte(l, c + 1, pres.noms);
-            ajouterTexte(l, " multipliée par -1 : sa constante était négative");
+            ajouterTexte(l, raison);
             publierLigne(pres, l);
         }
     }
@@ -347,42 +351,139 @@ void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx) {
     }
 }
 
-// The row of the most negative basic value, the lowest row on ties; -1 when
-// every basic value is >= 0 (beyond its bound).
-template <class Tab>
-int chercherLigNegative(const Tab& ts) {
-    int noLig = -1;
-    for (int i = 0; i < ts.nbCo; i++) {
-        if (estSurementNegatif(ts, i, 2) &&
-            (noLig < 0 || ts.tableau[i][2] < ts.tableau[noLig][2])) {
-            noLig = i;
-        }
+// ---------------------------------------------------------------------------
+// Trace of the dual simplex method: one function per kind of line, taking
+// the tableau and the numbers of the rows and columns it names.
+// ---------------------------------------------------------------------------
+
+// A number inside a line: a float as the tableaux write it; an exact number
+// that is not an integer in parentheses, "(2/3)", so that a fraction reads
+// apart from the "/" of a ratio.
+inline void ajouterNombreEnLigne(Ligne& l, float valeur, bool = false) { ajouterNombre(l, valeur); }
+inline void ajouterNombreEnLigne(Ligne& l, const mpq_class& valeur, bool estArrondi = false) {
+    if (estArrondi) {
+        ajouterNombre(l, valeur, true);
+        return;
     }
-    return noLig;
+    const bool estEntier = valeur.get_den() == 1;
+    if (!estEntier) {
+        ajouterTexte(l, "(");
+    }
+    ajouterNombre(l, valeur);
+    if (!estEntier) {
+        ajouterTexte(l, ")");
+    }
 }
 
-// The entering column of a dual pivot on row noLig: among the columns whose
-// entry in that row is negative, the one with the smallest ratio of its
-// reduced cost (0 when below 0) to the entry's magnitude, the lowest column
-// on ties; -1 when there is none.
+// "Base non réalisable pour les données : xK est négative, pivot du simplexe
+// dual": the repair of a recomputed tableau, before its pivot on row noLig.
 template <class Tab>
-int chercherColDuale(const Tab& ts, int noLig) {
+void publierRepriseDuale(const Tab& ts, int noLig, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Base non réalisable pour les données : ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " est négative, pivot du simplexe dual");
+    publierLigne(pres, l);
+}
+
+// "Rapports pour la ligne de x4 : x1 : 2 / 3 = 0.666667 ; x2 : 1 / 2 = 0.5 ;
+// le plus petit est celui de x2": every column whose entry in row noLig is
+// negative, its reduced cost, the magnitude of its entry and their ratio,
+// then the column chosen, noCol; "(à égalité, le plus petit indice)" after
+// it when another column has the same ratio.
+template <class Tab>
+void publierRapportsDuals(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
     using Nombre = NombreDe<Tab>;
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Rapports pour la ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " : ");
     const int n = nbVariables(ts);
-    int noCol = -1;
-    Nombre rapportMin = 0;
+    bool estEgalite = false;
+    const Nombre rapportMin = rapportDual(ts, noLig, noCol);
     for (int j = 3; j <= n + 2; j++) {
         if (!estSurementNegatif(ts, noLig, j)) {
             continue;
         }
-        const Nombre cout = ts.tableau[ts.nbCo][j] < 0 ? Nombre(0) : Nombre(ts.tableau[ts.nbCo][j]);
-        const Nombre rapport = cout / valeurAbsolue(Nombre(ts.tableau[noLig][j]));
-        if (noCol < 0 || rapport < rapportMin) {
-            noCol = j;
-            rapportMin = rapport;
-        }
+        const Nombre rapport = rapportDual(ts, noLig, j);
+        estEgalite = estEgalite || (j != noCol && rapport == rapportMin);
+        ajouterNomVar(l, ts, j - 2, pres.noms);
+        ajouterTexte(l, " : ");
+        ajouterNombreEnLigne(l, coutReduitDual(ts, j), estArrondi(pres));
+        ajouterTexte(l, " / ");
+        ajouterNombreEnLigne(l, valeurAbsolue(Nombre(ts.tableau[noLig][j])), estArrondi(pres));
+        ajouterTexte(l, " = ");
+        ajouterNombreEnLigne(l, rapport, estArrondi(pres));
+        ajouterTexte(l, " ; ");
     }
-    return noCol;
+    ajouterTexte(l, "le plus petit est celui de ");
+    ajouterNomVar(l, ts, noCol - 2, pres.noms);
+    if (estEgalite) {
+        ajouterTexte(l, " (à égalité, le plus petit indice)");
+    }
+    publierLigne(pres, l);
+}
+
+// "Pivot : -3, colonne de x1, ligne de x4".
+template <class Tab>
+void publierPivotDual(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Pivot : ");
+    ajouterNombreEnLigne(l, ts.tableau[noLig][noCol], estArrondi(pres));
+    ajouterTexte(l, ", colonne de ");
+    ajouterNomVar(l, ts, noCol - 2, pres.noms);
+    ajouterTexte(l, ", ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    publierLigne(pres, l);
+}
+
+// "La ligne de x4 n'a pas de coefficient négatif : x4 = -3 ne peut pas
+// devenir positive".
+template <class Tab>
+void publierLigneSansNegatif(const Tab& ts, int noLig, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "La ligne de ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " n'a pas de coefficient négatif : ");
+    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
+    ajouterTexte(l, " = ");
+    ajouterNombreEnLigne(l, ts.tableau[noLig][2], estArrondi(pres));
+    ajouterTexte(l, " ne peut pas devenir positive");
+    publierLigne(pres, l);
+}
+
+// "Le simplexe dual ne s'applique pas : le coût réduit de x2 est négatif"
+// (column noCol of ts), or, noCol 0, "... : la contrainte K est une égalité"
+// (constraint noCo, 1-based, named when it has a name); then an empty line.
+template <class Tab>
+void publierDualNonApplicable(const Tab& ts, int noCol, int noCo, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Le simplexe dual ne s'applique pas : ");
+    if (noCol > 0) {
+        ajouterTexte(l, "le coût réduit de ");
+        ajouterNomVar(l, ts, noCol - 2, pres.noms);
+        ajouterTexte(l, " est négatif");
+    } else {
+        ajouterTexte(l, "la c");
+        Ligne nomCo{};
+        nomCo.estRetenue = true;
+        ajouterContrainte(nomCo, noCo, pres.noms);
+        ajouterCaracteres(l, nomCo.texte + 1, static_cast<std::size_t>(nomCo.longueur - 1));
+        ajouterTexte(l, " est une égalité");
+    }
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
+}
+
+// "Simplexe dual : tous les coûts réduits sont positifs ou nuls", before the
+// first tableau of a run by the dual simplex method.
+inline void publierDualApplicable(const PresentationRun& pres) {
+    publierTexte(pres, etapeTitre, "Simplexe dual : tous les coûts réduits sont positifs ou nuls");
 }
 
 // A tableau recomputed from the data whose basis the exact data make
@@ -396,23 +497,22 @@ template <class Tab, class Pro>
 bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
     for (int nbPivots = 0;; nbPivots++) {
-        const int noLig = chercherLigNegative(ts);
-        if (noLig < 0) {
+        if (chercherLigDuale(ts) < 0) {
             return true;
         }
-        const int noCol = chercherColDuale(ts, noLig);
-        if (noCol < 0 || nbPivots >= 2 * ts.nbCo) {
+        if (nbPivots >= 2 * ts.nbCo) {
             return false;
         }
-        Ligne l{};
-        l.estRetenue = true;
-        ajouterTexte(l, "Base non réalisable pour les données : ");
-        ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-        ajouterTexte(l, " est négative, pivot du simplexe dual");
-        publierLigne(pres, l);
         PivotDe<NombreDe<Tab>> pivot;
-        lirePivot(ts, noLig, noCol, pivot);
-        pivoter(ts, noLig, noCol);
+        const auto annoncer = [&](int noLig, int noCol) {
+            if (noCol >= 0) {
+                publierRepriseDuale(ts, noLig, pres);
+                lirePivot(ts, noLig, noCol, pivot);
+            }
+        };
+        if (calculerSuivantDual(ts, annoncer) != pivotDual) {
+            return false;
+        }
         ctx.nbPivots++;
         noIter++;
         publierTableau(pres, ts, titreNumero, noIter, &pivot);
@@ -599,19 +699,11 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     }
 }
 
-// The single run, or phase 2: its first tableau, its pivots, then its final
-// tableau or the variable that can grow without limit.
+// The primal pivots of the last phase from the tableau numbered noIter, then
+// its final tableau or the variable that can grow without limit.
 template <class Tab, class Pro>
-void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
+void conclureDernierePhase(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     const PresentationRun& pres = *ctx.pres;
-    annoncerRegle(ctx);
-    publierLigneZ(pres, ts);
-    publierTableau(pres, ts, titrePremier);
-    // Phase 2's objective row is computed: its errors are measured too.
-    if (ts.noPhase == 2) {
-        suivreDerive(ts, ctx);
-    }
-    int noIter = 1;
     if (!derouler(ts, ctx, noIter)) {
         return;
     }
@@ -625,6 +717,133 @@ void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     } else {
         publierTableau(pres, ts, titreFinal);
     }
+}
+
+// Float runs: the verdict of the dual test (row noLig has a negative value
+// and no negative entry) checked on the exact tableau of the basis. When the
+// exact row says otherwise, the tableau is replaced by the exact one,
+// rounded, at most nbRecalculsMax times in a run. Exact runs: it holds.
+inline IssueControle controlerLigneSansNegatif(TableauSimplexe& ts, int noLig,
+                                               const ProOptLin& monPro,
+                                               const ProOptLinExact* donnees, int& nbRecalculs) {
+    TableauSimplexeExact exact;
+    bool estCalcule = false;
+    if (donnees != nullptr) {
+        estCalcule = calculerTableauExactDeBase(ts, *donnees, exact);
+    } else {
+        estCalcule = calculerTableauExactDeBase(ts, convertirProgOptLinExact(monPro), exact);
+    }
+    if (!estCalcule) {
+        ts.estImprecis = true;
+        return controleImpossible;
+    }
+    bool estTenu = sgn(exact.tableau[noLig][2]) < 0;
+    for (int j = 3; j <= nbVariables(exact) + 2; j++) {
+        estTenu = estTenu && sgn(exact.tableau[noLig][j]) >= 0;
+    }
+    if (estTenu) {
+        return verdictTenu;
+    }
+    if (nbRecalculs >= nbRecalculsMax) {
+        ts.estImprecis = true;
+        return controleImpossible;
+    }
+    nbRecalculs++;
+    arrondirTableauExact(exact, ts);
+    reprendreTableau(ts);
+    return tableauRecalcule;
+}
+inline IssueControle controlerLigneSansNegatif(TableauSimplexeExact&, int, const ProOptLinExact&,
+                                               const ProOptLinExact*, int&) {
+    return verdictTenu;
+}
+
+// Pivots of the dual simplex method from the tableau numbered noIter, each
+// after its ratios and its pivot, until every basic value is >= 0 (returns
+// true: the caller goes on with the primal method, which finds the tableau
+// optimal and checks it), or until a row shows that no point is feasible
+// (estNonRealisable), or a verdict could not be made to hold (estImprecis):
+// returns false, the run ends there. The lines of the smallest-index rule
+// are the primal run's.
+template <class Tab, class Pro>
+bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
+    const PresentationRun& pres = *ctx.pres;
+    for (;;) {
+        const bool parIndiceMin = estRegleIndiceMin(ts);
+        const int nbDegeneres = ts.nbPivotsDegeneres;
+        int noLigSansNegatif = -1;
+        int noLigPivot = -1;
+        const int limite = pres.nbTableauxMax;
+        if (limite > 0 && ctx.nbPivots + 1 >= limite && chercherLigDuale(ts) >= 0) {
+            publierLigneNumero(pres, "Limite de ", limite,
+                               " tableaux atteinte : calcul arrêté (--max-tableaux N pour la "
+                               "changer ; une autre règle de pivot peut en demander moins)");
+            ctx.estArrete = true;
+            return false;
+        }
+        PivotDe<NombreDe<Tab>> pivot;
+        const auto annoncer = [&](int noLig, int noCol) {
+            noLigPivot = noLig;
+            if (noCol < 0) {
+                noLigSansNegatif = noLig;
+                return;
+            }
+            lirePivot(ts, noLig, noCol, pivot);
+            if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
+                publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
+                                   " pivots de suite sans changement de la valeur de la "
+                                   "fonction objectif");
+                ctx.estRegleAnnoncee = true;
+            } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
+                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
+                ctx.estRegleAnnoncee = false;
+            }
+            publierRapportsDuals(ts, noLig, noCol, pres);
+            publierPivotDual(ts, noLig, noCol, pres);
+        };
+        switch (calculerSuivantDual(ts, annoncer)) {
+            case pivotDual:
+                effacerZerosNegatifs(ts, noLigPivot);
+                ctx.nbPivots++;
+                noIter++;
+                publierTableau(pres, ts, titreNumero, noIter, &pivot);
+                suivreDerive(ts, ctx);
+                break;
+            case baseRealisable:
+                return true;
+            case ligneSansNegatif:
+                switch (controlerLigneSansNegatif(ts, noLigSansNegatif, *ctx.monPro, ctx.donnees,
+                                                  ctx.nbRecalculs)) {
+                    case verdictTenu:
+                    case verdictCorrige:
+                        publierLigneSansNegatif(ts, noLigSansNegatif, pres);
+                        ts.estNonRealisable = true;
+                        return false;
+                    case tableauRecalcule:
+                        publierTableau(pres, ts, titreRecalcule);
+                        break;
+                    case controleImpossible:
+                        return false;
+                }
+                break;
+        }
+    }
+}
+
+// The single run, or phase 2: its first tableau, its pivots, then its final
+// tableau or the variable that can grow without limit.
+template <class Tab, class Pro>
+void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
+    const PresentationRun& pres = *ctx.pres;
+    annoncerRegle(ctx);
+    publierLigneZ(pres, ts);
+    publierTableau(pres, ts, titrePremier);
+    // Phase 2's objective row is computed: its errors are measured too.
+    if (ts.noPhase == 2) {
+        suivreDerive(ts, ctx);
+    }
+    int noIter = 1;
+    conclureDernierePhase(ts, ctx, noIter);
 }
 
 // Phase 1: minimises the sum of the artificial variables; then, when it is 0,
@@ -834,6 +1053,310 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
         return resoudreStandard<Pro, Res, Tab>(monPro, donnees, ts, pres, methode);
     }
     return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, true, ts, pres, methode);
+}
+
+// The run by the dual simplex method: the first tableau of the dual form
+// (creerPremierDual) when every reduced cost is >= 0 and no constraint is an
+// equation; else the line that says why not, and the run as typed
+// (resoudreTelQuel).
+template <class Pro, class Res, class Tab>
+Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                    const PresentationRun& pres) {
+    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    ts = creerPremierDual<Pro, Tab>(monPro);
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (sorteContrainte(monPro, c, true) == egalite) {
+            publierDualNonApplicable(ts, 0, c + 1, pres);
+            return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+        }
+    }
+    const int noColNegative = chercherCoutNegatif(ts);
+    if (noColNegative >= 0) {
+        publierDualNonApplicable(ts, noColNegative, 0, pres);
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, nullptr};
+    annoncerFormeGenerale(ts, ctx, " multipliée par -1 : une contrainte >= devient <=");
+    publierDualApplicable(pres);
+    publierTableau(pres, ts, titrePremier);
+    int noIter = 1;
+    if (deroulerDual(ts, ctx, noIter)) {
+        conclureDernierePhase(ts, ctx, noIter);
+    }
+    return conclureRun<Res>(ts, ctx);
+}
+
+// ---------------------------------------------------------------------------
+// Post-optimality: a changed problem solved from the final basis of the
+// problem before it
+// ---------------------------------------------------------------------------
+
+// The écart variable of constraint noCo (1-based) in ts; 0 when it has none.
+template <class Tab>
+int chercherEcart(const Tab& ts, int noCo) {
+    const int n = nbVariables(ts);
+    for (int k = ts.nbVD + 1; k <= n; k++) {
+        const char sorte = sorteVariable(ts, k);
+        if ((sorte == 'e' || sorte == 's') && noCoVariable(ts, k) == noCo) {
+            return k;
+        }
+    }
+    return 0;
+}
+
+// The tableau of the basis of ts computed from the data: for a float
+// tableau, exactly, then rounded. Returns false, ts unspecified, when the
+// basis is singular for the data.
+inline bool calculerTableauDeBase(TableauSimplexe& ts, const ProOptLin& monPro,
+                                  const ProOptLinExact* donnees) {
+    return remplacerParTableauExact(ts, monPro, donnees);
+}
+inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact& monPro,
+                                  const ProOptLinExact*) {
+    TableauSimplexeExact exact;
+    if (!calculerTableauExactDeBase(ts, monPro, exact)) {
+        return false;
+    }
+    ts = exact;
+    return true;
+}
+
+// Puts the basis of avant into the changed problem monPro: ts receives the
+// form of the dual simplex method (poserFormeDuale), its rows the basic
+// variables of avant in their order, then the écart of every added
+// constraint and of every inequality whose row avant had removed as
+// redundant (estRevenue), and every cell computed from the changed data; an
+// equation removed as redundant stays removed (estRetiree). avant may be ts
+// itself: it is read whole before ts is written.
+// Returns nullptr when it was done; else why not, ts unspecified.
+template <class Pro, class Tab>
+const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& corr,
+                            const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
+                            bool (&estRevenue)[20]) {
+    // Any basis of the last phase will do, whatever the verdict on it: the
+    // tableau of the changed problem decides what follows. Phase 1's basis
+    // (no feasible point found) is not one of the problem's.
+    if (!estTableauValide(avant) || avant.noPhase == 1 || avant.estImprecis) {
+        return "le problème précédent n'a pas de base finale";
+    }
+    // A constraint whose row was removed as redundant: an equation stays
+    // removed (the changed data must leave it redundant), an inequality
+    // comes back with its écart basic.
+    bool estRetiree[20] = {};
+    for (int c = 0; c < monPro.nbCo; c++) {
+        estRevenue[c] = false;
+        const int cAvant = corr.noCoAvant[c];
+        if (cAvant >= 1 && cAvant <= 20 && avant.estRetiree[cAvant - 1]) {
+            estRetiree[c] = sorteContrainte(monPro, c, true) == egalite;
+            estRevenue[c] = !estRetiree[c];
+        }
+    }
+    // Each basic variable in the changed problem's numbering: a decision
+    // variable's number, or minus the constraint of an écart, whose number
+    // the form gives.
+    int base[20];
+    int nbBase = 0;
+    for (int r = 0; r < avant.nbCo; r++) {
+        const int v = noVarLigne(avant, r);
+        const char sorte = sorteVariable(avant, v);
+        int nouveau = 0;
+        for (int k = 0; k < monPro.nbVD && sorte == 'd'; k++) {
+            nouveau = corr.noVDAvant[k] == v ? k + 1 : nouveau;
+        }
+        for (int c = 0; c < monPro.nbCo && (sorte == 'e' || sorte == 's'); c++) {
+            nouveau = corr.noCoAvant[c] == noCoVariable(avant, v) ? -(c + 1) : nouveau;
+        }
+        if (nouveau == 0) {
+            return "une variable de base n'a pas de place dans le problème modifié";
+        }
+        base[nbBase++] = nouveau;
+    }
+    int nbRetirees = 0;
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < 20) {
+            base[nbBase++] = -(c + 1);
+        }
+        nbRetirees += estRetiree[c] ? 1 : 0;
+    }
+    poserFormeDuale(ts, monPro);
+    for (int c = 0; c < monPro.nbCo; c++) {
+        ts.estRetiree[c] = estRetiree[c];
+    }
+    ts.nbCo -= nbRetirees;
+    if (nbBase != ts.nbCo) {
+        return "une variable de base n'a pas de place dans le problème modifié";
+    }
+    for (int p = 0; p < nbBase; p++) {
+        if (base[p] < 0) {
+            base[p] = chercherEcart(ts, -base[p]);
+            if (base[p] == 0) {
+                return "l'écart de base d'une contrainte devenue égalité, ou une égalité ajoutée, "
+                       "n'a pas de colonne";
+            }
+        }
+        ts.tableau[p][0] = base[p];
+    }
+    if (!calculerTableauDeBase(ts, monPro, donnees)) {
+        return nbRetirees > 0 ? "sa matrice est singulière pour les données modifiées, ou une "
+                                "égalité redondante ne l'est plus"
+                              : "sa matrice est singulière pour les données modifiées";
+    }
+    reprendreTableau(ts);
+    ts.nbPivotsDegeneres = 0;
+    ts.estNonRealisable = false;
+    ts.estImprecis = false;
+    return nullptr;
+}
+
+// "Contrainte ajoutée K : sa variable d'écart eK est de base, sa ligne
+// exprimée dans la base", after "Contrainte K multipliée par -1 : une
+// contrainte >= devient <=" for a >= constraint; then, for every basic
+// variable xJ whose coefficient a in the constraint's row is not 0, "Ligne de
+// eK : on retranche a fois la ligne de xJ" ("on ajoute |a| fois" when a < 0).
+//   ts: the tableau of the basis; noCo: the constraint (1-based).
+//   estRevenue: the constraint is not added, but comes back after its row was
+//   removed as redundant: "Contrainte K, redondante, revient : ..." instead.
+template <class Tab, class Pro>
+void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo, bool estRevenue,
+                              const PresentationRun& pres) {
+    using Nombre = NombreDe<Pro>;
+    const int noEcart = chercherEcart(ts, noCo);
+    Ligne l{};
+    l.estRetenue = true;
+    if (ts.estInversee[noCo - 1]) {
+        ajouterContrainte(l, noCo, pres.noms);
+        ajouterTexte(l, " multipliée par -1 : une contrainte >= devient <=");
+        publierLigne(pres, l);
+    }
+    if (estRevenue) {
+        ajouterContrainte(l, noCo, pres.noms);
+        ajouterTexte(l, ", redondante, revient");
+    } else {
+        ajouterTexte(l, "Contrainte ajoutée ");
+        Ligne nomCo{};
+        nomCo.estRetenue = true;
+        ajouterContrainte(nomCo, noCo, pres.noms);
+        ajouterCaracteres(l, nomCo.texte + 11, static_cast<std::size_t>(nomCo.longueur - 11));
+    }
+    ajouterTexte(l, " : sa variable d'écart ");
+    ajouterNomVar(l, ts, noEcart, pres.noms);
+    ajouterTexte(l, " est de base, sa ligne exprimée dans la base");
+    publierLigne(pres, l);
+    for (int r = 0; r < ts.nbCo; r++) {
+        const int v = noVarLigne(ts, r);
+        const Nombre a = coefficientDonnee(monPro, ts, noCo, v);
+        if (v == noEcart || a == 0) {
+            continue;
+        }
+        ajouterTexte(l, "Ligne de ");
+        ajouterNomVar(l, ts, noEcart, pres.noms);
+        ajouterTexte(l, a < 0 ? " : on ajoute " : " : on retranche ");
+        ajouterNombreEnLigne(l, valeurAbsolue(a), estArrondi(pres));
+        ajouterTexte(l, " fois la ligne de ");
+        ajouterNomVar(l, ts, v, pres.noms);
+        publierLigne(pres, l);
+    }
+}
+
+// "Contrainte K redondante : sa ligne reste retirée", for an equation whose
+// row the run before had removed.
+inline void publierEgaliteRetiree(int noCo, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterContrainte(l, noCo, pres.noms);
+    ajouterTexte(l, " redondante : sa ligne reste retirée");
+    publierLigne(pres, l);
+}
+
+// "La base finale ne s'applique pas au problème modifié : RAISON ; il est
+// résolu à nouveau", then an empty line.
+inline void publierBaseNonTransportable(const char* raison, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "La base finale ne s'applique pas au problème modifié : ");
+    ajouterTexte(l, raison);
+    ajouterTexte(l, " ; il est résolu à nouveau");
+    publierLigne(pres, l);
+    publierTexte(pres, etapeVide, "");
+}
+
+// What the basis put into the changed problem is, and what follows.
+enum IssueMiseAJour {
+    baseOptimale,      // feasible and optimal: nothing to do
+    basePrimale,       // feasible, not optimal: the primal simplex method
+    baseDuale,         // optimal, not feasible: the dual simplex method
+    baseNiUnNiLAutre,  // neither: the changed problem solved again
+};
+
+// The line that says it: "La base reste optimale", "La base reste réalisable
+// mais n'est plus optimale : simplexe primal", "La base reste optimale pour
+// les coûts mais n'est plus réalisable : simplexe dual", "La base n'est ni
+// réalisable ni optimale : le problème modifié est résolu à nouveau" (then an
+// empty line).
+inline void publierIssueMiseAJour(IssueMiseAJour issue, const PresentationRun& pres) {
+    switch (issue) {
+        case baseOptimale:
+            publierTexte(pres, etapeLigne, "La base reste optimale");
+            break;
+        case basePrimale:
+            publierTexte(pres, etapeLigne,
+                         "La base reste réalisable mais n'est plus optimale : simplexe primal");
+            break;
+        case baseDuale:
+            publierTexte(pres, etapeLigne,
+                         "La base reste optimale pour les coûts mais n'est plus réalisable : "
+                         "simplexe dual");
+            break;
+        case baseNiUnNiLAutre:
+            publierTexte(pres, etapeLigne,
+                         "La base n'est ni réalisable ni optimale : le problème modifié est "
+                         "résolu à nouveau");
+            publierTexte(pres, etapeVide, "");
+            break;
+    }
+}
+
+template <class Pro, class Res, class Tab>
+Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
+                const CorrespondanceProblemes& corr, const Tab& avant, Tab& ts,
+                const PresentationRun& pres) {
+    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+        Res res{};
+        res.etat = 'r';
+        return res;
+    }
+    bool estRevenue[20];
+    const char* raison = transporterBase(avant, corr, monPro, donnees, ts, estRevenue);
+    if (raison != nullptr) {
+        publierBaseNonTransportable(raison, pres);
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    for (int c = 0; c < monPro.nbCo; c++) {
+        if (corr.noCoAvant[c] == 0 || estRevenue[c]) {
+            publierContrainteAjoutee(ts, monPro, c + 1, estRevenue[c], pres);
+        } else if (ts.estRetiree[c]) {
+            publierEgaliteRetiree(c + 1, pres);
+        }
+    }
+    publierTableau(pres, ts, titreMisAJour);
+    const bool estRealisable = chercherLigDuale(ts) < 0;
+    const bool estOptimale = chercherCoutNegatif(ts) < 0;
+    const IssueMiseAJour issue = estRealisable ? (estOptimale ? baseOptimale : basePrimale)
+                                               : (estOptimale ? baseDuale : baseNiUnNiLAutre);
+    publierIssueMiseAJour(issue, pres);
+    if (issue == baseNiUnNiLAutre) {
+        return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
+    }
+    ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, nullptr};
+    int noIter = 1;
+    if (issue != baseDuale || deroulerDual(ts, ctx, noIter)) {
+        conclureDernierePhase(ts, ctx, noIter);
+    }
+    return stocker<Res>(ts);
 }
 
 #endif

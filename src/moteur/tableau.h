@@ -354,4 +354,143 @@ void exprimerObjectif(Tab& ts) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The dual simplex method's step: on a tableau whose reduced costs are all
+// >= 0, a basic variable below 0 leaves, and the entering column keeps every
+// reduced cost >= 0. The runs by the dual simplex method, the repair of a
+// recomputed tableau that the exact data make infeasible, and the
+// post-optimal runs take the same step.
+// ---------------------------------------------------------------------------
+
+// The leaving row of a dual pivot: the basic variable with the most negative
+// value (beyond its bound), the smallest variable number on ties; once the
+// smallest-index rule has taken over (estRegleIndiceMin), the negative one
+// with the smallest variable number, which cannot cycle. -1 when every basic
+// value is >= 0.
+template <class Tab>
+int chercherLigDuale(const Tab& ts) {
+    if (!estTableauValide(ts)) {
+        return -1;
+    }
+    const bool indiceMin = estRegleIndiceMin(ts);
+    int noLig = -1;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (!estSurementNegatif(ts, i, 2)) {
+            continue;
+        }
+        if (noLig < 0) {
+            noLig = i;
+            continue;
+        }
+        const bool plusPetitIndice = noVarLigne(ts, i) < noVarLigne(ts, noLig);
+        if (indiceMin ? plusPetitIndice
+                      : (ts.tableau[i][2] < ts.tableau[noLig][2] ||
+                         (ts.tableau[i][2] == ts.tableau[noLig][2] && plusPetitIndice))) {
+            noLig = i;
+        }
+    }
+    return noLig;
+}
+
+// The reduced cost of column j as the dual ratio test reads it: 0 when it is
+// below 0 (rounding noise of a float tableau, which the test cannot use).
+template <class Tab>
+NombreDe<Tab> coutReduitDual(const Tab& ts, int j) {
+    using Nombre = NombreDe<Tab>;
+    return ts.tableau[ts.nbCo][j] < 0 ? Nombre(0) : Nombre(ts.tableau[ts.nbCo][j]);
+}
+
+// The ratio of the dual test for column j of row noLig: |reduced cost /
+// entry|, the entry being negative.
+template <class Tab>
+NombreDe<Tab> rapportDual(const Tab& ts, int noLig, int j) {
+    using Nombre = NombreDe<Tab>;
+    return coutReduitDual(ts, j) / valeurAbsolue(Nombre(ts.tableau[noLig][j]));
+}
+
+// The entering column of a dual pivot on row noLig: among the columns whose
+// entry in that row is negative (beyond its bound), the one with the smallest
+// ratio (rapportDual), the lowest column on ties; -1 when there is none.
+template <class Tab>
+int chercherColDuale(const Tab& ts, int noLig) {
+    using Nombre = NombreDe<Tab>;
+    if (!estTableauValide(ts) || noLig < 0 || noLig >= ts.nbCo) {
+        return -1;
+    }
+    const int n = nbVariables(ts);
+    int noCol = -1;
+    Nombre rapportMin = 0;
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estSurementNegatif(ts, noLig, j)) {
+            continue;
+        }
+        const Nombre rapport = rapportDual(ts, noLig, j);
+        if (noCol < 0 || rapport < rapportMin) {
+            noCol = j;
+            rapportMin = rapport;
+        }
+    }
+    return noCol;
+}
+
+// Every reduced cost is >= 0 (none negative beyond its bound): the tableau is
+// dual feasible. Returns the first column whose reduced cost is negative, or
+// -1 when there is none.
+template <class Tab>
+int chercherCoutNegatif(const Tab& ts) {
+    const int n = nbVariables(ts);
+    for (int j = 3; j <= n + 2; j++) {
+        if (estSurementNegatif(ts, ts.nbCo, j)) {
+            return j;
+        }
+    }
+    return -1;
+}
+
+// What a step of the dual simplex method did.
+enum EtapeDuale {
+    pivotDual,         // a pivot was made
+    baseRealisable,    // every basic value is >= 0: nothing to do (or a value overflowed)
+    ligneSansNegatif,  // the leaving row has no negative entry: no feasible point
+};
+
+// One step of the dual simplex method: the leaving row (chercherLigDuale),
+// the entering column (chercherColDuale), annoncer(noLig, noCol) called with
+// both before anything changes (noCol -1 when the row has no negative entry),
+// then the pivot and the count of degenerate pivots (the objective value
+// unchanged). Marks nothing: the caller concludes.
+template <class Tab, class Annoncer>
+EtapeDuale calculerSuivantDual(Tab& ts, Annoncer&& annoncer) {
+    if (!estTableauValide(ts)) {
+        return baseRealisable;
+    }
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return baseRealisable;
+        }
+    }
+    const int noLig = chercherLigDuale(ts);
+    if (noLig < 0) {
+        return baseRealisable;
+    }
+    const int noCol = chercherColDuale(ts, noLig);
+    annoncer(noLig, noCol);
+    if (noCol < 0) {
+        return ligneSansNegatif;
+    }
+    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
+    pivoter(ts, noLig, noCol);
+    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
+        ts.nbPivotsDegeneres++;
+    } else {
+        ts.nbPivotsDegeneres = 0;
+    }
+    return pivotDual;
+}
+
+template <class Tab>
+EtapeDuale calculerSuivantDual(Tab& ts) {
+    return calculerSuivantDual(ts, [](int, int) {});
+}
+
 #endif

@@ -123,7 +123,9 @@ enum OptionLongue {
     optLatex,
     optGraphique,
     optMaxTableaux,
-    optRegle
+    optRegle,
+    optSimplexeDual,
+    optPuis
 };
 
 const option optionsLongues[] = {
@@ -139,6 +141,8 @@ const option optionsLongues[] = {
     {"graphique", required_argument, nullptr, optGraphique},
     {"max-tableaux", required_argument, nullptr, optMaxTableaux},
     {"regle", required_argument, nullptr, optRegle},
+    {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
+    {"puis", required_argument, nullptr, optPuis},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -336,6 +340,10 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --regle NOM       règle de pivot : plus-negatif (par défaut),\n"
                  "                        plus-petit-indice, plus-grand-accroissement ou\n"
                  "                        plus-forte-pente\n"
+                 "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
+                 "                        artificielle, quand tous les coûts réduits sont >= 0\n"
+                 "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
+                 "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -479,6 +487,12 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                     return false;
                 }
                 options.estRegleDonnee = true;
+                break;
+            case optSimplexeDual:
+                options.estSimplexeDual = true;
+                break;
+            case optPuis:
+                options.puis.push_back(optarg);
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {

@@ -10,8 +10,10 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "moteur/tableau.h"
+#include "programmes/puis.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
 
@@ -58,6 +60,8 @@ struct OptionsSaisie {
     int nbTableauxMax;                // --max-tableaux: the run's limit on tableaux; 0: none
     ReglePivot regle;                 // --regle: the pivot rule; reglePlusNegatif by default
     bool estRegleDonnee;              // --regle was given: the rule is said at each phase
+    bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
+    std::vector<const char*> puis;    // --puis: the changed problems' files, in order
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -319,6 +323,10 @@ inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard
                   << std::endl;
         return false;
     }
+    if (!options.puis.empty()) {
+        std::cerr << nomProgramme << ": --puis : la post-optimalité" << raison << std::endl;
+        return false;
+    }
     if (!substituerVariables(lu, nomsLus, forme, nomsForme, substitution)) {
         int nbVar = 0;
         for (int k = 0; k < lu.nbVD && k < 20; k++) {
@@ -375,7 +383,32 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         ecrireRefusGraphique(description.nom, donnees.nbVD);
         return statutEchec;
     }
-    // The other renderers: the LaTeX document, the picture.
+    // The changed problems of --puis, each read (in standard form for
+    // tablor-canon-saisie) and matched with the one before it, before
+    // anything is solved.
+    std::vector<ProblemeSuivant> suivants(options.puis.size());
+    for (std::size_t i = 0; i < suivants.size(); i++) {
+        suivants[i].nomFichier = options.puis[i];
+        if (!lireProblemeSuivant(description.nom, options.estExacte, suivants[i])) {
+            return statutEchec;
+        }
+        if (aDesVariablesSubstituees(suivants[i].donnees)) {
+            std::cerr << description.nom << ": " << suivants[i].nomFichier
+                      << " : --puis : la post-optimalité ne traite que des variables positives "
+                         "ou nulles (variable libre ou de borne inférieure négative)"
+                      << std::endl;
+            return statutEchec;
+        }
+        if ((description.estFormeStandard &&
+             !verifierFormeStandard(description.nom, suivants[i].nomFichier, suivants[i].donnees,
+                                    suivants[i].noms)) ||
+            !apparierProblemes(description.nom, i == 0 ? donnees : suivants[i - 1].donnees,
+                               i == 0 ? noms : suivants[i - 1].noms, suivants[i])) {
+            return statutEchec;
+        }
+    }
+    // The other renderers: the LaTeX document, the picture (the last one:
+    // it draws the first problem only).
     ObservateurRun autres[2];
     int nbAutres = 0;
     RenduLatex latex{};
@@ -409,7 +442,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     const MethodeRun methode = {options.regle, options.estRegleDonnee,
                                 estSubstitue ? &substitution : nullptr};
     TableauSimplexeExact dernier{};
-    const ResSimplexeExact resForme = resoudreProgOptLin(donnees, pres, methode, dernier);
+    const ResSimplexeExact resForme = options.estSimplexeDual
+                                          ? resoudreSimplexeDual(donnees, pres, dernier)
+                                          : resoudreProgOptLin(donnees, pres, methode, dernier);
     const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
@@ -429,6 +464,27 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         }
         if (arrondi.estDepasse) {
             publierTexte(presFin, etapeLigne, texteDepassementSaisi);
+        }
+        // Each changed problem: its changes, then its run from the last
+        // tableau of the run before, with its own names (the picture shows
+        // the first problem only).
+        for (std::size_t i = 0; i < suivants.size() && !arrondi.estDepasse; i++) {
+            PresentationRun presApres = pres;
+            presApres.noms = suivants[i].noms.estNomme ? &suivants[i].noms : nullptr;
+            presApres.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
+            publierChangements(i == 0 ? donnees : suivants[i - 1].donnees, suivants[i], presApres);
+            const ResSimplexeExact resApres = reoptimiserProgOptLin(
+                suivants[i].donnees, suivants[i].corr, dernier, presApres, dernier);
+            arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(resApres));
+            if (arrondi.estDepasse) {
+                ResSimplexeExact depasse{};
+                depasse.etat = 'd';
+                publierResultat(depasse, presFin);
+                break;
+            }
+            publierResultat(resApres, presApres);
+            publierApresResultat(resApres.etat, dernier, suivants[i].donnees, presApres,
+                                 options.estSensibilite, options.estExacte);
         }
     }
     // The run has ended on a verdict: the documents are written now.

@@ -199,6 +199,9 @@ void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
         case titreRecalcule:
             t.enTete += "Tableau recalculé à partir des données";
             break;
+        case titreMisAJour:
+            t.enTete += "Tableau final mis à jour";
+            break;
     }
     t.enTete += '}';
     if (ts.noVarEntrante >= 0 && !ts.estTableauFinal) {

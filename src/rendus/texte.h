@@ -1035,6 +1035,9 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
         case titreRecalcule:
             ecrireLigne("Tableau recalculé à partir des données ");
             break;
+        case titreMisAJour:
+            ecrireLigne("Tableau final mis à jour ");
+            break;
     }
     const bool avecOperations = pres.estDetaille && pivot != nullptr && titre == titreNumero;
     Ligne operations{};
