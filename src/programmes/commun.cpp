@@ -108,7 +108,8 @@ enum OptionLongue {
     optEcrireLP,
     optLargeur,
     optLatex,
-    optGraphique
+    optGraphique,
+    optJson
 };
 
 const option optionsLongues[] = {
@@ -122,6 +123,7 @@ const option optionsLongues[] = {
     {"largeur", required_argument, nullptr, optLargeur},
     {"latex", required_argument, nullptr, optLatex},
     {"graphique", required_argument, nullptr, optGraphique},
+    {"json", required_argument, nullptr, optJson},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -150,6 +152,7 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --latex FICHIER   écrit aussi le calcul en document LaTeX\n"
                  "      --graphique FICHIER\n"
                  "                        écrit la méthode graphique en SVG (deux variables)\n"
+                 "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -263,6 +266,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optGraphique:
                 options.nomFichierGraphique = optarg;
+                break;
+            case optJson:
+                options.nomFichierJson = optarg;
                 break;
             case optLargeur:
                 if (!lireLargeur(optarg, options.largeur)) {

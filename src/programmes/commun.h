@@ -6,7 +6,11 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "rendus/texte.h"
@@ -52,6 +56,7 @@ struct OptionsSaisie {
     int largeur;                      // --largeur: width to split tableaux at; -1 when not given
     const char* nomFichierLatex;      // --latex: the LaTeX document to write; nullptr: none
     const char* nomFichierGraphique;  // --graphique: the SVG picture to write; nullptr: none
+    const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
 };
 
 // Reads the command line of a typed-problem program (getopt_long, arguments
@@ -229,8 +234,19 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         ecrireRefusGraphique(description.nom, donnees.nbVD);
         return statutEchec;
     }
-    // The other renderers: the LaTeX document, the picture.
-    ObservateurRun autres[2];
+    // The JSON record is written as the run goes: its file is opened before
+    // anything is solved.
+    std::FILE* fichierJson = nullptr;
+    if (options.nomFichierJson != nullptr) {
+        fichierJson = std::fopen(options.nomFichierJson, "wb");
+        if (fichierJson == nullptr) {
+            std::cerr << description.nom << ": " << options.nomFichierJson << " : "
+                      << std::strerror(errno) << std::endl;
+            return statutEchec;
+        }
+    }
+    // The other renderers: the LaTeX document, the picture, the JSON record.
+    ObservateurRun autres[3];
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
@@ -240,6 +256,14 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
     if (options.nomFichierGraphique != nullptr) {
         commencerRenduGraphique(graphique, donnees);
         autres[nbAutres++] = observateurGraphique(graphique);
+    }
+    // Made only when asked for: its exact tableau is no cost to other runs.
+    std::unique_ptr<RenduJson> json;
+    if (fichierJson != nullptr) {
+        json = std::make_unique<RenduJson>();
+        commencerRenduJson(*json, fichierJson, donnees, noms.estNomme ? &noms : nullptr,
+                           options.estExacte);
+        autres[nbAutres++] = observateurJson(*json);
     }
     const PresentationRun pres = {noms.estNomme ? &noms : nullptr, true,
                                   calculerLargeurSortie(options.largeur), autres, nbAutres, true};
@@ -264,6 +288,19 @@ inline int resoudreProblemeLu(const ProOptLinExact& donnees, const NomsProbleme&
         estEcrit =
             ecrireFichierGraphique(graphique, noms, description.nom, options.nomFichierGraphique) &&
             estEcrit;
+    }
+    if (json != nullptr) {
+        errno = 0;
+        const bool estTermine = terminerRenduJson(*json);
+        const int erreur = errno;
+        const bool estFerme = std::fclose(fichierJson) == 0;
+        if (!estTermine || !estFerme) {
+            std::cerr << description.nom << ": " << options.nomFichierJson << " : "
+                      << std::strerror(!estTermine && erreur != 0 ? erreur
+                                                                  : (errno != 0 ? errno : EIO))
+                      << std::endl;
+            estEcrit = false;
+        }
     }
     return estEcrit ? statutSucces : statutEchec;
 }
