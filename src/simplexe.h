@@ -973,13 +973,20 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
 // two decision variables: the graduated axes, every constraint's line with
-// its number (or its name), the feasible region shaded (id "region"; the
-// words "aucune solution réalisable" when it is empty), the points of the run
-// joined by arrows, and by the verdict: the optimum's marker (id "optimum"),
-// the level line through it and the direction of improvement; or the
-// direction along which the objective grows without bound. The shapes given
-// in plane coordinates are in one group whose transform maps the plane to the
-// pixels; every other position is computed with the same mapping.
+// its number (or its name), the side of it that the constraint excludes
+// under a grey veil (polygons of class "exclu", both sides of an equation),
+// the feasible region shaded (id "region"; the words "aucune solution
+// réalisable" when it is empty), the points of the run joined by arrows, and
+// by the verdict: the optimum's marker (id "optimum"), the level line through
+// it, the direction of improvement square to it as drawn, and the edge of
+// the region where the optimum is reached when it is not unique (id
+// "arete-optimale"); or the direction along which the objective grows
+// without bound. Under the plane, a legend of the marks drawn (id
+// "legende"). Every label (lines, level line, points' numbers, axes) is
+// placed where its box, measured from its text, meets no other label's. The
+// shapes given in plane coordinates are in one group whose transform maps
+// the plane to the pixels; every other position is computed with the same
+// mapping.
 //   svg: receives the picture, replacing what it held;
 //   pro: the problem; noms: names of its variables and constraints;
 //   points: the points of the run in its order (may be null when nbPoints is 0);
