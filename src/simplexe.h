@@ -1159,13 +1159,20 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
 // two decision variables: the graduated axes, every constraint's line with
-// its number (or its name), the feasible region shaded (id "region"; the
-// words "aucune solution réalisable" when it is empty), the points of the run
-// joined by arrows, and by the verdict: the optimum's marker (id "optimum"),
-// the level line through it and the direction of improvement; or the
-// direction along which the objective grows without bound. The shapes given
-// in plane coordinates are in one group whose transform maps the plane to the
-// pixels; every other position is computed with the same mapping.
+// its number (or its name), the side of it that the constraint excludes
+// under a grey veil (polygons of class "exclu", both sides of an equation),
+// the feasible region shaded (id "region"; the words "aucune solution
+// réalisable" when it is empty), the points of the run joined by arrows, and
+// by the verdict: the optimum's marker (id "optimum"), the level line through
+// it, the direction of improvement square to it as drawn, and the edge of
+// the region where the optimum is reached when it is not unique (id
+// "arete-optimale"); or the direction along which the objective grows
+// without bound. Under the plane, a legend of the marks drawn (id
+// "legende"). Every label (lines, level line, points' numbers, axes) is
+// placed where its box, measured from its text, meets no other label's. The
+// shapes given in plane coordinates are in one group whose transform maps
+// the plane to the pixels; every other position is computed with the same
+// mapping.
 //   svg: receives the picture, replacing what it held;
 //   pro: the problem; noms: names of its variables and constraints;
 //   points: the points of the run in its order (may be null when nbPoints is 0);
@@ -1598,5 +1605,66 @@ void composerDocumentLatex(const RenduLatex& rendu, std::string& document);
 bool ecrireDocumentLatex(const RenduLatex& rendu, const char* nomProgramme, const char* nomFichier);
 
 // =========================== end of LaTeX document =========================
+
+// ===========================================================================
+// JSON record: the problem as read and every step of a run written as JSON
+// to a file as they come (the memory used does not grow with the run), every
+// number both as its exact text ("2/3") and as the float that the text of
+// the float mode prints (0.666667). A float run's exact texts are those of
+// the exact tableau of each basis, computed from the numbers as typed. The
+// document's members are described in the manual page of tablor-saisie.
+// ===========================================================================
+
+#include <cstdio>
+
+// The bookkeeping of a tableau that names its variables.
+struct VariablesRun {
+    int nbVD;                 // decision variables
+    int nbVar;                // variable columns
+    char sorteVar[nbVarMax];  // kind of each variable, as in TableauSimplexe
+    int noCoVar[nbVarMax];    // constraint of each écart or artificial variable
+};
+
+// The state of the JSON renderer.
+struct RenduJson {
+    std::FILE* fichier;               // where the document is written; nullptr: nothing is
+    const ProOptLinExact* donnees;    // the problem, every number as typed
+    const NomsProbleme* noms;         // names of the variables and constraints; nullptr: none
+    bool estExacte;                   // the run computes in fractions
+    int nbEtapes;                     // steps written so far
+    VariablesRun variables;           // bookkeeping of the last tableau written
+    bool estExactConnu;               // float run: exact holds the exact tableau of the last
+                                      // tableau's basis
+    TableauSimplexeExact exact;       // that tableau
+    char etat;                        // the verdict; 0 until it is received
+    ResSimplexe resultat;             // float run: the result
+    bool estResultatExactConnu;       // resultatExact holds the result of a float run, exactly
+    ResSimplexeExact resultatExact;   // the result, exactly
+    bool estPreuve;                   // preuve holds what proves the verdict
+    PreuveVerdict preuve;             // that proof
+};
+
+// Starts the document: its members up to the problem as read (the names, every
+// number as typed, its exact text and its float), then opens the list of the
+// steps.
+//   rendu: the renderer's state, emptied; fichier: the file, opened for
+//   writing (nullptr: nothing is written); donnees: the problem, kept by
+//   address; noms: its names, or nullptr; estExacte: the run is exact.
+void commencerRenduJson(RenduJson& rendu, std::FILE* fichier, const ProOptLinExact& donnees,
+                        const NomsProbleme* noms, bool estExacte);
+
+// The renderer to hand to a run (PresentationRun::autres): each step is
+// written at once, one object per step, its kind named.
+//   rendu: started (commencerRenduJson); it must outlive the run.
+ObservateurRun observateurJson(RenduJson& rendu);
+
+// Ends the document: closes the list of steps, writes the report once more
+// (the verdict, its figures, what proves it) and flushes the file, which is
+// left open.
+//   rendu: the renderer after the run and its report.
+// Returns true when every write succeeded.
+bool terminerRenduJson(RenduJson& rendu);
+
+// ============================ end of JSON record ===========================
 
 #endif

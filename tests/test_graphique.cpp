@@ -256,7 +256,7 @@ TEST(Svg, NumerosDesPointsEtPointsCreux) {
             ecrireGraphique(svg, c.pro, creerSansNoms(), c.points, c.nbPoints, c.conclusion))
             << c.nom;
         EXPECT_EQ(lireNumeros(svg), c.etiquettes) << c.nom;
-        EXPECT_EQ(compter(svg, "fill=\"#ffffff\" stroke=\"#252525\""), c.nbCreux) << c.nom;
+        EXPECT_EQ(compter(svg, "r=\"4\" fill=\"#ffffff\" stroke=\"#252525\""), c.nbCreux) << c.nom;
         EXPECT_EQ(compter(svg, "url(#fleche-run)"), c.nbFleches) << c.nom;
     }
     // A point left and reached again, not in a row: still one label.
@@ -346,6 +346,43 @@ TEST(Svg, MarquesSelonLeVerdict) {
         EXPECT_EQ(compter(svg, "url(#fleche-non-borne)"), c.aNonBorne ? 1u : 0u) << c.nom;
         EXPECT_EQ(compter(svg, "z non bornée"), c.aNonBorne ? 1u : 0u) << c.nom;
         EXPECT_EQ(compter(svg, " transform="), 1u) << c.nom;
+    }
+}
+
+TEST(Svg, CotesExclusAreteOptimaleEtLegende) {
+    const struct {
+        const char* nom;
+        ProOptLinExact pro;
+        const PointRun* points;
+        int nbPoints;
+        size_t nbExclus;     // polygons of class "exclu": one per <= or >=, two per =
+        bool aArete;         // the optimal edge
+        const char* legende;  // a text the legend must hold
+    } cas[] = {
+        {"borne", creerProblemeBorne(), runBorne, 3, 3, false, ">ligne de niveau</text>"},
+        {"segment", creerProblemeSegment(), runSegment, 3, 3, false, ">région réalisable</text>"},
+        {"point", creerProblemePoint(), runPoint, 4, 4, false, ">points de la phase 1</text>"},
+        {"multiple", creerProblemeMultiple(), runMultiple, 3, 2, true, ">arête optimale</text>"},
+        // Every side of x1 + x2 <= 2 and x1 + 2 x2 >= 6 that the window shows.
+        {"irrealisable", creerProblemeIrrealisable(), runIrrealisable, 2, 2, false,
+         ">côté exclu d&apos;une contrainte</text>"},
+        // 0 x1 + 0 x2 >= 1 excludes the whole window; x1 <= 10 the strip
+        // beyond its line, which the window holds with a tenth more.
+        {"sans variable",
+         creerProblemeGraphique('M', "1", "1", {{"0", "0", 's', "1"}, {"1", "0", 'i', "10"}}),
+         nullptr, 0, 2, false, ">contrainte</text>"},
+    };
+    for (const auto& c : cas) {
+        std::string svg;
+        const char etat = c.pro.contraintes[0].coeffs[0] == 0 || c.nbPoints == 2 ? 'i' : 'o';
+        ASSERT_TRUE(ecrireGraphique(svg, c.pro, creerSansNoms(), c.points, c.nbPoints,
+                                    {etat, 0, 0}))
+            << c.nom;
+        EXPECT_EQ(compter(svg, "<polygon class=\"exclu\""), c.nbExclus) << c.nom;
+        EXPECT_EQ(compter(svg, "id=\"arete-optimale\""), c.aArete ? 1u : 0u) << c.nom;
+        EXPECT_EQ(compter(svg, "<g id=\"legende\">"), 1u) << c.nom;
+        EXPECT_EQ(compter(svg, c.legende), 1u) << c.nom;
+        EXPECT_EQ(compter(svg, ">arête optimale</text>"), c.aArete ? 1u : 0u) << c.nom;
     }
 }
 

@@ -125,7 +125,8 @@ enum OptionLongue {
     optMaxTableaux,
     optRegle,
     optSimplexeDual,
-    optPuis
+    optPuis,
+    optJson
 };
 
 const option optionsLongues[] = {
@@ -143,6 +144,7 @@ const option optionsLongues[] = {
     {"regle", required_argument, nullptr, optRegle},
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
+    {"json", required_argument, nullptr, optJson},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -160,6 +162,7 @@ const OptionFichier optionsFichiers[] = {
     {optEcrireLP, ".lp", &OptionsSaisie::nomFichierLP},
     {optLatex, ".tex", &OptionsSaisie::nomFichierLatex},
     {optGraphique, ".svg", &OptionsSaisie::nomFichierGraphique},
+    {optJson, ".json", &OptionsSaisie::nomFichierJson},
 };
 constexpr int nbOptionsFichiers = sizeof optionsFichiers / sizeof optionsFichiers[0];
 
@@ -344,6 +347,7 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
                  "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
+                 "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"

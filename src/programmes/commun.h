@@ -6,9 +6,11 @@
 #ifndef PROGRAMME_H
 #define PROGRAMME_H
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -62,6 +64,7 @@ struct OptionsSaisie {
     bool estRegleDonnee;              // --regle was given: the rule is said at each phase
     bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
     std::vector<const char*> puis;    // --puis: the changed problems' files, in order
+    const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -407,9 +410,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
             return statutEchec;
         }
     }
-    // The other renderers: the LaTeX document, the picture (the last one:
-    // it draws the first problem only).
-    ObservateurRun autres[2];
+    // The other renderers: the LaTeX document, the JSON record, the picture
+    // (the last one: it draws the first problem only).
+    ObservateurRun autres[3];
     int nbAutres = 0;
     RenduLatex latex{};
     if (options.nomFichierLatex != nullptr) {
@@ -417,6 +420,15 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         autres[nbAutres++] =
             observateurLatex(latex, noms.estNomme ? &noms : nullptr, !options.estExacte);
         commencerDocumentLatex(latex, trouverFichierProvisoire(options.nomFichierLatex));
+    }
+    // The JSON record, written into its temporary file as the run goes; made
+    // only when asked for: its exact tableau is no cost to other runs.
+    std::unique_ptr<RenduJson> json;
+    if (options.nomFichierJson != nullptr) {
+        json = std::make_unique<RenduJson>();
+        commencerRenduJson(*json, trouverFichierProvisoire(options.nomFichierJson), donnees,
+                           noms.estNomme ? &noms : nullptr, options.estExacte);
+        autres[nbAutres++] = observateurJson(*json);
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
@@ -498,6 +510,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                         static_cast<int>(graphique.points.size()), graphique.conclusion);
         estEcrit =
             ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
+    }
+    if (json != nullptr) {
+        errno = 0;
+        const bool estTermine = terminerRenduJson(*json);
+        estEcrit = remplacerFichierSortie(description.nom, options.nomFichierJson,
+                                          estTermine ? 0 : (errno != 0 ? errno : EIO)) &&
+                   estEcrit;
     }
     return estEcrit ? statutSucces : statutEchec;
 }

@@ -236,7 +236,9 @@ const int hauteurSvg = 480;
 const double gauche = 70;
 const double haut = 40;
 const double largeurPlan = 520;
-const double hauteurPlan = 390;
+const double hauteurPlan = 340;
+// The legend's rows, under the graduations of the x1 axis.
+const double hautLegende = 414;
 
 const char* const couleurRegion = "#9ecae1";
 const char* const couleurContrainte = "#08519c";
@@ -245,6 +247,11 @@ const char* const couleurRun = "#252525";
 const char* const couleurOptimum = "#d62728";
 const char* const couleurNonBorne = "#31a354";
 const char* const couleurMessage = "#a50f15";
+const char* const couleurArete = "#7b3294";
+// The excluded side of a constraint: a grey veil, darker where the sides
+// of several constraints overlap.
+const char* const couleurExclu = "#737373";
+const char* const opaciteExclu = "0.22";
 
 // The mapping of the plane to the pixels: px = e + a x1, py = f - d x2.
 struct Echelle {
@@ -350,7 +357,7 @@ std::string formaterEtiquette(const mpq_class& v, bool estArrondi) {
 // A text at a pixel position. ancre: start, middle or end.
 void ajouterEtiquette(std::string& svg, double x, double y, const char* ancre,
                       const std::string& texte, const char* couleur, int taille = 12) {
-    svg += "<text x=\"";
+    svg += "<text class=\"etiquette\" x=\"";
     ajouterReel(svg, x);
     svg += "\" y=\"";
     ajouterReel(svg, y);
@@ -552,9 +559,128 @@ void ajouterMarqueur(std::string& svg, const char* id, const char* couleur) {
     svg += "\"/></marker>\n";
 }
 
+// ---------------------------------------------------------------------------
+// Labels kept apart
+// ---------------------------------------------------------------------------
+
+// A rectangle of the picture, in pixels.
+struct Boite {
+    double x0, y0, x1, y1;
+};
+
+// A label as it would be written: its anchor point and how it is anchored.
+struct Etiquette {
+    double x, y;
+    const char* ancre;  // "start", "middle" or "end"
+    std::string texte;
+    const char* couleur;
+    int taille;  // font size in pixels
+};
+
+// Advance of a character of DejaVu Sans, in ems, a little generous; every
+// byte after the first of a UTF-8 character counts nothing.
+double avancerCaractere(unsigned char c) {
+    if ((c & 0xC0) == 0x80) {
+        return 0;
+    }
+    if (c >= '0' && c <= '9') {
+        return 0.64;
+    }
+    if (c >= 'A' && c <= 'Z') {
+        return 0.76;
+    }
+    switch (c) {
+        case ' ':
+        case '.':
+        case ',':
+        case ':':
+        case ';':
+        case 'i':
+        case 'j':
+        case 'l':
+            return 0.32;
+        case '(':
+        case ')':
+        case '-':
+        case '/':
+        case 'f':
+        case 't':
+        case 'r':
+            return 0.42;
+        case '=':
+        case '+':
+        case '<':
+        case '>':
+        case 'm':
+        case 'w':
+            return 0.98;
+        default:
+            return 0.64;
+    }
+}
+
+// The box a label's glyphs take: the font's ascent (0.93 em) above its
+// baseline, its descent (0.24 em) below, its advance across.
+Boite mesurerEtiquette(const Etiquette& e) {
+    double largeur = 0;
+    for (const char c : e.texte) {
+        largeur += avancerCaractere(static_cast<unsigned char>(c)) * e.taille;
+    }
+    double x0 = e.x;
+    if (std::strcmp(e.ancre, "end") == 0) {
+        x0 = e.x - largeur;
+    } else if (std::strcmp(e.ancre, "middle") == 0) {
+        x0 = e.x - largeur / 2;
+    }
+    return {x0, e.y - 0.93 * e.taille, x0 + largeur, e.y + 0.24 * e.taille};
+}
+
+// The area two boxes share, each widened by 1.5 pixels: two labels that
+// share none are apart by 3 pixels at least.
+double recouvrir(const Boite& b, const Boite& c) {
+    const double marge = 1.5;
+    const double l = std::min(b.x1, c.x1) - std::max(b.x0, c.x0) + 2 * marge;
+    const double h = std::min(b.y1, c.y1) - std::max(b.y0, c.y0) + 2 * marge;
+    return l > 0 && h > 0 ? l * h : 0;
+}
+
+// Writes the first candidate whose box is inside the picture and clear of
+// every box taken; when there is none, the one that overlaps them least. Its
+// box is then taken.
+void placerEtiquette(std::string& svg, std::vector<Boite>& prises,
+                     const std::vector<Etiquette>& candidats) {
+    size_t meilleur = 0;
+    double moindre = -1;
+    for (size_t k = 0; k < candidats.size(); k++) {
+        const Boite b = mesurerEtiquette(candidats[k]);
+        double recouvrement = 0;
+        if (b.x0 < 0 || b.y0 < 0 || b.x1 > largeurSvg || b.y1 > hauteurSvg) {
+            recouvrement += 1e6;
+        }
+        for (const Boite& prise : prises) {
+            recouvrement += recouvrir(b, prise);
+        }
+        if (moindre < 0 || recouvrement < moindre) {
+            moindre = recouvrement;
+            meilleur = k;
+        }
+        if (recouvrement == 0) {
+            break;
+        }
+    }
+    const Etiquette& e = candidats[meilleur];
+    ajouterEtiquette(svg, e.x, e.y, e.ancre, e.texte, e.couleur, e.taille);
+    prises.push_back(mesurerEtiquette(e));
+}
+
+// A label that has its one place: written, its box taken.
+void poserEtiquette(std::string& svg, std::vector<Boite>& prises, const Etiquette& e) {
+    placerEtiquette(svg, prises, {e});
+}
+
 // The axes with their graduations and names.
 void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& ech,
-                 const NomsProbleme& noms, bool estArrondi) {
+                 const NomsProbleme& noms, bool estArrondi, std::vector<Boite>& prises) {
     const double droite = gauche + largeurPlan;
     const double bas = haut + hauteurPlan;
     ajouterSegment(svg, gauche, bas, droite + 18, bas, "#000000", 1, "fleche-axe");
@@ -562,16 +688,17 @@ void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& e
     for (mpq_class v = 0; v <= fen.x1Max; v += fen.pasX1) {
         const double x = placerX(ech, v);
         ajouterSegment(svg, x, bas, x, bas + 5, "#000000", 1, nullptr);
-        ajouterEtiquette(svg, x, bas + 18, "middle", formaterEtiquette(v, estArrondi), "#000000");
+        poserEtiquette(svg, prises, {x, bas + 18, "middle", formaterEtiquette(v, estArrondi), "#000000", 12});
     }
     for (mpq_class v = 0; v <= fen.x2Max; v += fen.pasX2) {
         const double y = placerY(ech, v);
         ajouterSegment(svg, gauche - 5, y, gauche, y, "#000000", 1, nullptr);
-        ajouterEtiquette(svg, gauche - 8, y + 4, "end", formaterEtiquette(v, estArrondi),
-                         "#000000");
+        poserEtiquette(svg, prises, {gauche - 8, y + 4, "end", formaterEtiquette(v, estArrondi), "#000000", 12});
     }
-    ajouterEtiquette(svg, droite + 20, bas - 8, "end", nommerVariable(noms, 0), "#000000", 14);
-    ajouterEtiquette(svg, gauche - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14);
+    poserEtiquette(svg, prises,
+                   {droite + 20, bas - 8, "end", nommerVariable(noms, 0), "#000000", 14});
+    poserEtiquette(svg, prises,
+                   {gauche - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14});
 }
 
 // The end of a line's part in the window where its label goes: the one on
@@ -591,12 +718,31 @@ const PointPlan& choisirBout(const PointPlan& p, const PointPlan& q, const Fenet
     return dp > dq ? p : q;
 }
 
-// A label above the end of a line, kept inside the frame on the right.
-void ajouterEtiquetteBout(std::string& svg, const PointPlan& bout, const FenetreGraphique& fen,
+// The places of the label of a line's part p q: above the end bout (kept
+// inside the frame on the right), above the other end, then beside points
+// along the line, above and below it.
+void placerEtiquetteLigne(std::string& svg, std::vector<Boite>& prises, const PointPlan& p,
+                          const PointPlan& q, const PointPlan& bout, const FenetreGraphique& fen,
                           const Echelle& ech, const std::string& texte, const char* couleur) {
-    const bool estADroite = bout.x1 == fen.x1Max;
-    ajouterEtiquette(svg, placerX(ech, bout.x1) + (estADroite ? -4 : 4), placerY(ech, bout.x2) - 5,
-                     estADroite ? "end" : "start", texte, couleur);
+    std::vector<Etiquette> candidats;
+    const PointPlan& autre = &bout == &p ? q : p;
+    for (const PointPlan* b : {&bout, &autre}) {
+        const bool estADroite = b->x1 == fen.x1Max;
+        const double x = placerX(ech, b->x1) + (estADroite ? -4 : 4);
+        const char* ancre = estADroite ? "end" : "start";
+        candidats.push_back({x, placerY(ech, b->x2) - 5, ancre, texte, couleur, 12});
+        candidats.push_back({x, placerY(ech, b->x2) + 15, ancre, texte, couleur, 12});
+    }
+    const double xp = placerX(ech, p.x1), yp = placerY(ech, p.x2);
+    const double xq = placerX(ech, q.x1), yq = placerY(ech, q.x2);
+    for (const double t : {0.75, 0.25, 0.5, 0.9, 0.1, 0.6, 0.4}) {
+        const double x = xp + t * (xq - xp), y = yp + t * (yq - yp);
+        candidats.push_back({x + 4, y - 5, "start", texte, couleur, 12});
+        candidats.push_back({x - 4, y - 5, "end", texte, couleur, 12});
+        candidats.push_back({x + 4, y + 15, "start", texte, couleur, 12});
+        candidats.push_back({x - 4, y + 15, "end", texte, couleur, 12});
+    }
+    placerEtiquette(svg, prises, candidats);
 }
 
 // The points of the run joined by arrows, numbered (the phase-1 ones hollow);
@@ -604,7 +750,8 @@ void ajouterEtiquetteBout(std::string& svg, const PointPlan& bout, const Fenetre
 // (vxLibre, vyLibre): a unit pixel direction, away from the last point, in
 // which its number is written (0, 0: up and to the right, as the others).
 void ajouterPointsRun(std::string& svg, const PointRun* points, int nbPoints, const Echelle& ech,
-                      bool estOptimum, double vxLibre, double vyLibre) {
+                      bool estOptimum, double vxLibre, double vyLibre,
+                      std::vector<Boite>& prises) {
     for (int k = 1; k < nbPoints; k++) {
         const PointRun& p = points[k - 1];
         const PointRun& q = points[k];
@@ -663,29 +810,241 @@ void ajouterPointsRun(std::string& svg, const PointRun* points, int nbPoints, co
         const double x = placerX(ech, points[k].x1), y = placerY(ech, points[k].x2);
         const bool estDernier =
             points[k].x1 == points[nbPoints - 1].x1 && points[k].x2 == points[nbPoints - 1].x2;
+        // The diagonals around the point, up and to the right first; for the
+        // last point, the one most away from the arrow first among those that
+        // keep the number inside the frame, off the axes' graduations.
+        struct Diagonale {
+            double cx, cy, score;
+        };
+        Diagonale diagonales[4] = {{1, -1, 0}, {-1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
         if (estDernier && (vxLibre != 0 || vyLibre != 0)) {
-            // The diagonal most away from the arrow among those that keep
-            // the number inside the frame, off the axes' graduations.
-            double meilleur = -10, dx = 1, dy = -1;
-            for (const double cx : {1.0, -1.0}) {
-                for (const double cy : {-1.0, 1.0}) {
-                    const double xe = x + 14 * cx, ye = y + 14 * cy;
-                    const bool estDedans = xe > gauche + 6 && xe < gauche + largeurPlan - 6 &&
-                                           ye > haut + 6 && ye < haut + hauteurPlan - 6;
-                    const double score = cx * vxLibre + cy * vyLibre;
-                    if (estDedans && score > meilleur) {
-                        meilleur = score;
-                        dx = cx;
-                        dy = cy;
-                    }
-                }
+            for (Diagonale& d : diagonales) {
+                const double xe = x + 14 * d.cx, ye = y + 14 * d.cy;
+                const bool estDedans = xe > gauche + 6 && xe < gauche + largeurPlan - 6 &&
+                                       ye > haut + 6 && ye < haut + hauteurPlan - 6;
+                d.score = (estDedans ? 10 : 0) + d.cx * vxLibre + d.cy * vyLibre;
             }
-            ajouterEtiquette(svg, x + 12 * dx, y + 12 * dy + 4, dx > 0 ? "start" : "end", numeros,
-                             couleurRun, 13);
-        } else {
-            ajouterEtiquette(svg, x + 8, y - 8, "start", numeros, couleurRun, 13);
+            std::stable_sort(std::begin(diagonales), std::end(diagonales),
+                             [](const Diagonale& a, const Diagonale& b) { return a.score > b.score; });
+        }
+        std::vector<Etiquette> candidats;
+        for (const Diagonale& d : diagonales) {
+            candidats.push_back({x + 9 * d.cx, y + (d.cy < 0 ? -8 : 18), d.cx > 0 ? "start" : "end",
+                                 numeros, couleurRun, 13});
+        }
+        for (const Diagonale& d : diagonales) {
+            candidats.push_back({x + 16 * d.cx, y + (d.cy < 0 ? -14 : 24),
+                                 d.cx > 0 ? "start" : "end", numeros, couleurRun, 13});
+        }
+        candidats.push_back({x + 11, y + 5, "start", numeros, couleurRun, 13});
+        candidats.push_back({x - 11, y + 5, "end", numeros, couleurRun, 13});
+        placerEtiquette(svg, prises, candidats);
+    }
+}
+
+// The part of the window on one side of a line: the window's rectangle cut
+// by signe (a x1 + b x2 - c) >= 0 (Sutherland and Hodgman's clipping, in
+// exact arithmetic). Returns its corners in order; fewer than 3 when it has
+// no area.
+std::vector<PointPlan> couperFenetre(const FenetreGraphique& fen, const Droite& d, int signe) {
+    const PointPlan coins[4] = {{0, 0}, {fen.x1Max, 0}, {fen.x1Max, fen.x2Max}, {0, fen.x2Max}};
+    std::vector<PointPlan> cote;
+    for (int k = 0; k < 4; k++) {
+        const PointPlan& p = coins[k];
+        const PointPlan& q = coins[(k + 1) % 4];
+        const mpq_class fp = signe * (d.a * p.x1 + d.b * p.x2 - d.c);
+        const mpq_class fq = signe * (d.a * q.x1 + d.b * q.x2 - d.c);
+        if (fp >= 0) {
+            cote.push_back(p);
+        }
+        if ((fp > 0 && fq < 0) || (fp < 0 && fq > 0)) {
+            const mpq_class t = fp / (fp - fq);
+            cote.push_back({p.x1 + t * (q.x1 - p.x1), p.x2 + t * (q.x2 - p.x2)});
         }
     }
+    // Corners where the line passes exactly: kept once.
+    cote.erase(std::unique(cote.begin(), cote.end(),
+                           [](const PointPlan& u, const PointPlan& v) {
+                               return u.x1 == v.x1 && u.x2 == v.x2;
+                           }),
+               cote.end());
+    if (cote.size() >= 2 && cote.front().x1 == cote.back().x1 &&
+        cote.front().x2 == cote.back().x2) {
+        cote.pop_back();
+    }
+    mpq_class aire = 0;
+    for (size_t k = 0; k < cote.size(); k++) {
+        const PointPlan& u = cote[k];
+        const PointPlan& v = cote[(k + 1) % cote.size()];
+        aire += u.x1 * v.x2 - v.x1 * u.x2;
+    }
+    if (aire == 0) {
+        cote.clear();
+    }
+    return cote;
+}
+
+// The excluded side of each constraint, in the window: the side beyond its
+// line (both sides for an equation; the whole window for a constraint with
+// no variable that no point meets), each a polygon of class "exclu".
+// Returns whether any was drawn.
+bool ajouterCotesExclus(std::string& svg, const std::vector<Droite>& droites, int nbCo,
+                        const FenetreGraphique& fen) {
+    bool estDessine = false;
+    for (int k = 0; k < nbCo; k++) {
+        const Droite& d = droites[k];
+        std::vector<int> signes;
+        if (d.a == 0 && d.b == 0) {
+            if (!respecterDroite(d, 0, 0)) {
+                signes.push_back(1);
+            }
+        } else {
+            if (d.sorte != 's') {
+                signes.push_back(1);
+            }
+            if (d.sorte != 'i') {
+                signes.push_back(-1);
+            }
+        }
+        for (const int signe : signes) {
+            // A constraint with no variable: the window's rectangle itself.
+            const Droite cote = d.a == 0 && d.b == 0 ? Droite{0, 0, -1, 'i'} : d;
+            const std::vector<PointPlan> polygone = couperFenetre(fen, cote, signe);
+            if (polygone.size() < 3) {
+                continue;
+            }
+            svg += "<polygon class=\"exclu\" fill=\"";
+            svg += couleurExclu;
+            svg += "\" fill-opacity=\"";
+            svg += opaciteExclu;
+            svg += "\" stroke=\"none\" points=\"";
+            for (size_t j = 0; j < polygone.size(); j++) {
+                svg += j == 0 ? "" : " ";
+                ajouterFacteur(svg, polygone[j].x1.get_d());
+                svg += ",";
+                ajouterFacteur(svg, polygone[j].x2.get_d());
+            }
+            svg += "\"/>\n";
+            estDessine = true;
+        }
+    }
+    return estDessine;
+}
+
+// The optimal edge: the corners of the region (in the window) where the
+// objective takes its optimum z, when there are two or more of them, and
+// the objective is not 0 (every point would be optimal).
+bool chercherAreteOptimale(const RegionRealisable& region, const ProOptLinExact& pro,
+                           const mpq_class& z, PointPlan& p, PointPlan& q) {
+    if (pro.coeffsOpt[0] == 0 && pro.coeffsOpt[1] == 0) {
+        return false;
+    }
+    std::vector<PointPlan> optimaux;
+    for (int k = 0; k < region.nbSommets; k++) {
+        if (pro.coeffsOpt[0] * region.x1[k] + pro.coeffsOpt[1] * region.x2[k] == z) {
+            optimaux.push_back({region.x1[k], region.x2[k]});
+        }
+    }
+    if (optimaux.size() < 2) {
+        return false;
+    }
+    std::sort(optimaux.begin(), optimaux.end(), precederPoint);
+    p = optimaux.front();
+    q = optimaux.back();
+    return true;
+}
+
+// What the legend shows: the marks that the picture holds.
+enum SorteLegende {
+    legendeRegion,
+    legendeExclu,
+    legendeContrainte,
+    legendeNiveau,
+    legendeAmelioration,
+    legendePoints,
+    legendePointsPhase1,
+    legendeOptimum,
+    legendeArete,
+    legendeNonBorne,
+};
+
+// The legend (group "legende"), in rows under the graduations: for each
+// mark, a small sample of it and what it is. Its texts' boxes are taken.
+void ajouterLegende(std::string& svg, const std::vector<SorteLegende>& sortes,
+                    std::vector<Boite>& prises) {
+    static const char* const textes[] = {
+        "région réalisable",  "côté exclu d'une contrainte", "contrainte",
+        "ligne de niveau",    "sens d'amélioration",          "points des tableaux",
+        "points de la phase 1", "optimum", "arête optimale", "direction non bornée"};
+    svg += "<g id=\"legende\">\n";
+    double x = gauche;
+    double y = hautLegende + 10;
+    for (const SorteLegende sorte : sortes) {
+        const Etiquette e = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
+        const Boite b = mesurerEtiquette(e);
+        if (b.x1 > largeurSvg - 8 && x > gauche) {
+            x = gauche;
+            y += 24;
+        }
+        const Etiquette place = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
+        switch (sorte) {
+            case legendeRegion:
+            case legendeExclu:
+                svg += "<rect x=\"";
+                ajouterReel(svg, x);
+                svg += "\" y=\"";
+                ajouterReel(svg, y - 6);
+                svg += "\" width=\"16\" height=\"12\" fill=\"";
+                svg += sorte == legendeRegion ? couleurRegion : couleurExclu;
+                svg += sorte == legendeRegion ? "\"" : "\" fill-opacity=\"0.5\"";
+                svg += "/>\n";
+                break;
+            case legendeContrainte:
+                ajouterSegment(svg, x, y, x + 16, y, couleurContrainte, 1.5, nullptr);
+                break;
+            case legendeNiveau:
+                ajouterSegment(svg, x, y, x + 16, y, couleurObjectif, 1.5, nullptr, "4 3");
+                break;
+            case legendeAmelioration:
+                ajouterSegment(svg, x, y, x + 11, y, couleurObjectif, 2, nullptr);
+                svg += "<polygon points=\"";
+                ajouterReel(svg, x + 10);
+                svg += ",";
+                ajouterReel(svg, y - 4);
+                svg += " ";
+                ajouterReel(svg, x + 17);
+                svg += ",";
+                ajouterReel(svg, y);
+                svg += " ";
+                ajouterReel(svg, x + 10);
+                svg += ",";
+                ajouterReel(svg, y + 4);
+                svg += "\" fill=\"";
+                svg += couleurObjectif;
+                svg += "\"/>\n";
+                break;
+            // The samples' discs are a little smaller than the marks
+            // themselves, which keep their sizes to themselves.
+            case legendePoints:
+                ajouterDisque(svg, x + 8, y, 3.5, couleurRun, nullptr);
+                break;
+            case legendePointsPhase1:
+                ajouterDisque(svg, x + 8, y, 3.5, "#ffffff", couleurRun);
+                break;
+            case legendeOptimum:
+                ajouterDisque(svg, x + 8, y, 5, couleurOptimum, nullptr);
+                break;
+            case legendeArete:
+                ajouterSegment(svg, x, y, x + 16, y, couleurArete, 5, nullptr);
+                break;
+            case legendeNonBorne:
+                ajouterSegment(svg, x, y, x + 16, y, couleurNonBorne, 3, nullptr, "6 2");
+                break;
+        }
+        poserEtiquette(svg, prises, place);
+        x = mesurerEtiquette(place).x1 + 16;
+    }
+    svg += "</g>\n";
 }
 
 }  // namespace
@@ -815,11 +1174,15 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
                            couleurRegion, 9, nullptr, "region");
     }
     const std::vector<Droite> droites = listerDroites(pro, nullptr);
+    const bool aExclus = ajouterCotesExclus(svg, droites, bornerNbCo(pro), fen);
     const PointPlan evite = nbPoints > 0
                                 ? PointPlan{points[nbPoints - 1].x1, points[nbPoints - 1].x2}
                                 : PointPlan{0, 0};
-    std::vector<std::string> etiquettes;
-    std::vector<PointPlan> bouts;
+    struct LigneDessinee {
+        PointPlan p, q, bout;
+        std::string nom;
+    };
+    std::vector<LigneDessinee> lignes;
     for (int k = 0; k < bornerNbCo(pro); k++) {
         PointPlan p, q;
         if (!couperDroite(droites[k], fen, p, q)) {
@@ -830,11 +1193,11 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         if (noms.estNomme && noms.co[k][0] != '\0') {
             nom = std::string(noms.co[k], strnlen(noms.co[k], sizeof noms.co[k]));
         }
-        etiquettes.push_back(nom);
-        bouts.push_back(choisirBout(p, q, fen, ech, evite));
+        lignes.push_back({p, q, choisirBout(p, q, fen, ech, evite), nom});
     }
     PointPlan niveau1, niveau2;
     bool estNiveauVisible = false;
+    bool aArete = false;
     mpq_class z;
     if (estOptimum) {
         const PointRun& opt = points[nbPoints - 1];
@@ -844,6 +1207,13 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         if (estNiveauVisible) {
             ajouterSegmentPlan(svg, niveau1, niveau2, couleurObjectif, 1.5, "7 5");
         }
+        // Multiple optima: the edge of the region where the optimum is
+        // reached, over the level line that holds it.
+        PointPlan a, b;
+        aArete = chercherAreteOptimale(region, pro, z, a, b);
+        if (aArete) {
+            ajouterSegmentPlan(svg, a, b, couleurArete, 6, nullptr, "arete-optimale");
+        }
     }
     svg += "</g>\n";
 
@@ -851,28 +1221,29 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         ajouterDisque(svg, placerX(ech, region.x1[0]), placerY(ech, region.x2[0]), 9, couleurRegion,
                       nullptr, "region");
     }
-    ajouterAxes(svg, fen, ech, noms, estArrondi);
-    for (size_t k = 0; k < etiquettes.size(); k++) {
-        ajouterEtiquetteBout(svg, bouts[k], fen, ech, etiquettes[k], couleurContrainte);
-    }
-    ajouterEtiquette(svg, gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms, estArrondi),
-                     "#000000", 14);
+    // The labels, each placed clear of those before it: first those that
+    // have their one place (the axes, the objective, the messages, the
+    // legend), then the points' numbers, the level line's, the lines'.
+    std::vector<Boite> prises;
+    ajouterAxes(svg, fen, ech, noms, estArrondi, prises);
+    poserEtiquette(svg, prises,
+                   {gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms, estArrondi), "#000000", 14});
     if (region.nbSommets == 0) {
-        ajouterEtiquette(svg, gauche + largeurPlan / 2, haut + 24, "middle",
-                         "aucune solution réalisable", couleurMessage, 16);
+        poserEtiquette(svg, prises, {gauche + largeurPlan / 2, haut + 24, "middle",
+                                     "aucune solution réalisable", couleurMessage, 16});
     }
 
-    if (estNiveauVisible) {
-        ajouterEtiquetteBout(svg, choisirBout(niveau1, niveau2, fen, ech, evite), fen, ech,
-                             "z = " + formaterEtiquette(z, estArrondi), couleurObjectif);
-    }
     double vxLibre = 0, vyLibre = 0;
+    bool aAmelioration = false;
     if (estOptimum) {
         // Direction of improvement: the gradient for a maximisation, its
-        // opposite for a minimisation, drawn 45 pixels long from the optimum.
+        // opposite for a minimisation, drawn 45 pixels long from the optimum,
+        // at right angles to the level line as drawn: the level line's
+        // direction (c2, -c1) is (a c2, d c1) in pixels, the axes' scales a
+        // and d being unequal, and (d c1, -a c2) is square to it.
         const double signe = pro.typeOpt == 'm' ? -1 : 1;
-        const double vx = signe * pro.coeffsOpt[0].get_d() * ech.a;
-        const double vy = -signe * pro.coeffsOpt[1].get_d() * ech.d;
+        const double vx = signe * pro.coeffsOpt[0].get_d() * ech.d;
+        const double vy = -signe * pro.coeffsOpt[1].get_d() * ech.a;
         const double longueur = std::hypot(vx, vy);
         if (longueur > 0) {
             const PointRun& opt = points[nbPoints - 1];
@@ -881,8 +1252,10 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
                            couleurObjectif, 2, "fleche-objectif");
             vxLibre = -vx / longueur;
             vyLibre = -vy / longueur;
+            aAmelioration = true;
         }
     }
+    bool aNonBorne = false;
     if (conclusion.etat == 'n' && nbPoints > 0 && (conclusion.dx1 != 0 || conclusion.dx2 != 0)) {
         // The half-line along which the objective grows, to the frame.
         const PointRun& dernier = points[nbPoints - 1];
@@ -892,10 +1265,68 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         double xFin, yFin;
         prolongerRayon(x, y, vx, vy, xFin, yFin);
         ajouterSegment(svg, x, y, xFin, yFin, couleurNonBorne, 3, "fleche-non-borne", "10 4");
-        ajouterEtiquette(svg, xFin - 6, yFin + (yFin > haut + 20 ? -10 : 18), "end", "z non bornée",
-                         couleurNonBorne, 13);
+        placerEtiquette(svg, prises,
+                        {{xFin - 6, yFin + (yFin > haut + 20 ? -10 : 18), "end", "z non bornée",
+                          couleurNonBorne, 13},
+                         {xFin - 6, yFin + (yFin > haut + 20 ? 18 : -10), "end", "z non bornée",
+                          couleurNonBorne, 13},
+                         {xFin + 6, yFin - 10, "start", "z non bornée", couleurNonBorne, 13}});
+        aNonBorne = true;
     }
-    ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre);
+
+    std::vector<SorteLegende> legende;
+    if (region.nbSommets > 0) {
+        legende.push_back(legendeRegion);
+    }
+    if (aExclus) {
+        legende.push_back(legendeExclu);
+    }
+    if (!lignes.empty()) {
+        legende.push_back(legendeContrainte);
+    }
+    if (estNiveauVisible) {
+        legende.push_back(legendeNiveau);
+    }
+    if (aAmelioration) {
+        legende.push_back(legendeAmelioration);
+    }
+    const bool aPhase1 =
+        std::any_of(points, points + nbPoints, [](const PointRun& p) { return p.noPhase == 1; });
+    const bool aAutres =
+        std::any_of(points, points + nbPoints, [](const PointRun& p) { return p.noPhase != 1; });
+    if (aAutres) {
+        legende.push_back(legendePoints);
+    }
+    if (aPhase1) {
+        legende.push_back(legendePointsPhase1);
+    }
+    if (estOptimum) {
+        legende.push_back(legendeOptimum);
+    }
+    if (aArete) {
+        legende.push_back(legendeArete);
+    }
+    if (aNonBorne) {
+        legende.push_back(legendeNonBorne);
+    }
+    ajouterLegende(svg, legende, prises);
+
+    // The points' discs are marks that the labels keep off.
+    for (int k = 0; k < nbPoints; k++) {
+        const double x = placerX(ech, points[k].x1), y = placerY(ech, points[k].x2);
+        prises.push_back({x - 6, y - 6, x + 6, y + 6});
+    }
+    ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre, prises);
+    if (estNiveauVisible) {
+        placerEtiquetteLigne(svg, prises, niveau1, niveau2,
+                             choisirBout(niveau1, niveau2, fen, ech, evite), fen, ech,
+                             "z = " + formaterEtiquette(z, estArrondi), couleurObjectif);
+    }
+    for (const LigneDessinee& l : lignes) {
+        placerEtiquetteLigne(svg, prises, l.p, l.q,
+                             l.bout.x1 == l.p.x1 && l.bout.x2 == l.p.x2 ? l.p : l.q, fen, ech,
+                             l.nom, couleurContrainte);
+    }
     svg += "</svg>\n";
     return true;
 }

@@ -1,7 +1,8 @@
 // exemples.cpp: writes the SVG picture of each problem of
 // problemes_graphiques.h, with its run, into the folder given as argument:
 // borne.svg, non_borne.svg, irrealisable.svg, degenere.svg, regime.svg,
-// segment.svg, point.svg. Exit status 1 when a file cannot be written.
+// segment.svg, point.svg, multiple.svg. Exit status 1 when a file cannot be
+// written.
 
 #include <cstdio>
 #include <fstream>
@@ -61,5 +62,7 @@ int main(int argc, char** argv) {
                               {'o', 0, 0});
     estEcrit &=
         ecrireExemple(dossier, "point", creerProblemePoint(), sansNoms, runPoint, 4, {'o', 0, 0});
+    estEcrit &= ecrireExemple(dossier, "multiple", creerProblemeMultiple(), sansNoms, runMultiple,
+                              3, {'o', 0, 0});
     return estEcrit ? 0 : 1;
 }

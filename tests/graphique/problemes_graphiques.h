@@ -93,4 +93,11 @@ const PointRun runPoint[] = {{0, 0, 1},
                              {mpq_class(1, 2), mpq_class(1, 2), 1},
                              {mpq_class(1, 2), mpq_class(1, 2), 2}};
 
+// max 2 x1 + 2 x2, x1 + x2 <= 4, x1 <= 3: (0, 0) -> (3, 0) -> (3, 1), an
+// optimum z = 8 reached on the whole edge from (3, 1) to (0, 4).
+inline ProOptLinExact creerProblemeMultiple() {
+    return creerProblemeGraphique('M', "2", "2", {{"1", "1", 'i', "4"}, {"1", "0", 'i', "3"}});
+}
+const PointRun runMultiple[] = {{0, 0, 0}, {3, 0, 0}, {3, 1, 0}};
+
 #endif

@@ -2,7 +2,7 @@
 // from its real run, through the picture renderer, into the folder given as
 // argument, with the names that exemples.cpp gives them: borne.svg,
 // non_borne.svg, irrealisable.svg, degenere.svg, regime.svg, segment.svg,
-// point.svg. Built twice: the float runs, and the exact runs
+// point.svg, multiple.svg. Built twice: the float runs, and the exact runs
 // (TABLOR_RUNS_EXACTS). The trace goes nowhere. Exit status 1 when a file
 // cannot be written.
 
@@ -51,5 +51,6 @@ int main(int argc, char** argv) {
     estEcrit &= ecrireRun(dossier, "regime", creerProblemeRegime(), sansNoms);
     estEcrit &= ecrireRun(dossier, "segment", creerProblemeSegment(), sansNoms);
     estEcrit &= ecrireRun(dossier, "point", creerProblemePoint(), sansNoms);
+    estEcrit &= ecrireRun(dossier, "multiple", creerProblemeMultiple(), sansNoms);
     return estEcrit ? 0 : 1;
 }

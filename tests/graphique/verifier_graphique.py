@@ -5,12 +5,20 @@ verifier_graphique.py xml EXEMPLES DOSSIER
     every picture parsed as XML: its size, its one mapping of the plane to
     the pixels, the region's corners and the optimum's marker where the
     problems put them (values worked out by hand, below).
+    The improvement arrow square to the level line as drawn, the optimal
+    edge where the optimum is not unique, the legend.
 verifier_graphique.py navigateur EXEMPLES DOSSIER
-    three pictures (bounded, unbounded, infeasible) rendered by headless
-    Chromium; in the screenshots, the optimum's colour at its pixel, the
-    region's colour inside the region and not outside it. Exit status 77
-    (skipped) when chromium is not installed.
+    four pictures (bounded, unbounded, infeasible, multiple optima)
+    rendered by headless Chromium; in the screenshots, the optimum's colour
+    at its pixel, the region's colour inside the region and not outside it,
+    where the veil of the excluded sides is as dark as the number of
+    constraints that exclude the point; the optimal edge's colour along it.
+    Then every picture in one page, whose script measures each text's box:
+    no two labels overlap. Exit status 77 (skipped) when chromium is not
+    installed.
 """
+
+import json
 
 import os
 import re
@@ -27,36 +35,56 @@ LARGEUR, HAUTEUR = 640, 480
 COULEUR_REGION = (0x9E, 0xCA, 0xE1)
 COULEUR_OPTIMUM = (0xD6, 0x27, 0x28)
 BLANC = (0xFF, 0xFF, 0xFF)
+COULEUR_ARETE = (0x7B, 0x32, 0x94)
+# The veil of an excluded side: #737373 at opacity 0.22, over white; k
+# veils over one another.
+def couleur_exclue(k):
+    v = round(255 + (0x73 - 255) * (1 - 0.78 ** k))
+    return (v, v, v)
 
 # Per picture: the optimum (None: no marker), the region's corners in the
 # window (counterclockwise from the lowest x1, then x2; None: no polygon),
-# points well inside the region and points of the window well outside it.
+# points well inside the region, and points of the window well outside it
+# with the number of constraints that exclude each; the optimal edge's ends
+# (None: a single optimum).
 CAS = {
     "borne": {
         "optimum": (2, 6),
         "coins": [(0, 0), (4, 0), (4, 3), (2, 6), (0, 6)],
         "dedans": [(1, 1), (3, 2), (1, 5), (3.5, 0.5)],
-        "dehors": [(5, 1), (3, 5), (6, 7), (5, 8), (1, 8)],
+        "dehors": [((5, 1), 1), ((3, 5), 1), ((6, 7), 3), ((5, 8), 3), ((1, 8), 2)],
+        "arete": None,
     },
     # Window 0 .. 3 on both axes: the region cut by its top and right edges.
     "non_borne": {
         "optimum": None,
         "coins": [(0, 2), (2, 0), (3, 0), (3, 3), (1, 3)],
         "dedans": [(2.5, 1), (2, 2.5), (1, 2.5), (2.8, 0.2)],
-        "dehors": [(0.5, 0.5), (0.25, 2.75), (1, 0.5)],
+        "dehors": [((0.5, 0.5), 1), ((0.25, 2.75), 1), ((1, 0.5), 1)],
+        "arete": None,
     },
+    # No point is feasible: every one is shaded, the band 2 < x1 + x2 < ...
+    # where both constraints exclude it twice.
     "irrealisable": {
         "optimum": None,
         "coins": None,
         "dedans": [],
-        "dehors": [(0.5, 0.5), (1.5, 2), (3, 0.5), (4, 2.5)],
+        "dehors": [((0.5, 0.5), 1), ((1.5, 2), 2), ((3, 0.5), 2), ((4, 2.5), 1)],
+        "arete": None,
     },
-    "degenere": {"optimum": (2, 0), "coins": [(0, 0), (2, 0), (0, 2)]},
-    "regime": {"optimum": (3.75, 0), "coins": None},
-    "segment": {"optimum": (0, 2), "coins": None},
-    "point": {"optimum": (0.5, 0.5), "coins": None},
+    "degenere": {"optimum": (2, 0), "coins": [(0, 0), (2, 0), (0, 2)], "arete": None},
+    "regime": {"optimum": (3.75, 0), "coins": None, "arete": None},
+    "segment": {"optimum": (0, 2), "coins": None, "arete": None},
+    "point": {"optimum": (0.5, 0.5), "coins": None, "arete": None},
+    "multiple": {
+        "optimum": (3, 1),
+        "coins": [(0, 0), (3, 0), (3, 1), (0, 4)],
+        "dedans": [(1, 1), (2.5, 0.5), (0.5, 3)],
+        "dehors": [((3.5, 0.2), 1), ((1, 3.6), 1), ((3.6, 2), 2)],
+        "arete": ((3, 1), (0, 4)),
+    },
 }
-RENDUS = ["borne", "non_borne", "irrealisable"]
+RENDUS = ["borne", "non_borne", "irrealisable", "multiple"]
 
 
 def echouer(message):
@@ -135,6 +163,21 @@ def verifier_xml(dossier):
                     abs(p[0] - q[0]) > 1e-9 or abs(p[1] - q[1]) > 1e-9
                     for p, q in zip(coins, cas["coins"])):
                 echouer("%s : coins %s au lieu de %s" % (nom, coins, cas["coins"]))
+        arete = par_id.get("arete-optimale")
+        if cas["arete"] is None:
+            if arete is not None:
+                echouer("%s : une arête optimale sans optimums multiples" % nom)
+        else:
+            if arete is None or arete.tag != SVG + "line":
+                echouer("%s : pas de ligne id=arete-optimale" % nom)
+            bouts = sorted([(float(arete.attrib["x1"]), float(arete.attrib["y1"])),
+                            (float(arete.attrib["x2"]), float(arete.attrib["y2"]))])
+            if any(abs(p[0] - q[0]) > 1e-9 or abs(p[1] - q[1]) > 1e-9
+                   for p, q in zip(bouts, sorted(cas["arete"]))):
+                echouer("%s : arête optimale %s au lieu de %s" % (nom, bouts, cas["arete"]))
+        if "legende" not in par_id or par_id["legende"].tag != SVG + "g":
+            echouer("%s : pas de groupe id=legende" % nom)
+        verifier_amelioration(racine, matrice, nom, cas["optimum"] is not None)
         # The region is drawn first among the shapes of the plane.
         if region is not None and region.tag == SVG + "polygon":
             groupe = next(el for el in racine.iter() if "transform" in el.attrib)
@@ -190,6 +233,28 @@ def lire_png(chemin):
         lignes.append([tuple(ligne[x * nb:x * nb + 3]) for x in range(largeur)])
         precedente = ligne
     return largeur, hauteur, lignes
+
+
+def verifier_amelioration(racine, matrice, nom, a_optimum):
+    """The improvement arrow is square to the level line, on the page."""
+    fleches = [el for el in racine.iter(SVG + "line")
+               if el.attrib.get("marker-end") == "url(#fleche-objectif)"]
+    niveaux = [el for el in racine.iter(SVG + "line")
+               if el.attrib.get("stroke-dasharray") == "7 5"]
+    if not a_optimum:
+        return
+    if len(fleches) != 1 or len(niveaux) != 1:
+        echouer("%s : %d flèches d'amélioration, %d lignes de niveau" %
+                (nom, len(fleches), len(niveaux)))
+    f, n = fleches[0].attrib, niveaux[0].attrib
+    fx, fy = float(f["x2"]) - float(f["x1"]), float(f["y2"]) - float(f["y1"])
+    p = placer(matrice, (float(n["x1"]), float(n["y1"])))
+    q = placer(matrice, (float(n["x2"]), float(n["y2"])))
+    nx, ny = q[0] - p[0], q[1] - p[1]
+    cosinus = (fx * nx + fy * ny) / ((fx * fx + fy * fy) * (nx * nx + ny * ny)) ** 0.5
+    if abs(cosinus) > 1e-3:
+        echouer("%s : la flèche fait un angle de cosinus %g avec la ligne de niveau" %
+                (nom, cosinus))
 
 
 def proche(c1, c2):
@@ -252,14 +317,78 @@ def verifier_navigateur(dossier):
             c = couleur(point)
             if not proche(c, COULEUR_REGION):
                 echouer("%s : couleur %s en %s, dans la région" % (nom, c, point))
-        for point in cas["dehors"]:
+        for point, nb_exclus in cas["dehors"]:
             c = couleur(point)
-            if not proche(c, BLANC):
-                echouer("%s : couleur %s en %s, hors de la région" % (nom, c, point))
+            if not proche(c, couleur_exclue(nb_exclus)):
+                echouer("%s : couleur %s en %s, hors de la région, exclu %d fois" %
+                        (nom, c, point, nb_exclus))
+        if cas["arete"] is not None:
+            p, q = cas["arete"]
+            for t in (0.3, 0.5, 0.7):
+                milieu = (p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1]))
+                c = couleur(milieu)
+                if not proche(c, COULEUR_ARETE):
+                    echouer("%s : couleur %s en %s, sur l'arête optimale" % (nom, c, milieu))
         if not cas["dedans"]:
             if any(proche(c, COULEUR_REGION) for ligne in pixels for c in ligne):
                 echouer("%s : la couleur de la région est dessinée" % nom)
     print("%d captures vérifiées" % len(RENDUS))
+    verifier_etiquettes(chromium, dossier)
+
+
+# The page that measures the labels: every picture inline, and a script that
+# writes the box of each of their texts into the page, which Chromium dumps.
+PAGE = """<!DOCTYPE html>
+<html><head><meta charset="utf-8"></head><body>
+%s
+<pre id="boites"></pre>
+<script>
+var boites = {};
+document.querySelectorAll("svg").forEach(function (svg) {
+  boites[svg.id] = Array.from(svg.querySelectorAll("text")).map(function (t) {
+    var b = t.getBBox();
+    return [t.textContent, b.x, b.y, b.width, b.height];
+  });
+});
+document.getElementById("boites").textContent = JSON.stringify(boites);
+</script></body></html>
+"""
+
+
+def verifier_etiquettes(chromium, dossier):
+    svgs = []
+    for nom in CAS:
+        with open(os.path.join(dossier, nom + ".svg"), encoding="utf-8") as fichier:
+            texte = fichier.read()
+        texte = texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1)
+        svgs.append(texte)
+    page = os.path.join(dossier, "etiquettes.html")
+    with open(page, "w", encoding="utf-8") as fichier:
+        fichier.write(PAGE % "\n".join(svgs))
+    profil = tempfile.mkdtemp(prefix="profil_", dir=dossier)
+    r = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                        "--user-data-dir=" + profil, "--dump-dom",
+                        "file://" + os.path.abspath(page)],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90)
+    shutil.rmtree(profil, ignore_errors=True)
+    m = re.search(r'<pre id="boites">(.*?)</pre>', r.stdout.decode("utf-8"), re.S)
+    if r.returncode != 0 or not m:
+        echouer("chromium n'a pas mesuré les étiquettes (statut %d)" % r.returncode)
+    boites = json.loads(m.group(1).replace("&quot;", '"').replace("&amp;", "&")
+                        .replace("&lt;", "<").replace("&gt;", ">"))
+    for nom in CAS:
+        textes = boites.get(nom, [])
+        if not textes:
+            echouer("%s : aucune étiquette mesurée" % nom)
+        for i in range(len(textes)):
+            for j in range(i + 1, len(textes)):
+                a, b = textes[i], textes[j]
+                # Boxes that share more than a pixel's breadth.
+                l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+                h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
+                if l > 1 and h > 1:
+                    echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+    print("étiquettes de %d images sans chevauchement" % len(CAS))
 
 
 def main():

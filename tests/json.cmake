@@ -1,0 +1,38 @@
+# The JSON record of the typed-problem programs (--json): for the runs of the
+# hand computation's whole-output cases, in both modes where the data allow
+# it, and for a named problem with the sensitivity analysis, the record
+# parses and gives back every line and every tableau of the text output
+# (json/verifier_json.py); a record that cannot be written is refused before
+# anything is solved.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  set(TABLOR_JSON_SCRIPT ${CMAKE_CURRENT_SOURCE_DIR}/json/verifier_json.py)
+  set(TABLOR_JSON_TRACE ${CMAKE_CURRENT_SOURCE_DIR}/trace/entrees)
+  foreach(saveur "" "_san")
+    set(prog $<TARGET_FILE:tablor-saisie${saveur}>)
+    foreach(cas minimisation non-borne irrealisable autre-sommet demi-droite)
+      add_test(NAME json_${cas}${saveur}
+               COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog}
+                       ${TABLOR_JSON_TRACE}/${cas}.txt)
+      add_test(NAME json_${cas}_fractions${saveur}
+               COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -f
+                       ${TABLOR_JSON_TRACE}/${cas}.txt)
+    endforeach()
+    add_test(NAME json_beale_fractions${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -f
+                     ${TABLOR_JSON_TRACE}/beale.txt)
+    add_test(NAME json_regime${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -s
+                     ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+    add_test(NAME json_reponses${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -q
+                     ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/petit-general.txt)
+    add_test(NAME json_canon${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT}
+                     $<TARGET_FILE:tablor-canon-saisie${saveur}> -f
+                     ${TABLOR_JSON_TRACE}/autre-sommet.txt)
+    add_test(NAME json_refus${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} --refus ${prog}
+                     ${TABLOR_JSON_TRACE}/minimisation.txt)
+  endforeach()
+endif()
