@@ -87,9 +87,30 @@ struct NomsProbleme {
     char co[20][longueurNomMax + 1];  // name of constraint k+1; empty: known by its number
     char obj[longueurNomMax + 1];     // the objective's name; empty: none given (written z, or
                                       // the first of f, g, h, a .. y that names no variable)
-    bool sontPrefixesLongs;  // a decision variable is named like eK or aK: the écart of
-                             // constraint K is then ecK and its artificial variable arK
+    char prefixeEcart[8];         // the écart of constraint K is named this and K; empty: "e"
+    char prefixeArtificielle[8];  // its artificial variable likewise; empty: "a"
 };
+
+// The prefix of the écart variables' names (eK), or of the artificial ones'
+// (aK), of a problem with names: "e" and "a" unless those names are taken by
+// the problem's own (choisirPrefixesNoms).
+//   noms: the names, or nullptr.
+inline const char* prefixeEcartDe(const NomsProbleme* noms) {
+    return noms != nullptr && noms->prefixeEcart[0] != '\0' ? noms->prefixeEcart : "e";
+}
+inline const char* prefixeArtificielleDe(const NomsProbleme* noms) {
+    return noms != nullptr && noms->prefixeArtificielle[0] != '\0' ? noms->prefixeArtificielle
+                                                                    : "a";
+}
+
+// Chooses the prefixes of the écart and artificial variables' names so that
+// no name the program makes (prefix and a constraint's number, 1 .. nbCo) is
+// the name of a decision variable or of a constraint of the problem: the
+// first free pair of "e" and "a", "ec" and "ar", "ecart" and "artif", then
+// "e_a" and "a_a", "e_b" and "a_b", ...
+//   noms: the problem's names (vd, co), prefixeEcart and prefixeArtificielle
+//         written; nbVD, nbCo: its counts.
+void choisirPrefixesNoms(NomsProbleme& noms, int nbVD, int nbCo);
 
 struct ProOptLinExact;
 struct TableauSimplexeExact;
@@ -977,7 +998,8 @@ bool estProblemeEcrit(const char* texte, std::size_t longueur);
 //            bounds other than >= 0 last as constraints of their own; every
 //            unused field 0 (typeCo '\0');
 //   noms: receives the names: estNomme true, vd the variables' names, co the
-//         constraints' names (empty when unnamed), sontPrefixesLongs;
+//         constraints' names (empty when unnamed), the prefixes of the
+//         écart and artificial variables' names (choisirPrefixesNoms);
 //   erreur: receives the place and the reason of the first fault.
 // Returns true when the whole text is a problem; false at the first fault,
 // donnees and noms then unspecified.
@@ -1261,8 +1283,8 @@ void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLi
 // nothing otherwise.
 //   analyse: the analysis; noms: the names, or nullptr: the variable is
 //            named as in the tableaux (xJ; with names, the decision
-//            variable's own, and the écart of constraint K eK, or ecK when
-//            noms->sontPrefixesLongs).
+//            variable's own, and the écart of constraint K eK, its prefix
+//            that of prefixeEcartDe(noms)).
 void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms);
 
 // The same line published as a step to the renderers of pres.

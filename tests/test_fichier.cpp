@@ -96,7 +96,8 @@ TEST(LectureFichier, ProblemeNommeEnSections) {
     EXPECT_STREQ(lu.noms.co[0], "atelier");
     EXPECT_STREQ(lu.noms.co[1], "bois");
     EXPECT_STREQ(lu.noms.co[2], "");
-    EXPECT_FALSE(lu.noms.sontPrefixesLongs);
+    EXPECT_STREQ(prefixeEcartDe(&lu.noms), "e");
+    EXPECT_STREQ(prefixeArtificielleDe(&lu.noms), "a");
 }
 
 struct CasLecture {
@@ -217,11 +218,29 @@ TEST(LectureFichier, LaLigneDePositiviteNeLaissePasDeContrainte) {
 }
 
 TEST(LectureFichier, NomsCommeLesVariablesDEcart) {
-    // e2 is named like the écart of constraint 2; e3 is no constraint's.
-    EXPECT_TRUE(lire("max e2\n e2 <= 1\n e2 <= 2\n").noms.sontPrefixesLongs);
-    EXPECT_TRUE(lire("max a1 + y\n y <= 1\n").noms.sontPrefixesLongs);
-    EXPECT_FALSE(lire("max e3\n e3 <= 1\n e3 <= 2\n").noms.sontPrefixesLongs);
-    EXPECT_FALSE(lire("max e01 + ex + e\n e01 <= 1\n").noms.sontPrefixesLongs);
+    // The names the program makes (the prefix and a constraint's number)
+    // are never a variable's or a constraint's: e2 is named like the écart
+    // of constraint 2, e3 like no constraint's; a constraint may take a name
+    // too; when ec1 is taken as well, the next pair.
+    const struct {
+        const char* texte;
+        const char* ecart;
+        const char* artificielle;
+    } cas[] = {
+        {"max e2\n e2 <= 1\n e2 <= 2\n", "ec", "ar"},
+        {"max a1 + y\n y <= 1\n", "ec", "ar"},
+        {"max e3\n e3 <= 1\n e3 <= 2\n", "e", "a"},
+        {"max e01 + ex + e\n e01 <= 1\n", "e", "a"},
+        {"max x\n st\n a1: x <= 1\n", "ec", "ar"},
+        {"max e1 + ec1\n e1 + ec1 <= 1\n", "ecart", "artif"},
+        {"max e1 + ec1 + ecart1\n e1 + ec1 + ecart1 <= 1\n", "e_a", "a_a"},
+        {"max e1 + ar1 + artif1 + a_a1\n e1 <= 1\n", "e_b", "a_b"},
+    };
+    for (const auto& c : cas) {
+        const NomsProbleme noms = lire(c.texte).noms;
+        EXPECT_STREQ(prefixeEcartDe(&noms), c.ecart) << c.texte;
+        EXPECT_STREQ(prefixeArtificielleDe(&noms), c.artificielle) << c.texte;
+    }
 }
 
 TEST(LectureFichier, VingtVariablesEtVingtContraintes) {

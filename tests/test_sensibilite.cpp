@@ -331,7 +331,8 @@ TEST(OptimumsMultiples, VariableNommeeOuRien) {
     std::strcpy(noms.vd[0], "a");
     std::strcpy(noms.vd[1], "b");
     NomsProbleme nomsLongs = noms;
-    nomsLongs.sontPrefixesLongs = true;
+    std::strcpy(nomsLongs.prefixeEcart, "ec");
+    std::strcpy(nomsLongs.prefixeArtificielle, "ar");
     const struct {
         const char* probleme;
         const NomsProbleme* noms;

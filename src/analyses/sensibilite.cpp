@@ -680,7 +680,7 @@ void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const Presentat
     if (analyse.noCoVarMultiple == 0 && noVar <= analyse.nbVD) {
         ajouterNomVD(l, noVar, noms);
     } else if (estNomme(noms)) {
-        ajouterTexte(l, noms->sontPrefixesLongs ? "ec" : "e");
+        ajouterTexte(l, prefixeEcartDe(noms));
         ajouterEntier(l, analyse.noCoVarMultiple);
     } else {
         ajouterTexte(l, "x");

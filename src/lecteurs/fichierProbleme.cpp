@@ -1514,13 +1514,19 @@ bool lireLignes(Lecteur& l) {
     }
 }
 
-// Tells whether a name is eK or aK, K the number of a constraint (1 .. nbCo).
-bool estNomEcartOuArtificielle(const char* nom, int nbCo) {
-    if ((nom[0] != 'e' && nom[0] != 'a') || nom[1] < '1' || nom[1] > '9') {
+// Tells whether a name is prefixe followed by the number of a constraint
+// (1 .. nbCo, without leading 0).
+bool estNomFabrique(const char* nom, const char* prefixe, int nbCo) {
+    const std::size_t longueur = std::strlen(prefixe);
+    if (std::strncmp(nom, prefixe, longueur) != 0) {
+        return false;
+    }
+    const char* p = nom + longueur;
+    if (*p < '1' || *p > '9') {
         return false;
     }
     int no = 0;
-    for (const char* p = nom + 1; *p != '\0'; p++) {
+    for (; *p != '\0'; p++) {
         if (!estChiffre(*p) || no > 100) {
             return false;
         }
@@ -1653,11 +1659,46 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque,
     if (!lireProbleme(l)) {
         return false;
     }
-    for (int k = 0; k < donnees.nbVD; k++) {
-        noms.sontPrefixesLongs =
-            noms.sontPrefixesLongs || estNomEcartOuArtificielle(noms.vd[k], donnees.nbCo);
-    }
+    choisirPrefixesNoms(noms, donnees.nbVD, donnees.nbCo);
     return true;
+}
+
+void choisirPrefixesNoms(NomsProbleme& noms, int nbVD, int nbCo) {
+    const auto estPris = [&](const char* prefixe) {
+        for (int k = 0; k < nbVD && k < 20; k++) {
+            if (estNomFabrique(noms.vd[k], prefixe, nbCo)) {
+                return true;
+            }
+        }
+        for (int c = 0; c < nbCo && c < 20; c++) {
+            if (estNomFabrique(noms.co[c], prefixe, nbCo)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    static const char* const paires[][2] = {{"e", "a"}, {"ec", "ar"}, {"ecart", "artif"}};
+    std::string ecart;
+    std::string artificielle;
+    for (const auto& paire : paires) {
+        if (!estPris(paire[0]) && !estPris(paire[1])) {
+            ecart = paire[0];
+            artificielle = paire[1];
+            break;
+        }
+    }
+    // 40 names at most can take at most 40 pairs: one of the 3 + 26 is free.
+    for (char c = 'a'; ecart.empty() && c <= 'z'; c++) {
+        const std::string e = std::string("e_") + c;
+        const std::string a = std::string("a_") + c;
+        if (!estPris(e.c_str()) && !estPris(a.c_str())) {
+            ecart = e;
+            artificielle = a;
+        }
+    }
+    std::snprintf(noms.prefixeEcart, sizeof noms.prefixeEcart, "%s", ecart.c_str());
+    std::snprintf(noms.prefixeArtificielle, sizeof noms.prefixeArtificielle, "%s",
+                  artificielle.c_str());
 }
 
 void ecrireErreurLecture(std::string& texte, const char* nomProgramme, const char* nomSource,

@@ -141,13 +141,13 @@ void ecrireCout(RenduJson& r, const TableauSimplexe& ts, int k) {
 // A variable of a tableau by the name the text output gives it.
 template <class Tab>
 void ecrireNomVar(RenduJson& r, const Tab& ts, int noVar) {
-    char nom[16];
+    char nom[tailleTexteNom];
     ecrireChaine(r, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, r.noms)));
 }
 
 // "L" and the number of a row, from 1.
 void ecrireNomRangee(RenduJson& r, int noLig) {
-    char nom[16];
+    char nom[tailleTexteNom];
     std::snprintf(nom, sizeof nom, "L%d", noLig + 1);
     ecrireChaine(r, nom);
 }
@@ -158,7 +158,7 @@ void ecrireNomDecision(RenduJson& r, int noVD) {
     if (r.noms != nullptr && r.noms->estNomme && r.noms->vd[noVD][0] != '\0') {
         ecrireChaine(r, r.noms->vd[noVD], strnlen(r.noms->vd[noVD], 8));
     } else {
-        char nom[16];
+        char nom[tailleTexteNom];
         std::snprintf(nom, sizeof nom, "x%d", noVD + 1);
         ecrireChaine(r, nom);
     }

@@ -73,8 +73,8 @@ std::string nommerVariable(const Tab& ts, const NomsProbleme* noms, int noVar) {
     if (sorte == 'd' && noVar >= 1 && noVar <= 20) {
         return std::string(noms->vd[noVar - 1], strnlen(noms->vd[noVar - 1], sizeof noms->vd[noVar - 1]));
     }
-    const std::string prefixe = sorte == 'a' ? (noms->sontPrefixesLongs ? "ar" : "a")
-                                             : (noms->sontPrefixesLongs ? "ec" : "e");
+    const std::string prefixe =
+        sorte == 'a' ? prefixeArtificielleDe(noms) : prefixeEcartDe(noms);
     return prefixe + std::to_string(noCoVariable(ts, noVar));
 }
 

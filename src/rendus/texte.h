@@ -377,7 +377,7 @@ int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
     }
     const bool estArtificielle = sorte == 'a';
     const char* prefixe =
-        noms->sontPrefixesLongs ? (estArtificielle ? "ar" : "ec") : (estArtificielle ? "a" : "e");
+        estArtificielle ? prefixeArtificielleDe(noms) : prefixeEcartDe(noms);
     const int longueur = static_cast<int>(std::strlen(prefixe));
     std::memcpy(nom, prefixe, static_cast<std::size_t>(longueur));
     return static_cast<int>(std::to_chars(nom + longueur, nom + tailleTexteNom, noCoVariable(ts, noVar)).ptr -
