@@ -8,6 +8,7 @@ tablor_ajouter_test(test_affichage ${CMAKE_CURRENT_SOURCE_DIR}/test_affichage.cp
 tablor_ajouter_test(test_forme_generale ${CMAKE_CURRENT_SOURCE_DIR}/test_forme_generale.cpp)
 tablor_ajouter_test(test_verification ${CMAKE_CURRENT_SOURCE_DIR}/test_verification.cpp)
 tablor_ajouter_test(test_fractions ${CMAKE_CURRENT_SOURCE_DIR}/test_fractions.cpp)
+tablor_ajouter_test(test_lignes_exactes ${CMAKE_CURRENT_SOURCE_DIR}/test_lignes_exactes.cpp)
 tablor_ajouter_test(test_certificat ${CMAKE_CURRENT_SOURCE_DIR}/test_certificat.cpp)
 tablor_ajouter_test(test_presentation ${CMAKE_CURRENT_SOURCE_DIR}/test_presentation.cpp)
 tablor_ajouter_test(test_allocations ${CMAKE_CURRENT_SOURCE_DIR}/test_allocations.cpp)

@@ -437,21 +437,32 @@ IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurRepons
 
 namespace {
 
-// GMP's allocations of at most two limbs, the first ones of the run, are
-// taken from a reserve that is never given back: the exact problem's 440
-// numbers are made and freed at the cost of a few additions each, rather
-// than of a malloc and a free. Any other allocation is the C library's.
+// GMP's allocations of at most two limbs are served from a fixed pool of
+// 16-byte blocks: every rational of a tableau is made with two of them, and
+// the exact run makes and frees thousands, each at the cost of a few
+// instructions rather than of a malloc and a free. A block given back is
+// kept on a list and handed out again. Any other allocation, and any once
+// the pool is used up, is the C library's.
+constexpr std::size_t tailleBlocGmp = 16;
+constexpr std::size_t nbBlocsGmp = 8192;
+
+union BlocGmp {
+    alignas(16) unsigned char octets[tailleBlocGmp];
+    BlocGmp* suivant;  // next free block, while the block is free
+};
+
 struct ReserveGmp {
-    alignas(16) unsigned char octets[32768];
-    std::size_t nbPris;  // bytes of octets already handed out
+    BlocGmp blocs[nbBlocsGmp];
+    std::size_t nbPris;  // blocks handed out at least once
+    BlocGmp* libres;     // blocks given back, ready to serve again
 };
 
 ReserveGmp reserveGmp;
 
 bool estDansReserve(const void* p) {
     const auto adresse = reinterpret_cast<std::uintptr_t>(p);
-    const auto debut = reinterpret_cast<std::uintptr_t>(reserveGmp.octets);
-    return adresse >= debut && adresse < debut + sizeof reserveGmp.octets;
+    const auto debut = reinterpret_cast<std::uintptr_t>(reserveGmp.blocs);
+    return adresse >= debut && adresse < debut + sizeof reserveGmp.blocs;
 }
 
 // GMP takes every allocation for granted: one that fails ends the program,
@@ -465,27 +476,40 @@ void* exigerMemoire(void* p) {
 }
 
 void* allouerGmp(std::size_t taille) {
-    if (taille <= 16 && reserveGmp.nbPris + 16 <= sizeof reserveGmp.octets) {
-        void* p = reserveGmp.octets + reserveGmp.nbPris;
-        reserveGmp.nbPris += 16;
-        return p;
+    if (taille <= tailleBlocGmp) {
+        if (reserveGmp.libres != nullptr) {
+            BlocGmp* bloc = reserveGmp.libres;
+            reserveGmp.libres = bloc->suivant;
+            return bloc;
+        }
+        if (reserveGmp.nbPris < nbBlocsGmp) {
+            return &reserveGmp.blocs[reserveGmp.nbPris++];
+        }
     }
     return exigerMemoire(std::malloc(taille));
+}
+
+void libererGmp(void* p, std::size_t) {
+    if (!estDansReserve(p)) {
+        std::free(p);
+        return;
+    }
+    BlocGmp* bloc = static_cast<BlocGmp*>(p);
+    bloc->suivant = reserveGmp.libres;
+    reserveGmp.libres = bloc;
 }
 
 void* reallouerGmp(void* p, std::size_t ancienneTaille, std::size_t nouvelleTaille) {
     if (!estDansReserve(p)) {
         return exigerMemoire(std::realloc(p, nouvelleTaille));
     }
+    if (nouvelleTaille <= tailleBlocGmp) {
+        return p;
+    }
     void* nouveau = exigerMemoire(std::malloc(nouvelleTaille));
     std::memcpy(nouveau, p, ancienneTaille < nouvelleTaille ? ancienneTaille : nouvelleTaille);
+    libererGmp(p, ancienneTaille);
     return nouveau;
-}
-
-void libererGmp(void* p, std::size_t) {
-    if (!estDansReserve(p)) {
-        std::free(p);
-    }
 }
 
 }  // namespace

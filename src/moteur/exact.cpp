@@ -337,6 +337,10 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
 }
 
 bool estDansLimitesFloat(const mpq_class& valeur) {
+    // A numerator of one limb, nearly every cell, is below 2^64.
+    if (mpz_size(valeur.get_num_mpz_t()) <= 1) {
+        return true;
+    }
     // Below 2^127 in magnitude, a number is within the float range: its
     // numerator has fewer bits than its denominator plus 127.
     const std::size_t bitsNum = mpz_sizeinbase(valeur.get_num_mpz_t(), 2);

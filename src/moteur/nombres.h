@@ -226,10 +226,132 @@ inline bool estSurementNonNul(const TableauSimplexeExact& ts, int i, int j) {
     return sgn(ts.tableau[i][j]) != 0;
 }
 
+// Fractions whose numerator and denominator are below 2^62 in magnitude,
+// nearly every cell of a small problem, are combined in 128-bit integers:
+// the products of two of them and the sums of two such products cannot
+// overflow. A result that does not fit again in one limb each, or an operand
+// that is not short, goes through GMP's general routines, whose results are
+// the same reduced fractions.
+__extension__ typedef __int128 Entier128;
+__extension__ typedef unsigned __int128 Naturel128;
+
+struct FractionCourte {
+    long num;           // |num| < 2^62
+    unsigned long den;  // 0 < den < 2^62, prime to num
+};
+
+inline bool lireFractionCourte(const mpq_class& valeur, FractionCourte& f) {
+    const mpz_srcptr num = valeur.get_num_mpz_t();
+    const mpz_srcptr den = valeur.get_den_mpz_t();
+    if (mpz_size(num) > 1 || mpz_size(den) != 1) {
+        return false;
+    }
+    const mp_limb_t ampleur = mpz_getlimbn(num, 0);
+    const mp_limb_t d = mpz_getlimbn(den, 0);
+    if ((ampleur >> 62) != 0 || (d >> 62) != 0) {
+        return false;
+    }
+    f.num = mpz_sgn(num) < 0 ? -static_cast<long>(ampleur) : static_cast<long>(ampleur);
+    f.den = d;
+    return true;
+}
+
+inline unsigned long pgcdCourt(unsigned long a, unsigned long b) {
+    if (a == 0) {
+        return b;
+    }
+    if (b == 0) {
+        return a;
+    }
+    const int k = __builtin_ctzl(a | b);
+    a >>= __builtin_ctzl(a);
+    while (b != 0) {
+        b >>= __builtin_ctzl(b);
+        if (a > b) {
+            const unsigned long t = a;
+            a = b;
+            b = t;
+        }
+        b -= a;
+    }
+    return a << k;
+}
+
+// Writes num / den, already reduced, den > 0; false when either part needs
+// more than one limb (the cell is then unchanged).
+inline bool ecrireFractionReduite(mpq_class& cellule, Entier128 num, Naturel128 den) {
+    const Naturel128 ampleur = num < 0 ? -static_cast<Naturel128>(num) : static_cast<Naturel128>(num);
+    if ((ampleur >> 64) != 0 || (den >> 64) != 0) {
+        return false;
+    }
+    const mpz_ptr n = cellule.get_num_mpz_t();
+    mpz_set_ui(n, static_cast<unsigned long>(ampleur));
+    if (num < 0) {
+        mpz_neg(n, n);
+    }
+    mpz_set_ui(cellule.get_den_mpz_t(), static_cast<unsigned long>(den));
+    return true;
+}
+
+// cellule - p * r, all three short; false when the result is not.
+inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
+                                   const FractionCourte& p, const FractionCourte& r) {
+    // p * r reduced as GMP reduces it: across, before multiplying.
+    const unsigned long g1 = pgcdCourt(static_cast<unsigned long>(p.num < 0 ? -p.num : p.num), r.den);
+    const unsigned long g2 = pgcdCourt(static_cast<unsigned long>(r.num < 0 ? -r.num : r.num), p.den);
+    const Entier128 nProduit = static_cast<Entier128>(p.num / static_cast<long>(g1)) *
+                               (r.num / static_cast<long>(g2));
+    const Naturel128 dProduit = static_cast<Naturel128>(p.den / g2) * (r.den / g1);
+    if (nProduit == 0) {
+        return true;
+    }
+    if ((dProduit >> 62) != 0 || nProduit >= (static_cast<Entier128>(1) << 62) ||
+        nProduit <= -(static_cast<Entier128>(1) << 62)) {
+        return false;
+    }
+    const unsigned long d = static_cast<unsigned long>(dProduit);
+    const long n = static_cast<long>(nProduit);
+    // a.num / a.den - n / d, reduced by the gcd of the denominators first.
+    const unsigned long g = pgcdCourt(a.den, d);
+    const Entier128 t = static_cast<Entier128>(a.num) * static_cast<long>(d / g) -
+                        static_cast<Entier128>(n) * static_cast<long>(a.den / g);
+    if (t == 0) {
+        cellule = 0;
+        return true;
+    }
+    const Naturel128 ampleur = t < 0 ? -static_cast<Naturel128>(t) : static_cast<Naturel128>(t);
+    const unsigned long g3 = pgcdCourt(static_cast<unsigned long>(ampleur % g), g);
+    return ecrireFractionReduite(cellule, t / static_cast<long>(g3),
+                                 static_cast<Naturel128>(a.den / g) * (d / g3));
+}
+
+// cellule / p, both short; false when the result is not.
+inline bool diviserCourt(mpq_class& cellule, const FractionCourte& a, const FractionCourte& p) {
+    const unsigned long an = static_cast<unsigned long>(a.num < 0 ? -a.num : a.num);
+    const unsigned long pn = static_cast<unsigned long>(p.num < 0 ? -p.num : p.num);
+    const unsigned long g1 = pgcdCourt(an, pn);
+    const unsigned long g2 = pgcdCourt(a.den, p.den);
+    Entier128 num = static_cast<Entier128>(an / g1) * (p.den / g2);
+    if ((a.num < 0) != (p.num < 0)) {
+        num = -num;
+    }
+    return ecrireFractionReduite(cellule, num, static_cast<Naturel128>(a.den / g2) * (pn / g1));
+}
+
 inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
     const mpq_class coeff = ts.tableau[r][c];
+    FractionCourte p = {0, 1};
+    const bool estCourt = lireFractionCourte(coeff, p);
     for (int j = 2; j <= n + 2; j++) {
-        ts.tableau[r][j] /= coeff;
+        mpq_class& cellule = ts.tableau[r][j];
+        if (sgn(cellule) == 0) {
+            continue;
+        }
+        FractionCourte a = {0, 1};
+        if (estCourt && lireFractionCourte(cellule, a) && diviserCourt(cellule, a, p)) {
+            continue;
+        }
+        cellule /= coeff;
     }
 }
 
@@ -238,10 +360,19 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     if (sgn(coeff) == 0) {
         return;
     }
+    FractionCourte p = {0, 1};
+    const bool estCourt = lireFractionCourte(coeff, p);
     // One product kept from cell to cell, so that its limbs are reused.
     mpq_class produit;
     for (int j = 2; j <= n + 2; j++) {
         if (sgn(ts.tableau[r][j]) == 0) {
+            continue;
+        }
+        FractionCourte a = {0, 1};
+        FractionCourte b = {0, 1};
+        if (estCourt && lireFractionCourte(ts.tableau[i][j], a) &&
+            lireFractionCourte(ts.tableau[r][j], b) &&
+            retrancherProduitCourt(ts.tableau[i][j], a, p, b)) {
             continue;
         }
         mpq_mul(produit.get_mpq_t(), coeff.get_mpq_t(), ts.tableau[r][j].get_mpq_t());
