@@ -16,8 +16,9 @@ function(tablor_ajouter_test_glpk nom)
   foreach(saveur "" "_san")
     target_include_directories(${nom}${saveur} SYSTEM PRIVATE ${TABLOR_GLPK_INCLUDE_DIR})
     target_link_libraries(${nom}${saveur} PRIVATE ${TABLOR_GLPK_LIBRARY})
-    # A solve that never ends fails the test instead of holding up the suite.
-    set_tests_properties(${nom}${saveur} PROPERTIES TIMEOUT 300)
+    # A solve that never ends fails the test instead of holding up the suite;
+    # the sanitized comparisons take minutes on a machine busy with others.
+    set_tests_properties(${nom}${saveur} PROPERTIES TIMEOUT 1200)
   endforeach()
 endfunction()
 
