@@ -141,7 +141,7 @@ void ecrireCout(RenduJson& r, const TableauSimplexe& ts, int k) {
 // A variable of a tableau by the name the text output gives it.
 template <class Tab>
 void ecrireNomVar(RenduJson& r, const Tab& ts, int noVar) {
-    char nom[16];
+    char nom[tailleTexteNom];
     ecrireChaine(r, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, r.noms)));
 }
 
