@@ -1,6 +1,7 @@
 # The JSON record of the typed-problem programs (--json): for the runs of the
 # hand computation's whole-output cases, in both modes where the data allow
-# it, and for a named problem with the sensitivity analysis, the record
+# it, for a named problem with the sensitivity analysis and for a variable
+# named with the longest name a file may give, the record
 # parses and gives back every line and every tableau of the text output
 # (json/verifier_json.py); a record that cannot be written is refused before
 # anything is solved.
@@ -31,6 +32,9 @@ if(Python3_Interpreter_FOUND)
              COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT}
                      $<TARGET_FILE:tablor-canon-saisie${saveur}> -f
                      ${TABLOR_JSON_TRACE}/autre-sommet.txt)
+    add_test(NAME json_nom_long${saveur}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/json/nom-long.txt)
     add_test(NAME json_refus${saveur}
              COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} --refus ${prog}
                      ${TABLOR_JSON_TRACE}/minimisation.txt)
