@@ -1565,6 +1565,8 @@ struct TableauLatex {
     int nbCo;                           // number of constraint rows
     int noPhase;                        // phase of the run it belongs to
     int noVarLignes[20];                // basic variable of each constraint row
+    int noVarNonBornee;                 // the variable that would enter and whose column has no
+                                        // positive entry: it can grow without limit; 0: none
     std::vector<std::string> cellules;  // (nbCo + 3) rows of nbVar + 3 cells: the costs, the
                                         // names, the constraint rows, the Z row
 };
@@ -1579,6 +1581,10 @@ struct RenduLatex {
     std::FILE* fichier;        // where the document goes as the steps come; nullptr: kept in corps
     int erreurEcriture;        // errno of the first write into fichier that failed; 0: none
     bool estArrondi;           // exact numbers written as their nearest floats
+    std::vector<std::string> lignesAttente;  // the last lines received, as the text writes
+                                             // them, not yet written: the step after them may
+                                             // be the hand computation they say, then written
+                                             // from its data instead
 };
 
 // Appends a line of text written for LaTeX: \ { } $ & # ^ _ % ~ escaped,

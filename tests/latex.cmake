@@ -40,3 +40,14 @@ add_test(NAME latex_memoire
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_memoire.sh
                  $<TARGET_FILE:tablor-saisie>)
 set_tests_properties(latex_memoire PROPERTIES TIMEOUT 300)
+
+# The hand computation's documents: every trace case compiled with pdflatex
+# (no error, no overfull box), the unbounded one byte for byte.
+foreach(saveur "" "_san")
+  add_test(NAME latex_trace${saveur}
+           COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/latex/verifier_trace.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/trace/entrees
+                   ${CMAKE_CURRENT_SOURCE_DIR}/latex/attendu)
+  set_tests_properties(latex_trace${saveur} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300)
+endforeach()

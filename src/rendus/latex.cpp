@@ -156,6 +156,296 @@ void ajouterNombreLatex(std::string& latex, const mpq_class& valeur, bool estArr
     latex += '$';
 }
 
+// ---------------------------------------------------------------------------
+// The hand computation in LaTeX: its numbers written as the cells write
+// them, its variables and its formulas in math mode.
+// ---------------------------------------------------------------------------
+
+// A number inside a formula: the cell's text without its dollars.
+template <class Nombre>
+void ajouterNombreMath(std::string& latex, const Nombre& valeur, bool estArrondi) {
+    std::string texte;
+    ajouterNombreLatex(texte, valeur, estArrondi);
+    if (texte.size() >= 2 && texte.front() == '$' && texte.back() == '$') {
+        latex.append(texte, 1, texte.size() - 2);
+    } else {
+        latex += "\\mbox{" + texte + "}";
+    }
+}
+
+// An operand of an operation: in parentheses when it is negative ("(-2)");
+// a fraction needs none, \frac sets it apart.
+template <class Nombre>
+void ajouterOperandeMath(std::string& latex, const Nombre& valeur, bool estArrondi) {
+    if (valeur < 0) {
+        latex += '(';
+    }
+    ajouterNombreMath(latex, valeur, estArrondi);
+    if (valeur < 0) {
+        latex += ')';
+    }
+}
+
+// The coefficient of a term, its magnitude given, a thin space before the
+// name; a coefficient of 1 is not written.
+template <class Nombre>
+void ajouterCoefficientMath(std::string& latex, const Nombre& ampleur, bool estArrondi) {
+    if (!(ampleur == 1)) {
+        ajouterOperandeMath(latex, ampleur, estArrondi);
+        latex += "\\,";
+    }
+}
+
+// Row noLig (from 0) of the tableau: L_{noLig+1}.
+void ajouterRangeeMath(std::string& latex, int noLig) {
+    latex += "L_{" + std::to_string(noLig + 1) + '}';
+}
+
+// A name inside a formula: x_{12} for letters followed by digits, any other
+// name upright in a box.
+void ajouterNomMath(std::string& latex, const std::string& nom) {
+    std::string texte;
+    ajouterNomLatex(texte, nom);
+    if (texte.size() >= 2 && texte.front() == '$' && texte.back() == '$') {
+        latex.append(texte, 1, texte.size() - 2);
+    } else {
+        latex += "\\mbox{" + texte + "}";
+    }
+}
+
+// The name of decision variable noVD (from 1), as the proofs name it.
+std::string nommerDecision(const NomsProbleme* noms, int noVD) {
+    if (noms != nullptr && noms->estNomme && noms->vd[noVD - 1][0] != '\0') {
+        return std::string(noms->vd[noVD - 1], strnlen(noms->vd[noVD - 1], sizeof noms->vd[0]));
+    }
+    return "x" + std::to_string(noVD);
+}
+
+// The name of variable noVar as the held tableau writes it over its column
+// (the tableau the choice was made on); x and its number when none is held.
+std::string nomColonne(const RenduLatex& rendu, int noVar) {
+    const TableauLatex& t = rendu.retenu;
+    if (rendu.estRetenu && noVar >= 1 && noVar <= t.nbVar) {
+        return t.cellules[static_cast<std::size_t>(t.nbVar + 3 + noVar + 2)];
+    }
+    std::string nom;
+    ajouterNomLatex(nom, "x" + std::to_string(noVar));
+    return nom;
+}
+
+// The lines of the ratio test and of the pivot chosen:
+// "Rapports pour $x_{2}$ : $x_{5}$ : $4 / 1 = 4$ ; ... ; le plus petit est
+// celui de $x_{6}$", the tie and the rule that breaks it, "Pivot : $3$,
+// colonne de $x_{2}$, ligne de $x_{6}$", and a degenerate pivot.
+template <class Nombre>
+void ajouterChoixLatex(std::string& latex, const RenduLatex& rendu,
+                       const PivotDe<Nombre>& pivot) {
+    const bool arrondi = rendu.estArrondi;
+    const std::string entrante = nomColonne(rendu, pivot.noCol - 2);
+    const std::string sortante = nomColonne(rendu, pivot.noVarLignes[pivot.noLig]);
+    latex += "Rapports pour " + entrante + " : ";
+    int nbMinimaux = 0;
+    for (int i = 0; i < pivot.nbLig; i++) {
+        if (!pivot.estCandidat[i]) {
+            continue;
+        }
+        nbMinimaux += pivot.estMinimal[i] ? 1 : 0;
+        latex += nomColonne(rendu, pivot.noVarLignes[i]) + " : $";
+        ajouterOperandeMath(latex, pivot.valeurs[i], arrondi);
+        latex += " / ";
+        ajouterOperandeMath(latex, pivot.colonne[i], arrondi);
+        latex += " = ";
+        ajouterNombreMath(latex, pivot.rapports[i], arrondi);
+        latex += "$ ; ";
+    }
+    latex += "le plus petit est celui de " + sortante + "\\par\n";
+    if (nbMinimaux > 1) {
+        latex += "Rapports égaux : ";
+        int rang = 0;
+        for (int i = 0; i < pivot.nbLig; i++) {
+            if (!pivot.estMinimal[i]) {
+                continue;
+            }
+            if (rang > 0) {
+                latex += rang == nbMinimaux - 1 ? " et " : ", ";
+            }
+            latex += nomColonne(rendu, pivot.noVarLignes[i]);
+            rang++;
+        }
+        latex += pivot.parIndiceMin ? " ; la règle du plus petit indice prend " : " ; la règle prend ";
+        latex += sortante;
+        latex += pivot.parIndiceMin ? ", la variable de base de plus petit indice"
+                                    : ", la première dans l'ordre des lignes";
+        latex += "\\par\n";
+    }
+    latex += "Pivot : ";
+    ajouterNombreLatex(latex, pivot.colonne[pivot.noLig], arrondi);
+    latex += ", colonne de " + entrante + ", ligne de " + sortante + "\\par\n";
+    if (pivot.rapports[pivot.noLig] == 0) {
+        latex += "Pivot dégénéré : le rapport est $0$, la valeur de la fonction objectif ne "
+                 "change pas\\par\n";
+    }
+}
+
+// The row operations of a pivot: "Opérations : $L_{2} \leftarrow L_{2} / 3$
+// ; $L_{1} \leftarrow L_{1} - L_{2}$ ; $Z \leftarrow Z + 4\,L_{2}$".
+template <class Nombre>
+void ajouterOperationsLatex(std::string& latex, const PivotDe<Nombre>& pivot, bool estArrondi) {
+    latex += "Opérations : $";
+    ajouterRangeeMath(latex, pivot.noLig);
+    latex += " \\leftarrow ";
+    ajouterRangeeMath(latex, pivot.noLig);
+    latex += " / ";
+    ajouterOperandeMath(latex, pivot.colonne[pivot.noLig], estArrondi);
+    latex += '$';
+    for (int i = 0; i <= pivot.nbLig; i++) {
+        const Nombre& coeff = pivot.colonne[i];
+        if (i == pivot.noLig || coeff == 0) {
+            continue;
+        }
+        latex += " ; $";
+        if (i == pivot.nbLig) {
+            latex += "Z \\leftarrow Z";
+        } else {
+            ajouterRangeeMath(latex, i);
+            latex += " \\leftarrow ";
+            ajouterRangeeMath(latex, i);
+        }
+        latex += coeff < 0 ? " + " : " - ";
+        ajouterCoefficientMath(latex, valeurAbsolue(coeff), estArrondi);
+        ajouterRangeeMath(latex, pivot.noLig);
+        latex += '$';
+    }
+}
+
+// The objective row of a phase's first tableau expressed in its basis:
+// "Ligne $Z$ exprimée dans la base : $Z \leftarrow Z - L_{1} - L_{2}$",
+// every row whose basic variable costs something added times its cost.
+template <class Tab>
+void ajouterLigneZLatex(std::string& latex, const Tab& ts, bool estArrondi) {
+    latex += "Ligne $Z$ exprimée dans la base : $Z \\leftarrow Z";
+    for (int i = 0; i < ts.nbCo; i++) {
+        const auto& cout = ts.tableau[i][1];
+        if (cout == 0) {
+            continue;
+        }
+        latex += cout < 0 ? " - " : " + ";
+        ajouterCoefficientMath(latex, valeurAbsolue(cout), estArrondi);
+        ajouterRangeeMath(latex, i);
+    }
+    latex += "$\\par\n";
+}
+
+// value + rate t in a formula: "2 + 2\,t", "t", "0", "3 - \frac{1}{2}\,t".
+void ajouterAffineMath(std::string& latex, const mpq_class& valeur, const mpq_class& taux,
+                       bool estArrondi) {
+    const bool avecValeur = valeur != 0 || taux == 0;
+    if (avecValeur) {
+        ajouterNombreMath(latex, valeur, estArrondi);
+    }
+    if (taux == 0) {
+        return;
+    }
+    if (avecValeur) {
+        latex += taux < 0 ? " - " : " + ";
+    } else if (taux < 0) {
+        latex += '-';
+    }
+    ajouterCoefficientMath(latex, mpq_class(abs(taux)), estArrondi);
+    latex += 't';
+}
+
+// What proves the verdict: the unbounded direction, the other optimal
+// vertex, the half-line of optimal solutions, or the combination of the
+// constraints that no point with nonnegative variables satisfies.
+void ajouterPreuveLatex(std::string& latex, const PreuveVerdict& preuve, const RenduLatex& rendu) {
+    const bool arrondi = rendu.estArrondi;
+    const auto ajouterPoint = [&](bool estDemiDroite) {
+        for (int k = 0; k < preuve.nbVD; k++) {
+            latex += k > 0 ? ", $" : "$";
+            ajouterNomMath(latex, nommerDecision(rendu.noms, k + 1));
+            latex += " = ";
+            ajouterAffineMath(latex, preuve.valeursVD[k], preuve.tauxVD[k], arrondi);
+            latex += '$';
+        }
+        if (estDemiDroite) {
+            latex += " pour $t \\geq 0$ ; $z = ";
+            ajouterAffineMath(latex, preuve.valeurZ, preuve.tauxZ, arrondi);
+            latex += '$';
+        }
+    };
+    switch (preuve.sorte) {
+        case 'n':
+            latex += "Direction non bornée : ";
+            ajouterPoint(true);
+            break;
+        case 'o':
+            latex += "Autre solution optimale : ";
+            ajouterPoint(false);
+            break;
+        case 'd':
+            latex += "Les solutions optimales forment une demi-droite : ";
+            ajouterPoint(true);
+            break;
+        case 'i': {
+            latex += "Preuve : $";
+            bool premier = true;
+            for (int c = 0; c < preuve.nbCo; c++) {
+                const mpq_class& y = preuve.multiplicateurs[c];
+                if (y == 0) {
+                    continue;
+                }
+                if (!premier) {
+                    latex += y < 0 ? " - " : " + ";
+                } else if (y < 0) {
+                    latex += '-';
+                }
+                premier = false;
+                ajouterCoefficientMath(latex, mpq_class(abs(y)), arrondi);
+                latex += '(';
+                const NomsProbleme* noms = rendu.noms;
+                if (noms != nullptr && noms->estNomme && noms->co[c][0] != '\0') {
+                    ajouterNomMath(latex, std::string(noms->co[c], strnlen(noms->co[c],
+                                                                           sizeof noms->co[c])));
+                } else {
+                    latex += "\\mbox{contrainte }" + std::to_string(c + 1);
+                }
+                latex += ')';
+            }
+            latex += "$ donne $";
+            bool estVide = true;
+            for (int k = 0; k < preuve.nbVD; k++) {
+                const mpq_class& coeff = preuve.sommeCoeffs[k];
+                if (coeff == 0) {
+                    continue;
+                }
+                if (!estVide) {
+                    latex += coeff < 0 ? " - " : " + ";
+                } else if (coeff < 0) {
+                    latex += '-';
+                }
+                estVide = false;
+                const mpq_class ampleur = abs(coeff);
+                if (!(ampleur == 1)) {
+                    ajouterNombreMath(latex, ampleur, arrondi);
+                    latex += "\\,";
+                }
+                ajouterNomMath(latex, nommerDecision(rendu.noms, k + 1));
+            }
+            if (estVide) {
+                latex += '0';
+            }
+            latex += " \\leq ";
+            ajouterNombreMath(latex, preuve.sommeCste, arrondi);
+            latex += "$, impossible avec des variables positives ou nulles";
+            break;
+        }
+        default:
+            return;
+    }
+    latex += "\\par\n";
+}
+
 // Writes the cells and the heading of a tableau.
 template <class Tab>
 void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
@@ -165,6 +455,11 @@ void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
     t.nbVar = n;
     t.nbCo = ts.nbCo;
     t.noPhase = etape.noPhase;
+    // The column that the next pivot would take, when no row limits it: the
+    // verdict of an unbounded problem marks it.
+    const int noColEntrante = ts.estTableauFinal ? -1 : chercherColEntrante(ts);
+    t.noVarNonBornee =
+        noColEntrante >= 3 && chercherLigSortante(ts, noColEntrante) < 0 ? noColEntrante - 2 : 0;
     t.cellules.assign(static_cast<std::size_t>((ts.nbCo + 3) * largeur), std::string());
     auto cellule = [&](int i, int j) -> std::string& {
         return t.cellules[static_cast<std::size_t>(i * largeur + j)];
@@ -210,14 +505,26 @@ void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
         t.enTete += ", variable sortante ";
         ajouterNomLatex(t.enTete, nommerVariable(ts, noms, ts.noVarSortante));
     }
+    // The row operations that made the tableau, under its heading as in the
+    // text.
+    if (etape.titre == titreNumero) {
+        if (etape.pivot != nullptr) {
+            t.enTete += "\\par\\nopagebreak\n";
+            ajouterOperationsLatex(t.enTete, *etape.pivot, estArrondi);
+        } else if (etape.pivotExact != nullptr) {
+            t.enTete += "\\par\\nopagebreak\n";
+            ajouterOperationsLatex(t.enTete, *etape.pivotExact, estArrondi);
+        }
+    }
 }
 
-// Writes a held tableau, the pivot marked when noVarEntrante is a column and
-// noLigSortante a row of it (0: no column, -1: no row).
+// Writes a held tableau, the entering column marked when noVarEntrante is a
+// column (0: none), and the pivot when noLigSortante is a row of it too (-1:
+// none: the column of an unbounded problem).
 void ecrireTableauLatex(std::string& latex, const TableauLatex& t, int noVarEntrante,
                         int noLigSortante) {
-    const bool estMarque = noVarEntrante >= 1 && noVarEntrante <= t.nbVar && noLigSortante >= 0 &&
-                           noLigSortante < t.nbCo;
+    const bool estColMarquee = noVarEntrante >= 1 && noVarEntrante <= t.nbVar;
+    const bool estMarque = estColMarquee && noLigSortante >= 0 && noLigSortante < t.nbCo;
     const int largeur = t.nbVar + 3;
     auto cellule = [&](int i, int j) -> const std::string& {
         return t.cellules[static_cast<std::size_t>(i * largeur + j)];
@@ -236,7 +543,7 @@ void ecrireTableauLatex(std::string& latex, const TableauLatex& t, int noVarEntr
             if (j > 0) {
                 latex += " & ";
             }
-            const bool estColEntrante = estMarque && j == noVarEntrante + 2;
+            const bool estColEntrante = estColMarquee && j == noVarEntrante + 2;
             if ((estLigneSortante && j == 0) || (estColEntrante && i == 1)) {
                 latex += "\\textbf{\\boldmath " + cellule(i, j) + "}";
             } else if (estLigneSortante && estColEntrante) {
@@ -312,48 +619,188 @@ void envoyerCorps(RenduLatex& rendu) {
     rendu.corps.clear();
 }
 
+// A line of the trace, the problem or the report as a paragraph; the
+// indent of the problem's rows, two spaces, kept.
+void ecrireLigneLatex(std::string& latex, const std::string& texte) {
+    std::size_t blancs = 0;
+    while (blancs < texte.size() && texte[blancs] == ' ') {
+        blancs++;
+    }
+    if (blancs > 0) {
+        latex += "\\hspace*{" + std::to_string(blancs) + "em}";
+    }
+    ajouterTexteLatex(latex, texte.c_str() + blancs);
+    latex += "\\par\n";
+}
+
+// The most lines a step of the hand computation follows: the ratios, the
+// tie, the pivot and the degenerate pivot.
+constexpr std::size_t nbLignesAttenteMax = 4;
+
+// Where the body goes on: after the held tableau, or at its end.
+std::string& destination(RenduLatex& rendu) { return rendu.estRetenu ? rendu.suite : rendu.corps; }
+
+// The lines received and not yet written, the last nbRemplacees of them
+// dropped when each begins as its debuts says (the lines of the step about
+// to be written from its data); the others written as text.
+// Returns true when the last lines were dropped.
+bool ecrireLignesAttente(RenduLatex& rendu, int nbRemplacees = 0,
+                         const char* const* debuts = nullptr) {
+    std::vector<std::string>& lignes = rendu.lignesAttente;
+    std::size_t nbEcrites = lignes.size();
+    bool estRemplace = false;
+    if (nbRemplacees > 0 && lignes.size() >= static_cast<std::size_t>(nbRemplacees)) {
+        const std::size_t premiere = lignes.size() - static_cast<std::size_t>(nbRemplacees);
+        estRemplace = true;
+        for (int k = 0; k < nbRemplacees; k++) {
+            const std::string& ligne = lignes[premiere + static_cast<std::size_t>(k)];
+            if (ligne.compare(0, std::strlen(debuts[k]), debuts[k]) != 0) {
+                estRemplace = false;
+            }
+        }
+        if (estRemplace) {
+            nbEcrites = premiere;
+        }
+    }
+    std::string& latex = destination(rendu);
+    for (std::size_t k = 0; k < nbEcrites; k++) {
+        ecrireLigneLatex(latex, lignes[k]);
+    }
+    lignes.clear();
+    return estRemplace;
+}
+
+// The beginnings of the text's lines of a choice, in order: the ratios, the
+// tie, the pivot, the degenerate pivot.
+// Returns how many.
+template <class Nombre>
+int debutsChoix(const PivotDe<Nombre>& pivot, const char** debuts) {
+    int nbMinimaux = 0;
+    for (int i = 0; i < pivot.nbLig; i++) {
+        nbMinimaux += pivot.estCandidat[i] && pivot.estMinimal[i] ? 1 : 0;
+    }
+    int nb = 0;
+    debuts[nb++] = "Rapports pour ";
+    if (nbMinimaux > 1) {
+        debuts[nb++] = "Rapports égaux : ";
+    }
+    debuts[nb++] = "Pivot : ";
+    if (pivot.rapports[pivot.noLig] == 0) {
+        debuts[nb++] = "Pivot dégénéré : ";
+    }
+    return nb;
+}
+
+template <class Nombre>
+void recevoirChoix(RenduLatex& rendu, const PivotDe<Nombre>& pivot) {
+    const char* debuts[nbLignesAttenteMax];
+    const int nb = debutsChoix(pivot, debuts);
+    if (ecrireLignesAttente(rendu, nb, debuts)) {
+        ajouterChoixLatex(destination(rendu), rendu, pivot);
+    }
+}
+
+// A tableau step: before a phase's first tableau, the objective row
+// expressed in its basis written from the tableau.
+template <class Tab>
+void recevoirTableauEtLigneZ(RenduLatex& rendu, const Tab& ts, const EtapeRun& etape) {
+    const char* debut = "Ligne Z exprimée dans la base : ";
+    if (etape.titre == titrePremier && estTableauValide(ts) &&
+        ecrireLignesAttente(rendu, 1, &debut)) {
+        ajouterLigneZLatex(destination(rendu), ts, rendu.estArrondi);
+    } else {
+        ecrireLignesAttente(rendu);
+    }
+    recevoirTableau(rendu, ts, etape);
+}
+
 void ajouterEtapeLatex(RenduLatex& rendu, const EtapeRun& etape) {
-    if (etape.sorte == etapeTableau) {
-        if (etape.ts != nullptr) {
-            recevoirTableau(rendu, *etape.ts, etape);
-        } else if (etape.tsExact != nullptr) {
-            recevoirTableau(rendu, *etape.tsExact, etape);
+    if (etape.sorte == etapeLigne) {
+        rendu.lignesAttente.emplace_back(etape.texte != nullptr ? etape.texte : "");
+        if (rendu.lignesAttente.size() > nbLignesAttenteMax) {
+            ecrireLigneLatex(destination(rendu), rendu.lignesAttente.front());
+            rendu.lignesAttente.erase(rendu.lignesAttente.begin());
         }
         return;
     }
-    if (etape.sorte == etapeVerdict) {
-        libererTableau(rendu, 0, -1);
-        return;
-    }
-    std::string& latex = rendu.estRetenu ? rendu.suite : rendu.corps;
-    const char* texte = etape.texte != nullptr ? etape.texte : "";
     switch (etape.sorte) {
-        case etapeTitre: {
-            std::string titre(texte);
-            while (!titre.empty() && titre.back() == ' ') {
-                titre.pop_back();
+        case etapeTableau:
+            if (etape.ts != nullptr) {
+                recevoirTableauEtLigneZ(rendu, *etape.ts, etape);
+            } else if (etape.tsExact != nullptr) {
+                recevoirTableauEtLigneZ(rendu, *etape.tsExact, etape);
+            } else {
+                ecrireLignesAttente(rendu);
             }
-            latex += "\\subsection*{";
-            ajouterTexteLatex(latex, titre.c_str());
-            latex += "}\n";
-            break;
+            return;
+        case etapeVerdict: {
+            // An unbounded problem: the column that can grow without limit,
+            // marked, and said with its name from the tableau.
+            const char etat = etape.res != nullptr
+                                  ? etape.res->etat
+                                  : (etape.resExact != nullptr ? etape.resExact->etat : 0);
+            const char* debut = "Problème non borné : ";
+            if (etat == 'n' && rendu.estRetenu && rendu.retenu.noVarNonBornee > 0 &&
+                ecrireLignesAttente(rendu, 1, &debut)) {
+                rendu.suite += "Problème non borné : " +
+                               nomColonne(rendu, rendu.retenu.noVarNonBornee) +
+                               " peut croître sans limite\\par\n";
+            } else {
+                ecrireLignesAttente(rendu);
+            }
+            libererTableau(rendu, etat == 'n' && rendu.estRetenu ? rendu.retenu.noVarNonBornee : 0,
+                           -1);
+            return;
         }
-        case etapeLigne: {
-            // The indent of the problem's rows, two spaces, kept.
-            int blancs = 0;
-            while (texte[blancs] == ' ') {
-                blancs++;
+        case etapeChoix:
+            if (etape.pivot != nullptr) {
+                recevoirChoix(rendu, *etape.pivot);
+            } else if (etape.pivotExact != nullptr) {
+                recevoirChoix(rendu, *etape.pivotExact);
+            } else {
+                ecrireLignesAttente(rendu);
             }
-            if (blancs > 0) {
-                latex += "\\hspace*{" + std::to_string(blancs) + "em}";
+            return;
+        case etapeCycle: {
+            const char* debut = "Même base qu'au tableau no ";
+            if (ecrireLignesAttente(rendu, 1, &debut)) {
+                destination(rendu) += "Même base qu'au tableau no " +
+                                      std::to_string(etape.noTableau) +
+                                      " : le calcul cycle\\par\n";
             }
-            ajouterTexteLatex(latex, texte + blancs);
-            latex += "\\par\n";
-            break;
+            return;
+        }
+        case etapePreuve: {
+            if (etape.preuve == nullptr) {
+                ecrireLignesAttente(rendu);
+                return;
+            }
+            const char* debut = etape.preuve->sorte == 'n'   ? "Direction non bornée : "
+                                : etape.preuve->sorte == 'o' ? "Autre solution optimale : "
+                                : etape.preuve->sorte == 'd'
+                                    ? "Les solutions optimales forment une demi-droite : "
+                                    : "Preuve : ";
+            if (ecrireLignesAttente(rendu, 1, &debut)) {
+                ajouterPreuveLatex(destination(rendu), *etape.preuve, rendu);
+            }
+            return;
         }
         default:
-            latex += "\\medskip\n";
             break;
+    }
+    ecrireLignesAttente(rendu);
+    std::string& latex = destination(rendu);
+    const char* texte = etape.texte != nullptr ? etape.texte : "";
+    if (etape.sorte == etapeTitre) {
+        std::string titre(texte);
+        while (!titre.empty() && titre.back() == ' ') {
+            titre.pop_back();
+        }
+        latex += "\\subsection*{";
+        ajouterTexteLatex(latex, titre.c_str());
+        latex += "}\n";
+    } else {
+        latex += "\\medskip\n";
     }
 }
 
@@ -447,6 +894,7 @@ ObservateurRun observateurLatex(RenduLatex& rendu, const NomsProbleme* noms, boo
     rendu.estRetenu = false;
     rendu.retenu = TableauLatex{};
     rendu.suite.clear();
+    rendu.lignesAttente.clear();
     rendu.fichier = nullptr;
     rendu.erreurEcriture = 0;
     return ObservateurRun{recevoirEtapeLatex, &rendu};
@@ -459,6 +907,7 @@ void commencerDocumentLatex(RenduLatex& rendu, std::FILE* fichier) {
 }
 
 int finirDocumentLatex(RenduLatex& rendu) {
+    ecrireLignesAttente(rendu);
     libererTableau(rendu, 0, -1);
     rendu.corps += fin;
     envoyerCorps(rendu);
@@ -471,6 +920,9 @@ void composerDocumentLatex(const RenduLatex& rendu, std::string& document) {
     if (rendu.estRetenu) {
         ecrireTableauLatex(document, rendu.retenu, 0, -1);
         document += rendu.suite;
+    }
+    for (const std::string& ligne : rendu.lignesAttente) {
+        ecrireLigneLatex(document, ligne);
     }
     document += fin;
 }
