@@ -40,7 +40,9 @@ TEST(EchappementLatex, CaracteresSpeciauxEtSignes) {
          "\\guillemotleft{} 3,5 \\guillemotright{} n'est pas un nombre"},
         {"x - -3 << >>", "x - -3 <{}< >{}>"},
         {"a--b", "a-{}-b"},
-        {"]-infini ; 7.5]", "]-infini ; 7.5]"},
+        {"]-infini ; 7.5]", "]$-\\infty$ ; 7.5]"},
+        {"[2 ; +infini[", "[2 ; $+\\infty$["},
+        {"-infinis", "-infinis"},
         {"", ""},
     };
     for (const Cas& c : cas) {

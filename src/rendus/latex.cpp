@@ -840,6 +840,14 @@ void ajouterTexteLatex(std::string& latex, const char* texte) {
             p++;
             continue;
         }
+        // The bound of an interval of the sensitivity analysis, "+infini"
+        // or "-infini": the sign of infinity.
+        if ((c == '+' || c == '-') && std::strncmp(p + 1, "infini", 6) == 0 &&
+            !((p[7] >= 'a' && p[7] <= 'z') || (p[7] >= 'A' && p[7] <= 'Z'))) {
+            latex += c == '+' ? "$+\\infty$" : "$-\\infty$";
+            p += 6;
+            continue;
+        }
         if (c == '\xe2' && suivant == '\x89' && (p[2] == '\xa4' || p[2] == '\xa5')) {
             latex += p[2] == '\xa4' ? "$\\leq$" : "$\\geq$";
             p += 2;
