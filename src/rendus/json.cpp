@@ -156,7 +156,7 @@ void ecrireNomRangee(RenduJson& r, int noLig) {
 // when it has none).
 void ecrireNomDecision(RenduJson& r, int noVD) {
     if (r.noms != nullptr && r.noms->estNomme && r.noms->vd[noVD][0] != '\0') {
-        ecrireChaine(r, r.noms->vd[noVD], strnlen(r.noms->vd[noVD], 8));
+        ecrireChaine(r, r.noms->vd[noVD], strnlen(r.noms->vd[noVD], sizeof r.noms->vd[noVD]));
     } else {
         char nom[tailleTexteNom];
         std::snprintf(nom, sizeof nom, "x%d", noVD + 1);
@@ -166,7 +166,7 @@ void ecrireNomDecision(RenduJson& r, int noVD) {
 
 void ecrireNomContrainte(RenduJson& r, int noCo) {
     if (r.noms != nullptr && r.noms->estNomme && r.noms->co[noCo][0] != '\0') {
-        ecrireChaine(r, r.noms->co[noCo], strnlen(r.noms->co[noCo], 8));
+        ecrireChaine(r, r.noms->co[noCo], strnlen(r.noms->co[noCo], sizeof r.noms->co[noCo]));
     } else {
         ecrire(r, "null");
     }

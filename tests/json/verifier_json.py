@@ -206,6 +206,12 @@ class Verificateur:
             elif sorte == "vide":
                 self.attendre("", "empty line")
             elif sorte == "tableau":
+                # The problem's variables are the first columns, by the
+                # same names, whole.
+                nomsProbleme = self.record["probleme"]["variables"]
+                if e["variables"][:len(nomsProbleme)] != nomsProbleme:
+                    echec("the problem's variables %s are not the tableau's %s" %
+                          (nomsProbleme, e["variables"][:len(nomsProbleme)]))
                 self.tableau(e)
             elif sorte == "choix":
                 self.choix(e)
