@@ -186,6 +186,13 @@ foreach(saveur "" "_san")
                    $<TARGET_FILE:tablor-saisie${saveur}>
                    ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
                    -- -q ${TABLOR_SAISIE_ENTREES}/regime.txt)
+  # The program's own wrapping at 80 columns: the dual problem and the
+  # sensitivity lines of the 10 x 10 problem, no word cut.
+  add_test(NAME retour_terminal_80${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_retour.sh 80 "Analyse de sensibilité "
+                   ${TABLOR_SAISIE_ATTENDU}/dual-10x10-80-colonnes.txt
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   -s ${PROJECT_SOURCE_DIR}/bench/probleme-10x10.txt)
   add_test(NAME largeur_columns_80${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 200
                    $<TARGET_FILE:tablor-saisie${saveur}>
