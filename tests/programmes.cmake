@@ -180,6 +180,11 @@ tablor_ajouter_appel(fractions_regime tablor-saisie ENTREE ${TABLOR_SAISIE_ENTRE
 tablor_ajouter_appel(largeur_80 tablor-saisie
                      SORTIE ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
                      ARGUMENTS -q --largeur 80 ${TABLOR_SAISIE_ENTREES}/regime.txt)
+# Phase 1 ends on a sum of 1e-16 from 0.6666666666666666 typed for 2/3: the
+# hint after the verdict.
+tablor_ajouter_appel(somme_minuscule tablor-saisie
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/arrondis-deux-tiers.txt
+                     ARGUMENTS -q ${TABLOR_SAISIE_ENTREES}/arrondis-deux-tiers.lp)
 foreach(saveur "" "_san")
   add_test(NAME largeur_terminal_80${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 80
