@@ -203,8 +203,11 @@ inline std::vector<std::string> couperMots(const std::string& texte, bool estArr
     for (; noLigne < lignes.size(); noLigne++) {
         std::istringstream flux(lignes[noLigne]);
         std::string mot;
+        // A remark is the same text in both modes (its number printed as a
+        // float in both): its 2/3 is no number to round.
+        const bool estRemarque = lignes[noLigne].rfind("Remarque : ", 0) == 0;
         while (flux >> mot) {
-            if (!estArrondi) {
+            if (!estArrondi || estRemarque) {
                 mots.push_back(mot);
                 continue;
             }

@@ -180,12 +180,24 @@ tablor_ajouter_appel(fractions_regime tablor-saisie ENTREE ${TABLOR_SAISIE_ENTRE
 tablor_ajouter_appel(largeur_80 tablor-saisie
                      SORTIE ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
                      ARGUMENTS -q --largeur 80 ${TABLOR_SAISIE_ENTREES}/regime.txt)
+# Phase 1 ends on a sum of 1e-16 from 0.6666666666666666 typed for 2/3: the
+# hint after the verdict.
+tablor_ajouter_appel(somme_minuscule tablor-saisie
+                     SORTIE ${TABLOR_SAISIE_ATTENDU}/arrondis-deux-tiers.txt
+                     ARGUMENTS -q ${TABLOR_SAISIE_ENTREES}/arrondis-deux-tiers.lp)
 foreach(saveur "" "_san")
   add_test(NAME largeur_terminal_80${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 80
                    $<TARGET_FILE:tablor-saisie${saveur}>
                    ${TABLOR_SAISIE_ATTENDU}/regime-80-colonnes.txt
                    -- -q ${TABLOR_SAISIE_ENTREES}/regime.txt)
+  # The program's own wrapping at 80 columns: the dual problem and the
+  # sensitivity lines of the 10 x 10 problem, no word cut.
+  add_test(NAME retour_terminal_80${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_retour.sh 80 "Analyse de sensibilité "
+                   ${TABLOR_SAISIE_ATTENDU}/dual-10x10-80-colonnes.txt
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   -s ${PROJECT_SOURCE_DIR}/bench/probleme-10x10.txt)
   add_test(NAME largeur_columns_80${saveur}
            COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_largeur.sh 200
                    $<TARGET_FILE:tablor-saisie${saveur}>

@@ -846,6 +846,36 @@ void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     conclureDernierePhase(ts, ctx, noIter);
 }
 
+// Phase 1 ended on a positive sum below 1e-9 times the largest magnitude of
+// the data as typed: a problem that decimals typed as roundings of fractions
+// have made infeasible. The float runs (no data as typed) never say so.
+inline bool estSommeMinuscule(const TableauSimplexe&, const ProOptLinExact*) { return false; }
+inline bool estSommeMinuscule(const TableauSimplexeExact& ts, const ProOptLinExact* donnees) {
+    if (donnees == nullptr) {
+        return false;
+    }
+    const mpq_class somme = -ts.tableau[ts.nbCo][2];
+    mpq_class ampleur = 0;
+    for (int k = 0; k < donnees->nbVD; k++) {
+        ampleur = std::max(ampleur, mpq_class(abs(donnees->coeffsOpt[k])));
+    }
+    for (int i = 0; i < donnees->nbCo; i++) {
+        const ContrainteExacte& co = donnees->contraintes[i];
+        ampleur = std::max(ampleur, mpq_class(abs(co.cste)));
+        for (int k = 0; k < donnees->nbVD; k++) {
+            ampleur = std::max(ampleur, mpq_class(abs(co.coeffs[k])));
+        }
+    }
+    return somme > 0 && somme * 1000000000 < ampleur;
+}
+
+// The numbers of a run's problem as typed, when it has them.
+template <class Pro>
+const ProOptLinExact* donneesTapees(const ContexteRun<Pro>& ctx) { return ctx.donnees; }
+inline const ProOptLinExact* donneesTapees(const ContexteRun<ProOptLinExact>& ctx) {
+    return ctx.donnees != nullptr ? ctx.donnees : ctx.monPro;
+}
+
 // Phase 1: minimises the sum of the artificial variables; then, when it is 0,
 // drives every artificial variable still basic out of the basis (or removes
 // its row, a redundant constraint) and starts phase 2.
@@ -877,6 +907,16 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
             ajouterTexte(l, "Problème non réalisable : la somme des variables artificielles vaut ");
             ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])), estArrondi(pres));
             publierLigne(pres, l);
+            if (estSommeMinuscule(ts, donneesTapees(ctx))) {
+                l.estRetenue = true;
+                ajouterTexte(l, "Remarque : la somme des variables artificielles est ");
+                ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])), true);
+                ajouterTexte(l,
+                             ", presque 0 : des décimales tapées comme arrondis (0.6666666666666666 "
+                             "pour 2/3) rendent un tel problème non réalisable ; --fractions lit "
+                             "2/3 tel quel");
+                publierLigne(pres, l);
+            }
         }
         return false;
     }

@@ -447,6 +447,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                                   options.estExacte ? nullptr : &arrondi,
                                   true,
                                   options.nbTableauxMax};
+    // The text lines wrap at the width the tableaux are split at.
+    sortieTexte.largeur = pres.largeur;
     // The echo and the report name the variables as read.
     PresentationRun presLus = pres;
     presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;

@@ -33,13 +33,189 @@ struct Ligne {
                               // outgrew texte; empty while it fits
 };
 
+// ---------------------------------------------------------------------------
+// Wrapping of the text lines at the width in force
+// ---------------------------------------------------------------------------
+
+// The screen lines being written: a text line wider than largeur goes on on
+// further screen lines, each begun by the line's own indentation plus
+// retraitSuite spaces. A line is broken only at a space between two terms:
+// never after a number or an operator (3 x1, + 2), never before a colon or a
+// semicolon, never within the indentation. The text of a line is held until
+// its end (or until texte is full: what is held is then placed up to its last
+// space, the rest kept); tableau lines, already split in blocks that fit,
+// are written as they come.
+constexpr int retraitSuite = 4;
+struct SortieTexte {
+    int largeur;          // width the text lines wrap at; 0: never wrapped
+    bool estSuspendue;    // lines written as they come (a tableau being printed)
+    char texte[8192];     // the characters of the line not yet placed
+    int longueur;         // how many of them
+    int colonne;          // columns taken on the screen line being written
+    int retrait = -1;     // the line's indentation; -1 until its first word is placed
+};
+inline SortieTexte sortieTexte{};
+
+// Columns a text takes: its UTF-8 continuation bytes take none.
+inline int compterColonnes(const char* texte, int longueur) {
+    int nb = 0;
+    for (int k = 0; k < longueur; k++) {
+        nb += (static_cast<unsigned char>(texte[k]) & 0xC0) != 0x80;
+    }
+    return nb;
+}
+
+// A word that the next one stays with: a number (its coefficient's variable
+// follows) or an operator (its operand follows).
+inline bool estMotLie(const char* mot, int longueur) {
+    static const char* const operateurs[] = {"+", "-", "=", "<=", ">=", "<", ">", "*", "/",
+                                             "<-", "\xE2\x86\x90", "\xE2\x89\xA4", "\xE2\x89\xA5", "("};
+    for (const char* op : operateurs) {
+        if (std::strlen(op) == static_cast<std::size_t>(longueur) &&
+            std::memcmp(op, mot, static_cast<std::size_t>(longueur)) == 0) {
+            return true;
+        }
+    }
+    int k = mot[0] == '-' ? 1 : 0;
+    if (k >= longueur || mot[k] < '0' || mot[k] > '9') {
+        return false;
+    }
+    for (; k < longueur; k++) {
+        if (std::strchr("0123456789./eE+-", mot[k]) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A word that stays with the one before it: a colon, a semicolon, a
+// relation (x1 = 0, ... <= 4), a number (contrainte 3, coût réduit 0), a
+// parenthesis (x6 (contrainte 1)).
+inline bool estMotPonctuation(const char* mot, int longueur) {
+    if ((mot[0] >= '0' && mot[0] <= '9') || mot[0] == '(') {
+        return true;
+    }
+    static const char* const mots[] = {":", ";", "!", "?", ")", "=", "<=", ">=", "\xE2\x86\x90",
+                                       "\xE2\x89\xA4", "\xE2\x89\xA5"};
+    for (const char* m : mots) {
+        if (std::strlen(m) == static_cast<std::size_t>(longueur) &&
+            std::memcmp(m, mot, static_cast<std::size_t>(longueur)) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Places the words of texte[0, fin) on the screen lines, then forgets them.
+//   estFinLigne: the line ends there (its newline is written).
+inline void placerTexte(SortieTexte& s, int fin, bool estFinLigne) {
+    const char* t = s.texte;
+    int k = 0;
+    // The indentation, at the line's start.
+    if (s.retrait < 0) {
+        while (k < fin && t[k] == ' ') {
+            k++;
+        }
+        std::cout.write(t, k);
+        s.retrait = k;
+        s.colonne = k;
+    }
+    bool estPremier = s.colonne == s.retrait;
+    while (k < fin) {
+        // The spaces before the next group of words, then the group: words
+        // joined by spaces where no break is allowed.
+        const int debutEspaces = k;
+        while (k < fin && t[k] == ' ') {
+            k++;
+        }
+        const int nbEspaces = k - debutEspaces;
+        const int debutGroupe = k;
+        int finGroupe = k;
+        while (k < fin) {
+            const int debutMot = k;
+            while (k < fin && t[k] != ' ') {
+                k++;
+            }
+            finGroupe = k;
+            int suite = k;
+            while (suite < fin && t[suite] == ' ') {
+                suite++;
+            }
+            int finSuivant = suite;
+            while (finSuivant < fin && t[finSuivant] != ' ') {
+                finSuivant++;
+            }
+            if (suite == fin || (!estMotLie(t + debutMot, k - debutMot) &&
+                                 !estMotPonctuation(t + suite, finSuivant - suite))) {
+                break;
+            }
+            k = suite;
+        }
+        const int nbColonnes = compterColonnes(t + debutGroupe, finGroupe - debutGroupe);
+        if (finGroupe == debutGroupe) {
+            // Spaces that end the line: kept where they fit.
+            if (estFinLigne && s.colonne + nbEspaces <= s.largeur) {
+                std::cout.write(t + debutEspaces, nbEspaces);
+            }
+            break;
+        }
+        if (!estPremier && s.colonne + nbEspaces + nbColonnes > s.largeur) {
+            std::cout.put('\n');
+            int retrait = s.retrait + retraitSuite;
+            retrait = retrait < s.largeur / 2 ? retrait : s.largeur / 2;
+            for (int r = 0; r < retrait; r++) {
+                std::cout.put(' ');
+            }
+            s.colonne = retrait;
+        } else {
+            std::cout.write(t + debutEspaces, nbEspaces);
+            s.colonne += nbEspaces;
+        }
+        std::cout.write(t + debutGroupe, finGroupe - debutGroupe);
+        s.colonne += nbColonnes;
+        estPremier = false;
+        k = finGroupe;
+    }
+    if (estFinLigne) {
+        std::cout.put('\n');
+        s.retrait = -1;
+        s.colonne = 0;
+    }
+    std::memmove(s.texte, s.texte + fin, static_cast<std::size_t>(s.longueur - fin));
+    s.longueur -= fin;
+}
+
+// Writes characters to std::cout, wrapping the text lines at the width in
+// force.
+inline void ecrireSortie(const char* texte, std::size_t longueur) {
+    SortieTexte& s = sortieTexte;
+    if (s.largeur <= 0 || s.estSuspendue) {
+        std::cout.write(texte, static_cast<std::streamsize>(longueur));
+        return;
+    }
+    for (std::size_t k = 0; k < longueur; k++) {
+        if (texte[k] == '\n') {
+            placerTexte(s, s.longueur, true);
+            continue;
+        }
+        if (s.longueur == static_cast<int>(sizeof s.texte)) {
+            int fin = s.longueur;
+            while (fin > 0 && s.texte[fin - 1] != ' ') {
+                fin--;
+            }
+            placerTexte(s, fin > 0 ? fin : s.longueur, false);
+        }
+        s.texte[s.longueur++] = texte[k];
+    }
+}
+
 // Sends the characters held to std::cout, without ending the line.
 inline void viderLigne(Ligne& l) {
     if (!l.debordement.empty()) {
-        std::cout.write(l.debordement.data(), static_cast<std::streamsize>(l.debordement.size()));
+        ecrireSortie(l.debordement.data(), l.debordement.size());
         l.debordement.clear();
     }
-    std::cout.write(l.texte, l.longueur);
+    ecrireSortie(l.texte, static_cast<std::size_t>(l.longueur));
     l.longueur = 0;
 }
 
@@ -646,12 +822,36 @@ void afficherColonnes(const Tab& ts, const MiseEnPage& mp, const NomsProbleme* n
     terminerLigne(l);
 }
 
+// The last column of a block from noColDebut holding as many columns as fit
+// in largeur beside the label columns (at least one).
+inline int finBlocMax(const MiseEnPage& mp, int marge, int largeur, int noColDebut, int noColDer) {
+    int total = marge + mp.largeurs[noColDebut];
+    int noColFin = noColDebut;
+    while (noColFin + 1 <= noColDer && total + mp.largeurs[noColFin + 1] <= largeur) {
+        noColFin++;
+        total += mp.largeurs[noColFin];
+    }
+    return noColFin;
+}
+
+// The fewest blocks columns noColDebut to noColDer can be printed in: filled
+// greedily, each as full as it can be.
+inline int compterBlocs(const MiseEnPage& mp, int marge, int largeur, int noColDebut,
+                        int noColDer) {
+    int nb = 0;
+    for (int j = noColDebut; j <= noColDer; j = finBlocMax(mp, marge, largeur, j, noColDer) + 1) {
+        nb++;
+    }
+    return nb;
+}
+
 // Prints a tableau: the line naming the entering and leaving variables when
 // a pivot has been made and the tableau is not final, then its columns.
 //   estAligne: the aligned layout (exact tableaux always have it);
 //   noms: the problem's names, or nullptr;
 //   largeur: a tableau wider than this is printed in blocks of whole
-//            columns, filled greedily, each a complete tableau of its
+//            columns, the fewest that fit, the columns shared between them
+//            as evenly as their widths let, each a complete tableau of its
 //            columns, every block after the first headed "(suite : xJ à
 //            xK)"; 0: never split;
 //   estArrondi: exact cells printed as their nearest floats;
@@ -690,12 +890,16 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
     for (bool estPremier = true; estPremier || noColDebut <= n + 2; estPremier = false) {
         int noColFin = n + 2;
         if (largeur > 0 && noColDebut <= n + 2) {
-            int total = marge;
-            noColFin = noColDebut;
-            total += mp.largeurs[noColDebut];
-            while (noColFin + 1 <= n + 2 && total + mp.largeurs[noColFin + 1] <= largeur) {
+            // As many columns as the blocks left share evenly, more where
+            // they would not fit in that many blocks.
+            const int nbBlocs = compterBlocs(mp, marge, largeur, noColDebut, n + 2);
+            const int nbCols = n + 2 - noColDebut + 1;
+            const int finMax = finBlocMax(mp, marge, largeur, noColDebut, n + 2);
+            noColFin = noColDebut + (nbCols + nbBlocs - 1) / nbBlocs - 1;
+            noColFin = noColFin < finMax ? noColFin : finMax;
+            while (noColFin < finMax &&
+                   compterBlocs(mp, marge, largeur, noColFin + 1, n + 2) > nbBlocs - 1) {
                 noColFin++;
-                total += mp.largeurs[noColFin];
             }
         }
         if (noColDebut > 3) {
@@ -709,7 +913,9 @@ void afficherTableau(const Tab& ts, bool estAligne = false, const NomsProbleme* 
             ajouterTexte(l, ")");
             terminerLigne(l);
         }
+        sortieTexte.estSuspendue = true;
         afficherColonnes(ts, mp, noms, noColDebut, noColFin, avecEntetes && mp.nomsAlignes);
+        sortieTexte.estSuspendue = false;
         noColDebut = noColFin + 1;
     }
 }
