@@ -734,6 +734,11 @@ bool verifierNom(Lecteur& l, const Jeton& j, const char* quoi) {
                            " : nom invalide (lettres sans accent, chiffres et "
                            "!\"$%&()/,.;?@_'{}|~, ni chiffre ni point en tête)");
     }
+    // A comma that ends a word separates it from the next one (x, y >= 0):
+    // a name so written could not be read back.
+    if (p[j.longueur - 1] == ',') {
+        return echouer(l, j, citer(l, j) + " : un nom ne finit pas par une virgule");
+    }
     if (j.longueur > static_cast<std::size_t>(longueurNomMax)) {
         return echouer(l, j,
                        "nom trop long (" + std::to_string(longueurNomMax) +
