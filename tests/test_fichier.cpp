@@ -303,6 +303,7 @@ const CasFaute casFautes[] = {
     // A LINDO label whose name ends with a comma: the echo could not be read
     // back (the comma would separate it from the next word).
     {"max x\n c1,) x <= 4\n", true, "2:2: « c1, » : un nom ne finit pas par une virgule"},
+    {"max x\n c)) x <= 4\n", true, "2:2: « c) » : un nom ne finit pas par « ) » sans « ( »"},
     {"max x\n c: x <= 1\n c: x <= 2\n", true, "3:2: nom de contrainte « c » déjà pris"},
     {"max 1/3 x\n", false, "1:5: « 1/3 » : une fraction se lit avec --fractions"},
     {"max 1/0 x\n", true, "1:5: « 1/0 » : dénominateur nul"},

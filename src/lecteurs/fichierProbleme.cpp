@@ -739,6 +739,11 @@ bool verifierNom(Lecteur& l, const Jeton& j, const char* quoi) {
     if (p[j.longueur - 1] == ',') {
         return echouer(l, j, citer(l, j) + " : un nom ne finit pas par une virgule");
     }
+    // Nor by a ")" that closes no "(": at the start of a row, such a word is
+    // a LINDO label.
+    if (p[j.longueur - 1] == ')' && std::memchr(p, '(', j.longueur) == nullptr) {
+        return echouer(l, j, citer(l, j) + " : un nom ne finit pas par « ) » sans « ( »");
+    }
     if (j.longueur > static_cast<std::size_t>(longueurNomMax)) {
         return echouer(l, j,
                        "nom trop long (" + std::to_string(longueurNomMax) +
