@@ -95,6 +95,22 @@ foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPL
                          ERREURS ${TABLOR_FICHIERS_ATTENDU}/canon-${cle}.txt)
 endforeach()
 
+# The objective that the tableaux maximise, under "Forme standard ", keeps
+# the name the file gives it (z without one), with a minus for a minimisation.
+foreach(cas "objectif-nomme;Maximiser -cout = -0.3 mais - 0.9 soja"
+        "objectif-nomme;Maximiser -cout = -3/10 mais - 9/10 soja;-f"
+        "objectif-sans-nom;Maximiser -z = -0.3 mais - 0.9 soja")
+  list(POP_FRONT cas cle ligne)
+  list(LENGTH cas nb_options)
+  set(nom forme_standard_${cle}${nb_options})
+  foreach(saveur "" "_san")
+    add_test(NAME ${nom}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_verdict.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${ligne} ${cas}
+                     ${TABLOR_FICHIERS_ENTREES}/${cle}.txt)
+  endforeach()
+endforeach()
+
 # --ecrire-lp: the LP file written before the run, from a problem file and
 # from the answers; a file that cannot be created is refused before anything
 # is read, status 2, nothing solved.
