@@ -89,6 +89,9 @@ struct NomsProbleme {
                                       // the first of f, g, h, a .. y that names no variable)
     char prefixeEcart[8];         // the écart of constraint K is named this and K; empty: "e"
     char prefixeArtificielle[8];  // its artificial variable likewise; empty: "a"
+    int noLigneCo[20];     // the file's line (from 1) where constraint k+1 was given; 0: unknown
+    int noColonneCo[20];   // the column (from 1) of that constraint's first character
+    bool estBorneCo[20];   // constraint k+1 is a bound of the Bounds section (x >= 2), one variable
 };
 
 // The prefix of the écart variables' names (eK), or of the artificial ones'

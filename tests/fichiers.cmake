@@ -79,15 +79,36 @@ foreach(faute ${fautes})
 endforeach()
 
 # tablor-canon-saisie solves a file in standard form and refuses any other,
-# naming the first constraint that is not.
+# naming the first constraint that is not at its line and column, a bound of
+# the Bounds section as a bound (placed at the later one when a bound is
+# given twice, at its first token when it spans lines).
 tablor_ajouter_fichier(fichier_canon_standard tablor-canon-saisie
                        ARGUMENTS ${TABLOR_EXEMPLES}/production.txt
                        PARTIES ${TABLOR_FICHIERS_ATTENDU}/production.txt)
 foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPLES}/transport.txt"
-        "constante-negative;${TABLOR_FICHIERS_ENTREES}/constante-negative.txt")
+        "constante-negative;${TABLOR_FICHIERS_ENTREES}/constante-negative.txt"
+        "borne-inferieure;${TABLOR_FICHIERS_ENTREES}/borne-inferieure.txt"
+        "borne-fixe;${TABLOR_FICHIERS_ENTREES}/borne-fixe.txt"
+        "borne-negative;${TABLOR_FICHIERS_ENTREES}/borne-negative.txt")
   list(POP_FRONT cas cle)
   tablor_ajouter_fichier(fichier_canon_${cle} tablor-canon-saisie ENTREE ${cas} STATUT 1
                          ERREURS ${TABLOR_FICHIERS_ATTENDU}/canon-${cle}.txt)
+endforeach()
+
+# The objective that the tableaux maximise, under "Forme standard ", keeps
+# the name the file gives it (z without one), with a minus for a minimisation.
+foreach(cas "objectif-nomme;Maximiser -cout = -0.3 mais - 0.9 soja"
+        "objectif-nomme;Maximiser -cout = -3/10 mais - 9/10 soja;-f"
+        "objectif-sans-nom;Maximiser -z = -0.3 mais - 0.9 soja")
+  list(POP_FRONT cas cle ligne)
+  list(LENGTH cas nb_options)
+  set(nom forme_standard_${cle}${nb_options})
+  foreach(saveur "" "_san")
+    add_test(NAME ${nom}${saveur}
+             COMMAND bash ${TABLOR_FICHIERS_DIR}/verifier_verdict.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${ligne} ${cas}
+                     ${TABLOR_FICHIERS_ENTREES}/${cle}.txt)
+  endforeach()
 endforeach()
 
 # --ecrire-lp: the LP file written before the run, from a problem file and

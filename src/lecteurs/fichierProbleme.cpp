@@ -517,6 +517,7 @@ struct Lecteur {
     int noVarPrecedente;           // the variable last found, -1 before any
     int noBorneSup[20];            // the row of each variable's upper bound ('i' or 'e'), -1
     int noBorneInf[20];            // the row of its lower bound ('s' or 'e'), -1
+    Jeton debutBorne;              // the first token of the bound being read
 };
 
 // The token nb places after the current one (the end of the text at most),
@@ -1095,6 +1096,14 @@ bool estEtiquetteLindo(const Lecteur& l, const Jeton& j) {
            std::memchr(l.texte + j.debut, '(', j.longueur) == nullptr;
 }
 
+// Records where in the file row no was given: a constraint at its first
+// token (its name, if any), a bound at the first token of the bound in force.
+void placerLigne(Lecteur& l, int no, const Jeton& debut, bool estBorne) {
+    l.noms->noLigneCo[no] = debut.noLigne;
+    l.noms->noColonneCo[no] = debut.noColonne;
+    l.noms->estBorneCo[no] = estBorne;
+}
+
 // Reads one constraint, "[nom: | nom)] somme sens constante", or the line
 // of the non-negative variables.
 bool lireContrainte(Lecteur& l) {
@@ -1154,6 +1163,7 @@ bool lireContrainte(Lecteur& l) {
         return echouer(l, debut, "trop de contraintes (20 au plus)");
     }
     std::memcpy(l.noms->co[d.nbCo], nom, sizeof nom);
+    placerLigne(l, d.nbCo, debut, false);
     d.nbCo++;
     return true;
 }
@@ -1198,6 +1208,9 @@ void supprimerLigne(Lecteur& l, int no) {
         mpq_swap(co.cste.get_mpq_t(), apres.cste.get_mpq_t());
         co.typeCo = apres.typeCo;
         std::memcpy(l.noms->co[c], l.noms->co[c + 1], sizeof l.noms->co[c]);
+        l.noms->noLigneCo[c] = l.noms->noLigneCo[c + 1];
+        l.noms->noColonneCo[c] = l.noms->noColonneCo[c + 1];
+        l.noms->estBorneCo[c] = l.noms->estBorneCo[c + 1];
     }
     d.nbCo--;
     ContrainteExacte& derniere = d.contraintes[d.nbCo];
@@ -1207,6 +1220,8 @@ void supprimerLigne(Lecteur& l, int no) {
     derniere.cste = 0;
     derniere.typeCo = '\0';
     l.noms->co[d.nbCo][0] = '\0';
+    l.noms->noLigneCo[d.nbCo] = l.noms->noColonneCo[d.nbCo] = 0;
+    l.noms->estBorneCo[d.nbCo] = false;
     for (int k = 0; k < 20; k++) {
         for (int* noLigne : {&l.noBorneSup[k], &l.noBorneInf[k]}) {
             *noLigne = *noLigne == no ? -1 : (*noLigne > no ? *noLigne - 1 : *noLigne);
@@ -1227,6 +1242,7 @@ int ajouterLigneBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo,
     co.coeffs[noVar] = 1;
     co.typeCo = typeCo;
     co.cste = valeur;
+    placerLigne(l, d.nbCo, l.debutBorne, true);
     return d.nbCo++;
 }
 
@@ -1287,6 +1303,7 @@ bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, cons
         if (no >= 0) {
             d.contraintes[no].typeCo = 'e';
             d.contraintes[no].cste = valeur;
+            placerLigne(l, no, l.debutBorne, true);
             noSup = noInf = no;
             return true;
         }
@@ -1296,6 +1313,7 @@ bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, cons
     int& no = typeCo == 'i' ? noSup : noInf;
     if (no >= 0) {
         d.contraintes[no].cste = valeur;
+        placerLigne(l, no, l.debutBorne, true);
         return true;
     }
     no = ajouterLigneBorne(l, debut, noVar, typeCo, valeur);
@@ -1306,6 +1324,7 @@ bool appliquerBorne(Lecteur& l, const Jeton& debut, int noVar, char typeCo, cons
 // "2 <= x", "0 <= x <= 4", "x free", its tokens over any lines.
 bool lireBorne(Lecteur& l) {
     const Jeton debut = courant(l);
+    l.debutBorne = debut;
     int noVar = 0;
     if (debut.sorte == jetonMot && !estMotCle(l.texte + debut.debut, debut.longueur, "inf") &&
         !estMotCle(l.texte + debut.debut, debut.longueur, "infinity")) {

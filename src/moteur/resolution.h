@@ -238,7 +238,8 @@ void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms)
 
 // The problem as the tableaux of the general form hold it, for a typed
 // problem not in standard form: under "Forme standard ", the objective the
-// tableaux maximise, every constraint as an equation with its écart variable
+// tableaux maximise (named as the problem file names it, else z; -z for a
+// minimisation), every constraint as an equation with its écart variable
 // (the artificial variables are phase 1's), the non-negativity of every
 // variable but the artificial ones; then an empty line.
 template <class Tab, class Pro>
@@ -259,7 +260,12 @@ void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
     }
     Ligne l{};
     l.estRetenue = true;
-    ajouterTexte(l, ts.estMinimisation ? "Maximiser -z = " : "Maximiser z = ");
+    // The objective keeps the name the problem file gave it; z otherwise.
+    const bool estObjectifNomme =
+        pres.noms != nullptr && pres.noms->estNomme && pres.noms->obj[0] != '\0';
+    ajouterTexte(l, ts.estMinimisation ? "Maximiser -" : "Maximiser ");
+    ajouterTexte(l, estObjectifNomme ? pres.noms->obj : "z");
+    ajouterTexte(l, " = ");
     Nombre couts[20];
     for (int k = 0; k < ts.nbVD; k++) {
         couts[k] = ts.estMinimisation ? opposer(Nombre(ctx.monPro->coeffsOpt[k]))

@@ -192,10 +192,13 @@ int lireErreurEntree();
 // Tells whether a problem is in the standard form that tablor-canon-saisie
 // solves: every constraint <= with a constant >= 0 (either goal).
 //   nomProgramme, nomSource: for the message; donnees, noms: the problem.
-// Returns true when it is; false after writing "NOM: SOURCE: contrainte K
-// (nom) : contrainte >= : NOM ne traite que la forme standard (<=, constantes
-// positives ou nulles)" (or "contrainte =", or "constante négative") on
-// standard error for the first constraint that is not.
+// Returns true when it is; false after writing "NOM: SOURCE:LIGNE:COLONNE:
+// contrainte K (nom) : contrainte >= : NOM ne traite que la forme standard
+// (<=, constantes positives ou nulles)" (or "contrainte =", or "constante
+// négative") on standard error for the first constraint that is not; a bound
+// of the Bounds section named as such, "borne x >= 2 : NOM ne traite ...",
+// its sense and value saying what is wrong; "SOURCE: " alone when the
+// problem does not say where the row was given.
 inline bool verifierFormeStandard(const char* nomProgramme, const char* nomSource,
                                   const ProOptLinExact& donnees, const NomsProbleme& noms) {
     for (int noCo = 0; noCo < donnees.nbCo && noCo < 20; noCo++) {
@@ -209,11 +212,34 @@ inline bool verifierFormeStandard(const char* nomProgramme, const char* nomSourc
             defaut = "constante négative";
         }
         if (defaut != nullptr) {
-            std::cerr << nomProgramme << ": " << nomSource << ": contrainte " << noCo + 1;
-            if (noms.estNomme && noms.co[noCo][0] != '\0') {
-                std::cerr << " (" << noms.co[noCo] << ")";
+            std::cerr << nomProgramme << ": " << nomSource;
+            if (noms.noLigneCo[noCo] > 0) {
+                std::cerr << ':' << noms.noLigneCo[noCo] << ':' << noms.noColonneCo[noCo];
             }
-            std::cerr << " : " << defaut << " : " << nomProgramme
+            std::cerr << ": ";
+            if (noms.estBorneCo[noCo]) {
+                // The bound's row has its variable's coefficient 1 and no other.
+                int noVar = 0;
+                while (noVar + 1 < donnees.nbVD && sgn(co.coeffs[noVar]) == 0) {
+                    noVar++;
+                }
+                std::string borne = "borne ";
+                if (noms.estNomme) {
+                    borne += noms.vd[noVar];
+                } else {
+                    borne += "x" + std::to_string(noVar + 1);
+                }
+                borne += co.typeCo == 's' ? " >= " : (co.typeCo == 'e' ? " = " : " <= ");
+                ecrireNombreSaisi(borne, co.cste);
+                std::cerr << borne;
+            } else {
+                std::cerr << "contrainte " << noCo + 1;
+                if (noms.estNomme && noms.co[noCo][0] != '\0') {
+                    std::cerr << " (" << noms.co[noCo] << ")";
+                }
+                std::cerr << " : " << defaut;
+            }
+            std::cerr << " : " << nomProgramme
                       << " ne traite que la forme standard (<=, constantes positives ou nulles)"
                       << std::endl;
             return false;
