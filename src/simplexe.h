@@ -106,6 +106,23 @@ inline const char* prefixeArtificielleDe(const NomsProbleme* noms) {
                                                                     : "a";
 }
 
+// The letter that names an objective the problem does not name: z, or the
+// first of f, g, h, then a .. y, that names no decision variable.
+//   noms: the problem's names (estNomme false: x1 .. xn, z is free);
+//   nbVD: its decision variables.
+inline char lettreObjectif(const NomsProbleme& noms, int nbVD) {
+    for (const char* lettre = "zfghabcdeijklmnopqrstuvwxy"; *lettre != '\0'; lettre++) {
+        bool estPrise = false;
+        for (int k = 0; k < nbVD && k < 20 && noms.estNomme; k++) {
+            estPrise = estPrise || (noms.vd[k][0] == *lettre && noms.vd[k][1] == '\0');
+        }
+        if (!estPrise) {
+            return *lettre;
+        }
+    }
+    return 'z';
+}
+
 // Chooses the prefixes of the écart and artificial variables' names so that
 // no name the program makes (prefix and a constraint's number, 1 .. nbCo) is
 // the name of a decision variable or of a constraint of the problem: the

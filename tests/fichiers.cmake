@@ -96,10 +96,12 @@ foreach(cas "superieure;${TABLOR_EXEMPLES}/melange.txt" "egalite;${TABLOR_EXEMPL
 endforeach()
 
 # The objective that the tableaux maximise, under "Forme standard ", keeps
-# the name the file gives it (z without one), with a minus for a minimisation.
+# the name the file gives it (z without one, f when a variable is named z),
+# with a minus for a minimisation.
 foreach(cas "objectif-nomme;Maximiser -cout = -0.3 mais - 0.9 soja"
         "objectif-nomme;Maximiser -cout = -3/10 mais - 9/10 soja;-f"
-        "objectif-sans-nom;Maximiser -z = -0.3 mais - 0.9 soja")
+        "objectif-sans-nom;Maximiser -z = -0.3 mais - 0.9 soja"
+        "objectif-variable-z;Maximiser -f = -0.3 mais - 0.9 z")
   list(POP_FRONT cas cle ligne)
   list(LENGTH cas nb_options)
   set(nom forme_standard_${cle}${nb_options})

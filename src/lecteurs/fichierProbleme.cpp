@@ -1850,23 +1850,13 @@ std::string nommerVariable(const NomsProbleme& noms, int noVar) {
     return "x" + std::to_string(noVar + 1);
 }
 
-// The objective's name: the problem file's; else z, or the first of f, g, h,
-// then a .. y, that names no variable.
+// The objective's name: the problem file's; else its letter (lettreObjectif).
 //   nbVD: the problem's variables.
 std::string nommerObjectif(const NomsProbleme& noms, int nbVD) {
     if (noms.estNomme && noms.obj[0] != '\0') {
         return std::string(noms.obj, strnlen(noms.obj, sizeof noms.obj));
     }
-    for (const char lettre : std::string("zfghabcdeijklmnopqrstuvwxy")) {
-        bool estPris = false;
-        for (int k = 0; k < nbVD && noms.estNomme; k++) {
-            estPris = estPris || (noms.vd[k][0] == lettre && noms.vd[k][1] == '\0');
-        }
-        if (!estPris) {
-            return std::string(1, lettre);
-        }
-    }
-    return "z";
+    return std::string(1, lettreObjectif(noms, nbVD));
 }
 
 std::string nommerContrainte(const NomsProbleme& noms, int noCo) {
