@@ -46,7 +46,7 @@ set(TABLOR_SAISIE_MESSAGE ${TABLOR_SAISIE_ATTENDU}/interrompue.txt)
 function(tablor_ajouter_dialogue nom programme entree statut erreurs)
   foreach(saveur "" "_san")
     add_test(NAME ${nom}${saveur}
-             COMMAND sh ${TABLOR_SAISIE_DIR}/verifier_dialogue.sh
+             COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_dialogue.sh
                      $<TARGET_FILE:${programme}${saveur}> ${entree} ${statut} ${erreurs}
                      ${ARGN})
   endforeach()

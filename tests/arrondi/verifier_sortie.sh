@@ -7,6 +7,7 @@
 # INPUT is fed through a pipe (none: an empty one); the status must be 0 and
 # nothing may be written on standard error.
 export LC_ALL=C
+. "$(dirname "$0")/../verifier_commun.sh"
 entree=
 sortieAttendue=
 fichierEcrit=
@@ -23,29 +24,15 @@ done
 shift $((OPTIND - 1))
 prog=$1
 shift
-tmp=$(mktemp -d) || exit 2
-trap 'rm -rf "$tmp"' EXIT
+creerDossierTemporaire
 mkdir "$tmp/vide"
 if [ -n "$entree" ]; then
     cat "$entree"
-else
-    :
 fi | (cd "$tmp/vide" && exec timeout 20 "$prog" "$@" >"$tmp/sortie" 2>"$tmp/erreurs")
-rc=$?
-echec=0
-if [ "$rc" -ne 0 ]; then
-    echo "statut $rc, 0 attendu"
-    echec=1
+verifierStatut $? 0
+verifierVide "standard error" "$tmp/erreurs"
+comparerFichier "standard output" "$sortieAttendue" "$tmp/sortie"
+if [ -n "$fichierEcrit" ]; then
+    comparerFichier "$fichierEcrit" "$fichierAttendu" "$tmp/vide/$fichierEcrit"
 fi
-if [ -s "$tmp/erreurs" ]; then
-    echo "erreurs inattendues :"
-    cat "$tmp/erreurs"
-    echec=1
-fi
-if ! diff -u "$sortieAttendue" "$tmp/sortie"; then
-    echec=1
-fi
-if [ -n "$fichierEcrit" ] && ! diff -u "$fichierAttendu" "$tmp/vide/$fichierEcrit"; then
-    echec=1
-fi
-exit $echec
+exit $statut

@@ -7,6 +7,7 @@
 # Without -e nothing may be written on standard error, without -o nothing on
 # standard output; STATUS defaults to 0.
 export LC_ALL=C
+. "$(dirname "$0")/../verifier_commun.sh"
 dossier=.
 statutAttendu=0
 erreursAttendues=/dev/null
@@ -21,25 +22,11 @@ while getopts c:s:e:o: option; do
     esac
 done
 shift $((OPTIND - 1))
-tmp=$(mktemp -d) || exit 2
-trap 'rm -rf "$tmp"' EXIT
+creerDossierTemporaire
 prog=$1
 shift
 (cd "$dossier" && "$prog" "$@" </dev/null >"$tmp/sortie" 2>"$tmp/erreurs")
-statut=$?
-echec=0
-if [ "$statut" -ne "$statutAttendu" ]; then
-    echo "statut $statut, attendu $statutAttendu"
-    echec=1
-fi
-if ! cmp -s "$erreursAttendues" "$tmp/erreurs"; then
-    echo "sortie d'erreur :"
-    diff "$erreursAttendues" "$tmp/erreurs"
-    echec=1
-fi
-if ! cmp -s "$sortieAttendue" "$tmp/sortie"; then
-    echo "sortie standard :"
-    diff "$sortieAttendue" "$tmp/sortie"
-    echec=1
-fi
-exit $echec
+verifierStatut $? "$statutAttendu"
+comparerFichier "standard error" "$erreursAttendues" "$tmp/erreurs"
+comparerFichier "standard output" "$sortieAttendue" "$tmp/sortie"
+exit $statut

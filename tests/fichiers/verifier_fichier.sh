@@ -14,6 +14,7 @@
 # standard output. -l names a file that the program writes in its folder
 # (a relative path), compared with EXPECTED_FILE.
 export LC_ALL=C
+. "$(dirname "$0")/../verifier_commun.sh"
 entree=
 statutAttendu=0
 erreursAttendues=/dev/null
@@ -34,8 +35,7 @@ done
 shift $((OPTIND - 1))
 prog=$1
 shift
-tmp=$(mktemp -d) || exit 2
-trap 'rm -rf "$tmp"' EXIT
+creerDossierTemporaire
 mkdir "$tmp/vide"
 
 if [ -n "$entree" ]; then
@@ -52,24 +52,10 @@ awk '
     END { if (!rapport && vu) print dernier }
 ' "$tmp/sortie" >"$tmp/parties"
 
-statut=0
-if [ "$rc" -ne "$statutAttendu" ]; then
-    echo "exit status $rc, expected $statutAttendu"
-    statut=1
-fi
-if ! cmp -s "$tmp/erreurs" "$erreursAttendues"; then
-    echo "standard error differs:"
-    diff "$erreursAttendues" "$tmp/erreurs"
-    statut=1
-fi
-if ! cmp -s "$tmp/parties" "$partiesAttendues"; then
-    echo "standard output differs (problem block and report):"
-    diff "$partiesAttendues" "$tmp/parties"
-    statut=1
-fi
-if [ -n "$fichierEcrit" ] && ! cmp -s "$tmp/vide/$fichierEcrit" "$fichierAttendu"; then
-    echo "$fichierEcrit differs:"
-    diff "$fichierAttendu" "$tmp/vide/$fichierEcrit"
-    statut=1
+verifierStatut "$rc" "$statutAttendu"
+comparerFichier "standard error" "$erreursAttendues" "$tmp/erreurs"
+comparerFichier "standard output (problem block and report)" "$partiesAttendues" "$tmp/parties"
+if [ -n "$fichierEcrit" ]; then
+    comparerFichier "$fichierEcrit" "$fichierAttendu" "$tmp/vide/$fichierEcrit"
 fi
 exit $statut

@@ -11,12 +11,12 @@
 # such as /dev/full, "fermee" for a closed standard output, or "tube-ferme" for
 # a pipe whose reading end is already closed.
 export LC_ALL=C
+. "$(dirname "$0")/../verifier_commun.sh"
 entree=
 statutAttendu=0
 erreursAttendues=
 destination=
-tmp=$(mktemp -d) || exit 2
-trap 'rm -rf "$tmp"' EXIT
+creerDossierTemporaire
 : >"$tmp/attendu"
 while getopts i:s:e:o:d: option; do
     case $option in
@@ -79,22 +79,9 @@ esac
 rc=$?
 exec 3>&-
 
-statut=0
-if [ "$rc" -eq 124 ]; then
-    echo "still running after 20 s: killed"
-    statut=1
-elif [ "$rc" -ne "$statutAttendu" ]; then
-    echo "exit status $rc, expected $statutAttendu"
-    statut=1
-fi
-if ! cmp -s "$tmp/erreurs" "$tmp/erreursAttendues"; then
-    echo "standard error differs:"
-    diff "$tmp/erreursAttendues" "$tmp/erreurs"
-    statut=1
-fi
-if [ -z "$destination" ] && ! cmp -s "$tmp/sortie" "$tmp/attendu"; then
-    echo "standard output differs:"
-    diff "$tmp/attendu" "$tmp/sortie"
-    statut=1
+verifierStatut "$rc" "$statutAttendu"
+comparerFichier "standard error" "$tmp/erreursAttendues" "$tmp/erreurs"
+if [ -z "$destination" ]; then
+    comparerFichier "standard output" "$tmp/attendu" "$tmp/sortie"
 fi
 exit $statut

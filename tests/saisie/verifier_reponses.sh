@@ -11,14 +11,14 @@
 # end to end (none: nothing), or with -r only its lines from "Variables de
 # décision" on, the report.
 export LC_ALL=C
+. "$(dirname "$0")/../verifier_commun.sh"
 statutAttendu=0
 message=
 but=
 sorte=
 estNomme=0
 estRapport=0
-tmp=$(mktemp -d) || exit 2
-trap 'rm -rf "$tmp"' EXIT
+creerDossierTemporaire
 : >"$tmp/attendu"
 while getopts s:e:b:k:nro: option; do
     case $option in
@@ -68,22 +68,7 @@ if [ "$estRapport" = 1 ]; then
     mv "$tmp/rapport" "$tmp/sortie"
 fi
 
-statut=0
-if [ "$rc" -eq 124 ]; then
-    echo "still running after 20 s: killed"
-    statut=1
-elif [ "$rc" -ne "$statutAttendu" ]; then
-    echo "exit status $rc, expected $statutAttendu"
-    statut=1
-fi
-if ! cmp -s "$tmp/erreurs" "$tmp/erreursAttendues"; then
-    echo "standard error differs:"
-    diff "$tmp/erreursAttendues" "$tmp/erreurs"
-    statut=1
-fi
-if ! cmp -s "$tmp/sortie" "$tmp/attendu"; then
-    echo "standard output differs:"
-    diff "$tmp/attendu" "$tmp/sortie"
-    statut=1
-fi
+verifierStatut "$rc" "$statutAttendu"
+comparerFichier "standard error" "$tmp/erreursAttendues" "$tmp/erreurs"
+comparerFichier "standard output" "$tmp/attendu" "$tmp/sortie"
 exit $statut
