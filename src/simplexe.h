@@ -189,6 +189,7 @@ struct PivotDe {
     Nombre rapports[20];   // value / entry of each candidate row
     bool estMinimal[20];   // the candidate's ratio is the smallest
     bool parIndiceMin;     // the smallest-index rule chose among equal ratios (else the first row)
+    bool estChoisi = false;  // the caller chose the pivot (--guide), among equal ratios too
 };
 using PivotRun = PivotDe<float>;
 using PivotRunExact = PivotDe<mpq_class>;
@@ -281,12 +282,54 @@ enum ReglePivot {
 };
 
 struct SubstitutionVariables;
+struct GuideRun;
 
 // How a typed problem's run chooses its pivots and puts its problem in form.
 struct MethodeRun {
     ReglePivot regle;                          // the pivot rule
     bool estRegleDite;                         // the rule is said at the start of each phase
     const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
+    const GuideRun* guide = nullptr;           // the caller chooses every pivot of the primal
+                                               // method (--guide); nullptr: the rule does
+};
+
+// ---------------------------------------------------------------------------
+// Pivots chosen by the caller (--guide): before every pivot of the primal
+// method, phase 1 and phase 2 alike, and at the tableau that ends a phase,
+// the run hands its tableau to the caller, who answers with a pivot, the
+// verdict the tableau gives, or the rule from then on. The run never reads
+// anything itself; the checks of an answer (moteur/guide.h) say as data why
+// it is wrong.
+// ---------------------------------------------------------------------------
+
+// What the caller answers.
+enum SorteChoixGuide {
+    choixGuidePivot,    // the pivot on (noLig, noCol): a column of negative reduced cost and a
+                        // row of the smallest ratio in it, already checked
+    choixGuideVerdict,  // the verdict of the tableau (optimal, or an unbounded column) was
+                        // declared: the run ends the phase as the rule would
+    choixGuideRegle,    // the rule chooses this pivot and every later one
+    choixGuideArret,    // the run stops here: an answer was refused, or the input ended
+};
+
+struct ChoixGuide {
+    SorteChoixGuide sorte;  // what was answered
+    int noLig;              // choixGuidePivot: the leaving row, 0 .. nbCo-1
+    int noCol;              // choixGuidePivot: the entering column, 3 .. n+2
+};
+
+// The tableau on which the caller is asked to choose: the last one
+// published, in its phase.
+struct DemandeGuide {
+    const TableauSimplexe* ts;            // a float run's tableau, else nullptr
+    const TableauSimplexeExact* tsExact;  // an exact run's tableau, else nullptr
+    const PresentationRun* pres;          // the run's renderers, for the lines the answers add
+};
+
+// The caller's side of a guided run.
+struct GuideRun {
+    void (*choisir)(void* etat, const DemandeGuide& demande, ChoixGuide& choix);  // asks
+    void* etat;  // the caller's own record
 };
 
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
@@ -1033,6 +1076,20 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur);
 
+// Where the problem of a problem file ends: what follows it is not read as
+// the problem (the choices of --guide may be there).
+struct FinProbleme {
+    std::size_t noOctet;  // the byte after the word End; the text's length when it has none
+    int noLigne;          // its line, from 1
+    int noColonne;        // its column, from 1
+};
+
+// The same, and where the problem ends.
+//   fin: receives it when the problem was read.
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur,
+                       FinProbleme& fin);
+
 // Writes the line that reports a fault: "NOM: SOURCE:LIGNE:COLONNE: message"
 // and a line end.
 //   texte: the line is appended to it; nomProgramme: the program's name;
@@ -1409,9 +1466,11 @@ struct LecteurReponses {
     std::size_t noRelu;      // index in relus of the next byte to give again
     bool estGarde;           // every byte taken from tampon is also kept in relus
     long noLigne;            // line of the next byte, from 1
+    long noColonne = 1;      // its column, from 1 (a UTF-8 character counts once)
     bool estCommence;        // a byte was read: a byte order mark is no longer skipped
     std::string mot;         // the last word read, as typed
     long noLigneMot;         // the line it starts on
+    long noColonneMot = 0;   // the column it starts at
     bool estFinLigneLue;     // the line end after the word (or its comment) was read
     bool estFinEntree;       // the input ended
     std::size_t nbLus;       // the bytes taken from tampon

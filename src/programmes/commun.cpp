@@ -126,7 +126,8 @@ enum OptionLongue {
     optRegle,
     optSimplexeDual,
     optPuis,
-    optJson
+    optJson,
+    optGuide
 };
 
 const option optionsLongues[] = {
@@ -145,6 +146,7 @@ const option optionsLongues[] = {
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
+    {"guide", no_argument, nullptr, optGuide},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -348,6 +350,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
+                 "      --guide           demande chaque pivot (variable entrante, puis\n"
+                 "                        sortante) et dit pourquoi un choix est faux\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -495,6 +499,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
             case optSimplexeDual:
                 options.estSimplexeDual = true;
                 break;
+            case optGuide:
+                options.estGuide = true;
+                break;
             case optPuis:
                 options.puis.push_back(optarg);
                 break;
@@ -573,6 +580,12 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
     if (optind < argc) {
         options.nomFichier = argv[optind];
         options.sansQuestions = true;
+    }
+    // The dual simplex method chooses its pivots by its own test: none is asked.
+    if (options.estGuide && options.estSimplexeDual) {
+        signalerErreurUsage(description.nom, "--guide et --simplexe-dual ne vont pas ensemble");
+        statut = statutUsage;
+        return false;
     }
     return true;
 }

@@ -1101,11 +1101,18 @@ void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
     if (nbMinimaux > 1) {
         ajouterTexte(l, "Rapports égaux : ");
         ajouterListeVariables(l, ts, pivot.estMinimal, pivot.noVarLignes, pivot.nbLig, noms);
-        ajouterTexte(l, pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
-                                           : " ; la règle prend ");
-        ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
-        ajouterTexte(l, pivot.parIndiceMin ? ", la variable de base de plus petit indice"
-                                           : ", la première dans l'ordre des lignes");
+        if (pivot.estChoisi) {
+            // --guide: any of them may leave; the one chosen does.
+            ajouterTexte(l, " ; sort ");
+            ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+            ajouterTexte(l, ", au choix");
+        } else {
+            ajouterTexte(l, pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
+                                               : " ; la règle prend ");
+            ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+            ajouterTexte(l, pivot.parIndiceMin ? ", la variable de base de plus petit indice"
+                                               : ", la première dans l'ordre des lignes");
+        }
         publierLigne(pres, l);
     }
     ajouterTexte(l, "Pivot : ");
