@@ -165,6 +165,19 @@ bool calculerSuivantGuide(Tab& ts, int noLig, int noCol) {
     return true;
 }
 
+// The caller declared unbounded a column of negative reduced cost that is
+// not the rule's: the run ends on that verdict. Whatever reads the tableau
+// after it (the line of the verdict, its proof, the other renderers) finds
+// the entering column by the scan of the rule; the rule of the largest
+// improvement, which takes the first column with no positive entry, makes
+// that scan find an unbounded one, the caller's when it is the only one.
+template <class Tab>
+void marquerNonBorneGuide(Tab& ts) {
+    ts.estNonBorne = true;
+    ts.regle = reglePlusGrandAccroissement;
+    ts.nbPivotsDegeneres = 0;
+}
+
 inline void poserTableauGuide(DemandeGuide& demande, const TableauSimplexe& ts) {
     demande.ts = &ts;
 }

@@ -39,8 +39,6 @@ struct ContexteRun {
     bool estArrete;                 // the run stopped at the limit on tableaux (pres.nbTableauxMax)
     const MethodeRun* methode;      // how the pivots are chosen; nullptr: the default rule
     bool estGuideFini = false;      // --guide: the caller let the rule choose from then on
-    int noColNonBornee = 0;         // --guide: the unbounded column the caller declared; 0: the
-                                    // rule's
 };
 
 // At the start of a phase (or of the single run), the rule in force, when it
@@ -665,8 +663,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                 ctx.estGuideFini = choix.sorte == choixGuideRegle;
                 if (choix.sorte == choixGuideVerdict && choix.noCol > 0 &&
                     choix.noCol != chercherColEntrante(ts)) {
-                    ts.estNonBorne = true;
-                    ctx.noColNonBornee = choix.noCol;
+                    marquerNonBorneGuide(ts);
                     break;
                 }
             }
@@ -745,8 +742,7 @@ void conclureDernierePhase(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         Ligne l{};
         l.estRetenue = true;
         ajouterTexte(l, "Problème non borné : ");
-        const int noCol = ctx.noColNonBornee > 0 ? ctx.noColNonBornee : chercherColEntrante(ts);
-        ajouterNomVar(l, ts, noCol - 2, pres.noms);
+        ajouterNomVar(l, ts, chercherColEntrante(ts) - 2, pres.noms);
         ajouterTexte(l, " peut croître sans limite");
         publierLigne(pres, l);
     } else {

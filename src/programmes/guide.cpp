@@ -211,12 +211,17 @@ void choisirSurTableau(DialogueGuide& d, const Tab& ts, const PresentationRun& p
         // "non borné" is two words, or one with a hyphen.
         bool estNonBorne = mot == "non-borné" || mot == "non-borne";
         if (mot == "non" && !d.lecteur->estFinLigneLue) {
+            // A message names the place of "non".
+            const long noLigne = d.lecteur->noLigneMot;
+            const long noColonne = d.lecteur->noColonneMot;
             if (!lireMotReponse(*d.lecteur)) {
                 arreter(motFin, true);
                 return;
             }
             estNonBorne = estMotBorne(d.lecteur->mot);
             mot += " " + d.lecteur->mot;
+            d.lecteur->noLigneMot = noLigne;
+            d.lecteur->noColonneMot = noColonne;
         }
         const int noVar = estNonBorne ? 0 : chercherVariableNommee(ts, mot, noms);
         if (!estNonBorne && noVar == 0) {
