@@ -78,6 +78,8 @@ set(cas_guide
     # Equal ratios: any of the rows may leave; the documents record the choice.
     "egalite|tablor-saisie|egalite.lp|-j|\"egalite\":true,\"regle\":\"choix\"|-x|sort \$e_{2}\$, au choix|--|-"
     "egalite_canon|tablor-canon-saisie|egalite.lp|-x|sort \$e_{2}\$, au choix|--|-f|-"
+    # The dual simplex method's pivots are not asked: a usage error.
+    "dual|tablor-saisie|fin.lp|-s|2|-e|dual.txt|--|--simplexe-dual|-"
 )
 foreach(cas IN LISTS cas_guide)
   string(REPLACE "|" ";" cas "${cas}")
