@@ -33,6 +33,13 @@ foreach(saveur "" "_san")
                    $<TARGET_FILE:tablor-saisie${saveur}>
                    ${TABLOR_SAISIE_DIR}/terminal/guide-minimisation.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/guide-minimisation.ecran)
+  # A problem file without choices, given at a terminal: they are asked there.
+  add_test(NAME guide_terminal_fichier${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh -o --guide
+                   -o ${TABLOR_GUIDE_ENTREES}/sans-choix.lp
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_DIR}/terminal/guide-fichier.etapes
+                   ${TABLOR_SAISIE_DIR}/terminal/guide-fichier.ecran)
 endforeach()
 
 # The session's right choices, from a file of answers and from a problem file.

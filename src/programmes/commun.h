@@ -680,6 +680,12 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
     if (!lireOptions(argc, argv, description, options, statut)) {
         return terminerProgramme(description.nom, statut);
     }
+    // --guide: a file without choices has them asked at the terminal, kept
+    // before the file replaces standard input.
+    if (options.estGuide && options.nomFichier != nullptr &&
+        std::strcmp(options.nomFichier, "-") != 0) {
+        garderTerminalGuide();
+    }
     if (options.nomFichier != nullptr &&
         !ouvrirFichierReponses(description.nom, options.nomFichier)) {
         return terminerProgramme(description.nom, statutUsage);

@@ -4,6 +4,10 @@
 
 #include "programmes/guide.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -14,6 +18,31 @@
 #include "rendus/texte.h"
 
 namespace {
+
+// The terminal the program was started at, read a line at a time, when a
+// FICHIER replaced standard input (garderTerminalGuide).
+struct TamponTerminal : std::streambuf {
+    int fd = -1;  // a copy of the terminal's descriptor; -1: none kept
+    char octets[1024];
+
+    int_type underflow() override {
+        if (gptr() < egptr()) {
+            return traits_type::to_int_type(*gptr());
+        }
+        ssize_t lus = 0;
+        do {
+            lus = read(fd, octets, sizeof octets);
+        } while (lus < 0 && errno == EINTR);
+        if (lus <= 0) {
+            return traits_type::eof();
+        }
+        setg(octets, octets, octets + lus);
+        return traits_type::to_int_type(*gptr());
+    }
+};
+
+TamponTerminal tamponTerminal;
+LecteurReponses lecteurTerminal;
 
 // Tells whether mot is modele in any case of its ASCII letters (modele in
 // lower case).
@@ -118,8 +147,17 @@ IssueMot lireChoix(DialogueGuide& d, const char* question) {
             std::cout << question;
         }
         if (!lireMotReponse(*d.lecteur)) {
-            return motFin;
+            if (d.estRepondu || tamponTerminal.fd < 0) {
+                return motFin;
+            }
+            // A file without choices: they are asked at the terminal.
+            d.lecteur = &lecteurTerminal;
+            d.estQuestions = true;
+            d.estTerminal = true;
+            d.estRepondu = true;
+            continue;
         }
+        d.estRepondu = true;
         if (!d.lecteur->estMotTropLong && d.lecteur->mot.find('\0') == std::string::npos) {
             return motLu;
         }
@@ -273,6 +311,16 @@ void commencerDialogueGuide(DialogueGuide& dialogue, const char* nomProgramme,
     dialogue.lecteur = &lecteur;
     dialogue.estQuestions = estQuestions;
     dialogue.estTerminal = estTerminal;
+}
+
+void garderTerminalGuide() {
+    if (tamponTerminal.fd >= 0 || isatty(0) == 0) {
+        return;
+    }
+    tamponTerminal.fd = fcntl(0, F_DUPFD_CLOEXEC, 3);
+    if (tamponTerminal.fd >= 0) {
+        commencerLectureReponses(lecteurTerminal, &tamponTerminal);
+    }
 }
 
 GuideRun guideDialogue(DialogueGuide& dialogue) { return GuideRun{choisir, &dialogue}; }

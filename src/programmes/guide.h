@@ -23,6 +23,7 @@ struct DialogueGuide {
     bool estRefuse;            // a wrong answer stopped the run, its message written
     bool estInterrompu;        // the input ended before a choice: the run stopped
     bool estSortante;          // the input ended at "Variable sortante ? "
+    bool estRepondu;           // a choice was read: the input can no longer turn to the terminal
 };
 
 // Starts the dialogue of a guided run.
@@ -48,6 +49,13 @@ void commencerDialogueGuide(DialogueGuide& dialogue, const char* nomProgramme,
 // line of the trace "La règle du coefficient le plus négatif aurait pris x2".
 //   dialogue: started (commencerDialogueGuide); it must outlive the run.
 GuideRun guideDialogue(DialogueGuide& dialogue);
+
+// Keeps the terminal that the program was started at, before a FICHIER
+// given on the command line replaces standard input: a file that holds no
+// choices (nothing after the problem) then has them asked there, with the
+// questions, as when they are typed. To be called before the file is opened;
+// does nothing when standard input is not a terminal.
+void garderTerminalGuide();
 
 // After a guided run stopped because the input ended: writes on standard
 // error "Saisie interrompue : fin de l'entrée" at a terminal, else "NOM:
