@@ -85,6 +85,12 @@ set(cas_guide
     # Equal ratios: any of the rows may leave; the documents record the choice.
     "egalite|tablor-saisie|egalite.lp|-j|\"egalite\":true,\"regle\":\"choix\"|-x|sort \$e_{2}\$, au choix|--|-"
     "egalite_canon|tablor-canon-saisie|egalite.lp|-x|sort \$e_{2}\$, au choix|--|-f|-"
+    # A basic variable named to enter.
+    "deja_en_base|tablor-saisie|deja-en-base.lp|-s|1|-e|deja-en-base.txt|--|-"
+    # The rule compared with is the one of --regle.
+    "indice|tablor-saisie|indice.lp|--|--regle|plus-petit-indice|-"
+    # tablor-canon-saisie, its answers then the choices.
+    "canon|tablor-canon-saisie|canon.txt|--|-q"
     # The dual simplex method's pivots are not asked: a usage error.
     "dual|tablor-saisie|fin.lp|-s|2|-e|dual.txt|--|--simplexe-dual|-"
 )
