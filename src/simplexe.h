@@ -775,7 +775,10 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
-// The same, the pivots chosen by the method of methode (its rule).
+// The same, the pivots chosen by the method of methode: its rule, or, with
+// methode.guide, its caller, asked at every tableau of the primal method
+// (drive-out pivots excepted); a choixGuideArret ends the run there, its
+// result 'l' (the caller knows why).
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier);
