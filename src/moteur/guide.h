@@ -30,12 +30,12 @@ enum SorteAvis {
 // An answer checked against the tableau.
 template <class Nombre>
 struct AvisChoix {
-    SorteAvis sorte;  // what it is worth
-    int noVar;        // the variable answered; 0 for a declaration (optimal, non borné)
-    int noCol;        // the entering column the leaving answer is about; 0 for an entering one
-    Nombre valeur;    // the number the reason gives (see SorteAvis)
+    SorteAvis sorte;   // what it is worth
+    int noVar;         // the variable answered; 0 for a declaration (optimal, non borné)
+    int noCol;         // the entering column the leaving answer is about; 0 for an entering one
+    Nombre valeur;     // the number the reason gives (see SorteAvis)
     Nombre valeurMin;  // avisRapportPasMin: the smallest ratio
-    int noVarAutre;   // the other variable the reason names; 0: none
+    int noVarAutre;    // the other variable the reason names; 0: none
 };
 
 // The rule in force on a tableau, as its choices are made: the run's rule,

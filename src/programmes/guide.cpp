@@ -51,8 +51,8 @@ bool estMotSansCasse(const std::string& mot, const char* modele) {
         return false;
     }
     for (std::size_t k = 0; k < mot.size(); k++) {
-        const char c = mot[k] >= 'A' && mot[k] <= 'Z' ? static_cast<char>(mot[k] - 'A' + 'a')
-                                                       : mot[k];
+        const char c =
+            mot[k] >= 'A' && mot[k] <= 'Z' ? static_cast<char>(mot[k] - 'A' + 'a') : mot[k];
         if (c != modele[k]) {
             return false;
         }
@@ -61,9 +61,7 @@ bool estMotSansCasse(const std::string& mot, const char* modele) {
 }
 
 // The words that end "non" in the declaration of an unbounded column.
-bool estMotBorne(const std::string& mot) {
-    return mot == "borné" || mot == "borne";
-}
+bool estMotBorne(const std::string& mot) { return mot == "borné" || mot == "borne"; }
 
 // Writes the message of a wrong answer, the place of its word first when
 // the answers do not come from a terminal. At a terminal the rest of the

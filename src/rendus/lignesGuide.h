@@ -98,8 +98,9 @@ template <class Tab>
 void composerConseilEntrante(Ligne& l, const Tab& ts, const NomsProbleme* noms, bool estArrondi) {
     const int noCol = chercherColEntrante(ts);
     if (noCol < 0) {
-        ajouterTexte(l, "Aucune variable ne peut entrer : aucun coût réduit n'est négatif "
-                        "(réponse : optimal)");
+        ajouterTexte(l,
+                     "Aucune variable ne peut entrer : aucun coût réduit n'est négatif "
+                     "(réponse : optimal)");
         return;
     }
     const ReglePivot regle = lireRegleEnVigueur(ts);
