@@ -138,7 +138,6 @@ enum IssueMot {
 };
 
 // Reads the next answer, the question first when they are shown.
-template <class Tab>
 IssueMot lireChoix(DialogueGuide& d, const char* question) {
     for (;;) {
         if (d.estQuestions) {
@@ -181,7 +180,7 @@ void choisirSurTableau(DialogueGuide& d, const Tab& ts, const PresentationRun& p
     l.estRetenue = true;
     int noCol = -1;
     while (noCol < 0) {
-        const IssueMot issue = lireChoix<Tab>(d, "Variable entrante ? ");
+        const IssueMot issue = lireChoix(d, "Variable entrante ? ");
         if (issue != motLu) {
             arreter(issue, false);
             return;
@@ -225,7 +224,7 @@ void choisirSurTableau(DialogueGuide& d, const Tab& ts, const PresentationRun& p
         }
     }
     for (;;) {
-        const IssueMot issue = lireChoix<Tab>(d, "Variable sortante ? ");
+        const IssueMot issue = lireChoix(d, "Variable sortante ? ");
         if (issue != motLu) {
             arreter(issue, true);
             return;
