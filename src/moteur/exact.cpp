@@ -327,6 +327,26 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
             }
         }
     }
+    // Longer fractions, within 2^-140 to 2^129: GMP's double is the number
+    // truncated to 53 bits, d <= |v| < d + ulp(d). A float boundary is a
+    // double, so none lies strictly inside that interval: unless d is itself
+    // a boundary (halfway between two floats, where |v| == d would be a tie),
+    // |v| rounds to the float d rounds to.
+    const long ecartBits = static_cast<long>(mpz_sizeinbase(num, 2)) -
+                           static_cast<long>(mpz_sizeinbase(den, 2));
+    if (ecartBits > -140 && ecartBits < 129) {
+        const double tronque = std::fabs(mpq_get_d(valeur.get_mpq_t()));
+        std::uint64_t bits;
+        std::memcpy(&bits, &tronque, sizeof bits);
+        const bool estMilieu =
+            (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
+        if (!estMilieu && tronque >= 0x1p-126) {
+            const float absolu = tronque < 0x1p128 ? static_cast<float>(tronque)
+                                                   : std::numeric_limits<float>::infinity();
+            arrondi = signe < 0 ? -absolu : absolu;
+            return std::isfinite(absolu);
+        }
+    }
     float absolu = std::numeric_limits<float>::infinity();
     const bool estDansLimites = arrondirEnEntiers(valeur.get_num(), valeur.get_den(), absolu);
     if (!estDansLimites) {
