@@ -26,24 +26,6 @@ namespace {
 // The basis matrix, factored
 // ---------------------------------------------------------------------------
 
-// A basis and its inverse, for every constraint of the problem: position p of
-// the basis is row p's basic variable for p below the tableau's rows, then
-// the artificial variable of each removed redundant constraint, in order
-// (the rows left are combinations of every constraint, the removed ones
-// included; their artificial variables stayed basic at 0 when their rows
-// went).
-struct BaseFactorisee {
-    int nbLig;                   // rows of the tableau
-    int nbPositions;             // constraints of the problem: positions of the basis
-    int nbVar;                   // variable columns
-    int base[20];                // position p: a variable number, or minus a constraint's number
-    int position[nbVarMax + 1];  // position in the basis of variable k; -1 if not basic
-    mpq_class donnees[20][nbVarMax + 1];  // constraint c, variable k (k = 0: the constant)
-    mpq_class inverse[20][20];  // the inverse of the basis matrix: position p, constraint c
-    mpq_class cellules[20][nbVarMax + 1];  // inverse times donnees: position p, column k
-    mpq_class couts[20];                   // cost of the variable at position p, in the phase
-};
-
 // The bookkeeping of a tableau and its basis (column 0), copied into the
 // exact one; every cell of the exact one is cleared. Returns false when the
 // tableau is out of capacity or a basic variable's number is not an integer.
@@ -91,142 +73,22 @@ void poserCoutsPhase(TableauSimplexeExact& ts, const ProOptLinExact& donnees) {
     poserObjectifPhase2(ts, donnees);
 }
 
-// Inverts the basis matrix of fb (constraint c, position p) by Gauss-Jordan
-// elimination in rationals, the first non-zero entry of each column as its
-// pivot. Returns false when the matrix is singular.
-bool inverserBase(BaseFactorisee& fb) {
-    const int m = fb.nbPositions;
-    mpq_class mat[20][20];
-    for (int c = 0; c < m; c++) {
-        for (int p = 0; p < m; p++) {
-            mat[c][p] = fb.base[p] > 0 ? fb.donnees[c][fb.base[p]]
-                                       : mpq_class(c == -fb.base[p] - 1 ? 1 : 0);
-            fb.inverse[c][p] = c == p ? 1 : 0;
-        }
+// The cost of the variable at each position of fb's basis, in the phase of
+// ts (0 for a removed constraint's artificial variable).
+void lireCoutsBase(const FactorisationBase& fb, const TableauSimplexeExact& ts,
+                   mpq_class (&couts)[20]) {
+    for (int p = 0; p < fb.nbPositions; p++) {
+        couts[p] = fb.base[p] > 0 ? ts.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
     }
-    mpq_class facteur;
-    for (int k = 0; k < m; k++) {
-        int noPivot = k;
-        while (noPivot < m && sgn(mat[noPivot][k]) == 0) {
-            noPivot++;
-        }
-        if (noPivot == m) {
-            return false;
-        }
-        if (noPivot != k) {
-            for (int j = 0; j < m; j++) {
-                std::swap(mat[k][j], mat[noPivot][j]);
-                std::swap(fb.inverse[k][j], fb.inverse[noPivot][j]);
-            }
-        }
-        const mpq_class pivot = mat[k][k];
-        for (int j = 0; j < m; j++) {
-            mat[k][j] /= pivot;
-            fb.inverse[k][j] /= pivot;
-        }
-        for (int i = 0; i < m; i++) {
-            if (i == k || sgn(mat[i][k]) == 0) {
-                continue;
-            }
-            facteur = mat[i][k];
-            for (int j = 0; j < m; j++) {
-                if (sgn(mat[k][j]) != 0) {
-                    mat[i][j] -= facteur * mat[k][j];
-                }
-                if (sgn(fb.inverse[k][j]) != 0) {
-                    fb.inverse[i][j] -= facteur * fb.inverse[k][j];
-                }
-            }
-        }
-    }
-    return true;
-}
-
-// The basis of ts (its bookkeeping already copied into an exact tableau)
-// against the data, factored, with every cell and the costs of the phase.
-bool factoriserBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
-                    BaseFactorisee& fb) {
-    const int m = ts.nbCo;
-    const int n = ts.nbVar;
-    const int nbCoTotal = ts.nbCoSaisies;
-    if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < m || nbCoTotal > 20 ||
-        n > nbVarMax) {
-        return false;
-    }
-    fb.nbLig = m;
-    fb.nbPositions = nbCoTotal;
-    fb.nbVar = n;
-    for (int k = 0; k <= n; k++) {
-        fb.position[k] = -1;
-    }
-    for (int p = 0; p < m; p++) {
-        const int noVar = noVarLigne(ts, p);
-        if (noVar < 1 || noVar > n || fb.position[noVar] >= 0) {
-            return false;
-        }
-        fb.base[p] = noVar;
-        fb.position[noVar] = p;
-    }
-    int nbBase = m;
-    for (int c = 1; c <= nbCoTotal; c++) {
-        if (ts.estRetiree[c - 1]) {
-            if (nbBase == nbCoTotal) {
-                return false;
-            }
-            // In phase 1 the artificial variable still has its column.
-            int noVar = 0;
-            for (int k = ts.nbVD + 1; k <= n; k++) {
-                if (sorteVariable(ts, k) == 'a' && noCoVariable(ts, k) == c) {
-                    noVar = k;
-                }
-            }
-            fb.base[nbBase] = noVar > 0 ? noVar : -c;
-            if (noVar > 0) {
-                fb.position[noVar] = nbBase;
-            }
-            nbBase++;
-        }
-    }
-    if (nbBase != nbCoTotal) {
-        return false;
-    }
-    for (int c = 0; c < nbCoTotal; c++) {
-        for (int k = 0; k <= n; k++) {
-            fb.donnees[c][k] = coefficientDonnee(donnees, ts, c + 1, k);
-        }
-    }
-    if (!inverserBase(fb)) {
-        return false;
-    }
-    for (int k = 0; k <= n; k++) {
-        if (fb.position[k] >= 0) {
-            for (int p = 0; p < nbCoTotal; p++) {
-                fb.cellules[p][k] = p == fb.position[k] ? 1 : 0;
-            }
-            continue;
-        }
-        for (int p = 0; p < nbCoTotal; p++) {
-            mpq_class& cellule = fb.cellules[p][k];
-            cellule = 0;
-            for (int c = 0; c < nbCoTotal; c++) {
-                if (sgn(fb.inverse[p][c]) != 0 && sgn(fb.donnees[c][k]) != 0) {
-                    cellule += fb.inverse[p][c] * fb.donnees[c][k];
-                }
-            }
-        }
-    }
-    for (int p = 0; p < nbCoTotal; p++) {
-        fb.couts[p] = fb.base[p] > 0 ? ts.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
-    }
-    return true;
 }
 
 // The cells of the tableau of fb's basis: the rows in their order, then the
 // objective row, each reduced cost summed over the whole basis.
-void remplirTableau(const BaseFactorisee& fb, TableauSimplexeExact& ts) {
+void remplirTableau(const FactorisationBase& fb, const mpq_class (&couts)[20],
+                    TableauSimplexeExact& ts) {
     const int n = fb.nbVar;
     for (int p = 0; p < fb.nbLig; p++) {
-        ts.tableau[p][1] = fb.couts[p];
+        ts.tableau[p][1] = couts[p];
         for (int k = 0; k <= n; k++) {
             ts.tableau[p][k + 2] = fb.cellules[p][k];
         }
@@ -234,8 +96,8 @@ void remplirTableau(const BaseFactorisee& fb, TableauSimplexeExact& ts) {
     for (int k = 0; k <= n; k++) {
         mpq_class somme = 0;
         for (int p = 0; p < fb.nbPositions; p++) {
-            if (sgn(fb.couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
-                somme += fb.couts[p] * fb.cellules[p][k];
+            if (sgn(couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
+                somme += couts[p] * fb.cellules[p][k];
             }
         }
         if (k >= 1) {
@@ -245,18 +107,37 @@ void remplirTableau(const BaseFactorisee& fb, TableauSimplexeExact& ts) {
     }
 }
 
+// The exact tableau of final's basis, its bookkeeping stated, its basis
+// factored with its inverse (fb: the factorisation already made of final's
+// basis, or nullptr to make it into propre).
 template <class Tab>
-bool calculerTableauExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact,
-                          BaseFactorisee& fb) {
-    if (!copierTenue(ts, exact)) {
-        return false;
+const FactorisationBase* calculerTableauExact(const Tab& final, const ProOptLinExact& donnees,
+                                              const FactorisationBase* fb,
+                                              TableauSimplexeExact& ts, mpq_class (&couts)[20]) {
+    if (!copierTenue(final, ts)) {
+        return nullptr;
     }
-    poserCoutsPhase(exact, donnees);
-    if (!factoriserBase(exact, donnees, fb)) {
-        return false;
+    poserCoutsPhase(ts, donnees);
+    const int nbCoTotal = ts.nbCoSaisies;
+    if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < ts.nbCo ||
+        nbCoTotal > 20 || ts.nbVar > nbVarMax) {
+        return nullptr;
     }
-    remplirTableau(fb, exact);
-    return true;
+    // Kept once rather than on the stack: the factorisation is large.
+    static FactorisationBase propre;
+    if (fb == nullptr) {
+        if (!factoriserBaseExacte(ts, donnees, true, propre)) {
+            return nullptr;
+        }
+        fb = &propre;
+    }
+    if (!fb->aInverse || fb->nbPositions != nbCoTotal || fb->nbLig != ts.nbCo ||
+        fb->nbVar != ts.nbVar) {
+        return nullptr;
+    }
+    lireCoutsBase(*fb, ts, couts);
+    remplirTableau(*fb, couts, ts);
+    return fb;
 }
 
 // ---------------------------------------------------------------------------
@@ -331,14 +212,18 @@ char sorteTapee(const TableauSimplexeExact& ts, int noCo) {
 }
 
 template <class Tab>
-AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
+AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
+                            const FactorisationBase* faite) {
     AnalyseSensibilite an{};
     an.estCalculee = false;
     TableauSimplexeExact ts;
-    BaseFactorisee fb;
-    if (final.noPhase == 1 || !calculerTableauExact(final, donnees, ts, fb)) {
+    mpq_class couts[20];
+    const FactorisationBase* base =
+        final.noPhase == 1 ? nullptr : calculerTableauExact(final, donnees, faite, ts, couts);
+    if (base == nullptr) {
         return an;
     }
+    const FactorisationBase& fb = *base;
     const int m = fb.nbLig;
     const int n = borner(fb.nbVar, 0, nbVarMax);
     const int nbCo = fb.nbPositions;
@@ -400,8 +285,8 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
         an.estRetiree[c] = ts.estRetiree[c];
         mpq_class duale = 0;
         for (int p = 0; p < nbCo; p++) {
-            if (sgn(fb.couts[p]) != 0) {
-                duale += fb.couts[p] * fb.inverse[p][c];
+            if (sgn(couts[p]) != 0) {
+                duale += couts[p] * fb.inverse[p][c];
             }
             colonne[p] = fb.inverse[p][c];
         }
@@ -607,12 +492,23 @@ void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& don
 
 AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
                                        const ProOptLinExact& donnees) {
-    return analyser(final, donnees);
+    return analyser(final, donnees, nullptr);
 }
 
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees) {
-    return analyser(final, donnees);
+    return analyser(final, donnees, nullptr);
+}
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees,
+                                       const FactorisationBase& base) {
+    return analyser(final, donnees, &base);
+}
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees,
+                                       const FactorisationBase& base) {
+    return analyser(final, donnees, &base);
 }
 
 void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
