@@ -327,22 +327,21 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
             }
         }
     }
-    // Longer fractions, within 2^-140 to 2^129: GMP's double is the number
-    // truncated to 53 bits, d <= |v| < d + ulp(d). A float boundary is a
-    // double, so none lies strictly inside that interval: unless d is itself
-    // a boundary (halfway between two floats, where |v| == d would be a tie),
-    // |v| rounds to the float d rounds to.
-    const long ecartBits = static_cast<long>(mpz_sizeinbase(num, 2)) -
-                           static_cast<long>(mpz_sizeinbase(den, 2));
-    if (ecartBits > -140 && ecartBits < 129) {
-        const double tronque = std::fabs(mpq_get_d(valeur.get_mpq_t()));
+    // Longer fractions: numerator and denominator truncated to doubles
+    // (relative errors below 2^-52 each) and divided give |v| within 5 units
+    // of the double's last place. Unless that double lies within 16 units of
+    // a point halfway between two floats, no float boundary lies between it
+    // and |v|, and |v| rounds to the float it rounds to; the others, ties
+    // included, and the subnormal range are worked out in integers.
+    if (mpz_sizeinbase(num, 2) < 1000 && mpz_sizeinbase(den, 2) < 1000) {
+        const double quotient = std::fabs(mpz_get_d(num)) / mpz_get_d(den);
         std::uint64_t bits;
-        std::memcpy(&bits, &tronque, sizeof bits);
-        const bool estMilieu =
-            (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
-        if (!estMilieu && tronque >= 0x1p-126) {
-            const float absolu = tronque < 0x1p128 ? static_cast<float>(tronque)
-                                                   : std::numeric_limits<float>::infinity();
+        std::memcpy(&bits, &quotient, sizeof bits);
+        const std::int64_t bas = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << 29) - 1));
+        const std::int64_t ecartMilieu = bas - (std::int64_t{1} << 28);
+        if ((ecartMilieu > 16 || ecartMilieu < -16) && quotient >= 0x1p-125) {
+            const float absolu = quotient < 0x1p128 ? static_cast<float>(quotient)
+                                                    : std::numeric_limits<float>::infinity();
             arrondi = signe < 0 ? -absolu : absolu;
             return std::isfinite(absolu);
         }
