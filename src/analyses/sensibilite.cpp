@@ -26,27 +26,29 @@ namespace {
 // The basis matrix, factored
 // ---------------------------------------------------------------------------
 
-// The bookkeeping of a tableau and its basis (column 0), copied into the
-// exact one; every cell of the exact one is cleared. Returns false when the
-// tableau is out of capacity or a basic variable's number is not an integer.
+// The bookkeeping of a tableau and its basis (column 0), copied into tenue,
+// whose cells are cleared: the analysis reads its figures off the basis, and
+// tenue only for the variables' kinds, the rows' signs and the phase.
+// Returns false when the tableau is out of capacity or a basic variable's
+// number is not an integer.
 template <class Tab>
-bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
+bool copierTenue(const Tab& ts, TableauSimplexe& tenue) {
     if (!estTableauValide(ts)) {
         return false;
     }
-    copierSuivi(ts, exact);
+    copierSuivi(ts, tenue);
     // A tableau built by hand leaves its variables' kinds and its count of
-    // constraints to their defaults: the exact one states them.
-    exact.nbVar = nbVariables(ts);
+    // constraints to their defaults: the copy states them.
+    tenue.nbVar = nbVariables(ts);
     for (int k = 0; k < nbVarMax; k++) {
-        const bool estUtilisee = k < exact.nbVar;
-        exact.sorteVar[k] = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
-        exact.noCoVar[k] = estUtilisee ? noCoVariable(ts, k + 1) : 0;
+        const bool estUtilisee = k < tenue.nbVar;
+        tenue.sorteVar[k] = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
+        tenue.noCoVar[k] = estUtilisee ? noCoVariable(ts, k + 1) : 0;
     }
-    exact.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
-    for (auto& ligne : exact.tableau) {
-        for (mpq_class& cellule : ligne) {
-            cellule = 0;
+    tenue.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
+    for (auto& ligne : tenue.tableau) {
+        for (float& cellule : ligne) {
+            cellule = 0.0f;
         }
     }
     for (int i = 0; i < ts.nbCo; i++) {
@@ -54,70 +56,70 @@ bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
         if (noVar < 0) {
             return false;
         }
-        exact.tableau[i][0] = noVar;
+        tenue.tableau[i][0] = static_cast<float>(noVar);
     }
     return true;
 }
 
-// coeffsOpt of the tableau's phase, from the exact data.
-void poserCoutsPhase(TableauSimplexeExact& ts, const ProOptLinExact& donnees) {
-    if (ts.noPhase == 1) {
-        for (int k = 0; k < nbVarMax; k++) {
-            ts.coeffsOpt[k] = k < ts.nbVar && ts.sorteVar[k] == 'a' ? -1 : 0;
-        }
-        return;
-    }
+// The objective coefficients of the tableau's phase, from the exact data:
+// -1 for each artificial variable in phase 1; the objective (its opposite
+// when minimising) for the decision variables in phase 2; 0 for the others.
+void poserCoutsPhase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                     mpq_class (&coeffs)[nbVarMax]) {
     for (int k = 0; k < nbVarMax; k++) {
-        ts.coeffsOpt[k] = 0;
-    }
-    poserObjectifPhase2(ts, donnees);
-}
-
-// The cost of the variable at each position of fb's basis, in the phase of
-// ts (0 for a removed constraint's artificial variable).
-void lireCoutsBase(const FactorisationBase& fb, const TableauSimplexeExact& ts,
-                   mpq_class (&couts)[20]) {
-    for (int p = 0; p < fb.nbPositions; p++) {
-        couts[p] = fb.base[p] > 0 ? ts.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
-    }
-}
-
-// The cells of the tableau of fb's basis: the rows in their order, then the
-// objective row, each reduced cost summed over the whole basis.
-void remplirTableau(const FactorisationBase& fb, const mpq_class (&couts)[20],
-                    TableauSimplexeExact& ts) {
-    const int n = fb.nbVar;
-    for (int p = 0; p < fb.nbLig; p++) {
-        ts.tableau[p][1] = couts[p];
-        for (int k = 0; k <= n; k++) {
-            ts.tableau[p][k + 2] = fb.cellules[p][k];
+        if (k >= ts.nbVar) {
+            coeffs[k] = 0;
+        } else if (ts.noPhase == 1) {
+            coeffs[k] = ts.sorteVar[k] == 'a' ? -1 : 0;
+        } else if (k < ts.nbVD) {
+            coeffs[k] = ts.estMinimisation ? mpq_class(-donnees.coeffsOpt[k]) : donnees.coeffsOpt[k];
+        } else {
+            coeffs[k] = 0;
         }
     }
-    for (int k = 0; k <= n; k++) {
-        mpq_class somme = 0;
+}
+
+// What the analysis reads off a basis: the bookkeeping, the costs of the
+// phase, the cost at each position of the basis and the objective row.
+struct BaseLue {
+    TableauSimplexe tenue;             // bookkeeping of the tableau (its cells unused)
+    mpq_class coeffsOpt[nbVarMax];     // cost of variable k + 1 in the phase
+    mpq_class couts[20];               // cost of the variable at position p (0: removed row)
+    mpq_class ligneZ[nbVarMax + 1];    // objective row: k = 0 the value, then variable k
+};
+
+// The objective row of fb's basis: each reduced cost summed over the whole
+// basis, less the variable's cost.
+void calculerLigneObjectif(const FactorisationBase& fb, BaseLue& lue) {
+    for (int p = 0; p < fb.nbPositions; p++) {
+        lue.couts[p] = fb.base[p] > 0 ? lue.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
+    }
+    for (int k = 0; k <= fb.nbVar; k++) {
+        mpq_class& somme = lue.ligneZ[k];
+        somme = 0;
         for (int p = 0; p < fb.nbPositions; p++) {
-            if (sgn(couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
-                somme += couts[p] * fb.cellules[p][k];
+            if (sgn(lue.couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
+                somme += lue.couts[p] * fb.cellules[p][k];
             }
         }
         if (k >= 1) {
-            somme -= ts.coeffsOpt[k - 1];
+            somme -= lue.coeffsOpt[k - 1];
         }
-        ts.tableau[fb.nbLig][k + 2] = somme;
     }
 }
 
-// The exact tableau of final's basis, its bookkeeping stated, its basis
-// factored with its inverse (fb: the factorisation already made of final's
-// basis, or nullptr to make it into propre).
+// Reads final's basis against the data into lue, the basis factored with
+// its inverse (fb: the factorisation already made of final's basis, or
+// nullptr to make it here). Returns the factorisation, or nullptr when the
+// basis cannot be read or factored.
 template <class Tab>
-const FactorisationBase* calculerTableauExact(const Tab& final, const ProOptLinExact& donnees,
-                                              const FactorisationBase* fb,
-                                              TableauSimplexeExact& ts, mpq_class (&couts)[20]) {
+const FactorisationBase* lireBaseExacte(const Tab& final, const ProOptLinExact& donnees,
+                                        const FactorisationBase* fb, BaseLue& lue) {
+    TableauSimplexe& ts = lue.tenue;
     if (!copierTenue(final, ts)) {
         return nullptr;
     }
-    poserCoutsPhase(ts, donnees);
+    poserCoutsPhase(ts, donnees, lue.coeffsOpt);
     const int nbCoTotal = ts.nbCoSaisies;
     if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < ts.nbCo ||
         nbCoTotal > 20 || ts.nbVar > nbVarMax) {
@@ -135,8 +137,7 @@ const FactorisationBase* calculerTableauExact(const Tab& final, const ProOptLinE
         fb->nbVar != ts.nbVar) {
         return nullptr;
     }
-    lireCoutsBase(*fb, ts, couts);
-    remplirTableau(*fb, couts, ts);
+    calculerLigneObjectif(*fb, lue);
     return fb;
 }
 
@@ -197,7 +198,7 @@ void chercherPas(const mpq_class* base, const mpq_class* direction, int nbPositi
 
 // Kind of constraint noCo (1-based) as typed, from its écart variable in the
 // tableau (none: an equation) and whether it was multiplied by -1.
-char sorteTapee(const TableauSimplexeExact& ts, int noCo) {
+char sorteTapee(const TableauSimplexe& ts, int noCo) {
     char sorte = 'e';
     for (int k = ts.nbVD + 1; k <= ts.nbVar; k++) {
         const char s = sorteVariable(ts, k);
@@ -216,14 +217,16 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
                             const FactorisationBase* faite) {
     AnalyseSensibilite an{};
     an.estCalculee = false;
-    TableauSimplexeExact ts;
-    mpq_class couts[20];
+    // Large: kept once rather than on the stack.
+    static BaseLue lue;
     const FactorisationBase* base =
-        final.noPhase == 1 ? nullptr : calculerTableauExact(final, donnees, faite, ts, couts);
+        final.noPhase == 1 ? nullptr : lireBaseExacte(final, donnees, faite, lue);
     if (base == nullptr) {
         return an;
     }
     const FactorisationBase& fb = *base;
+    const TableauSimplexe& ts = lue.tenue;
+    const mpq_class* couts = lue.couts;
     const int m = fb.nbLig;
     const int n = borner(fb.nbVar, 0, nbVarMax);
     const int nbCo = fb.nbPositions;
@@ -232,7 +235,7 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
     an.nbCo = nbCo;
     an.estMinimisation = ts.estMinimisation;
     const bool estMin = ts.estMinimisation;
-    const mpq_class* ligneZ = &ts.tableau[m][2];
+    const mpq_class* ligneZ = lue.ligneZ;
 
     // The basic values, and each row of the tableau along a column, as
     // columns over the positions of the basis.
@@ -243,6 +246,10 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
     }
     an.optimum = estMin ? mpq_class(-ligneZ[0]) : ligneZ[0];
 
+    // The reduced costs and the row of a basic variable, over the non-basic
+    // columns; made once for every variable.
+    mpq_class reduits[nbVarMax];
+    mpq_class ligne[nbVarMax];
     for (int k = 1; k <= ts.nbVD; k++) {
         const mpq_class& coeff = donnees.coeffsOpt[k - 1];
         const int p = fb.position[k];
@@ -261,8 +268,6 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
             // A move delta of the basic variable's cost adds delta times its
             // row to the objective row: every non-basic reduced cost must
             // stay >= 0.
-            mpq_class reduits[nbVarMax];
-            mpq_class ligne[nbVarMax];
             int nb = 0;
             for (int j = 1; j <= n; j++) {
                 if (fb.position[j] < 0 && sorteVariable(ts, j) != 'a') {
@@ -341,6 +346,18 @@ float versFloatLePlusProche(const mpq_class& valeur) {
     return arrondi;
 }
 
+// The float nearest to a datum, as a rational: the datum itself when it is
+// an integer that a float holds exactly (below 2^24 in magnitude), nearly
+// every datum; else written into tampon.
+const mpq_class& arrondirDonnee(const mpq_class& valeur, mpq_class& tampon) {
+    mp_limb_t ampleur = 0;
+    if (estEntierCourt(valeur, ampleur) && ampleur <= (mp_limb_t{1} << 24)) {
+        return valeur;
+    }
+    tampon = static_cast<double>(versFloatLePlusProche(valeur));
+    return tampon;
+}
+
 // A figure in the chosen mode: exact, or the float nearest (0 for zero; a
 // figure beyond the float range keeps its line from being published).
 void ajouterFigure(Ligne& l, const mpq_class& valeur, bool estExacte) {
@@ -388,12 +405,11 @@ void ajouterNomCo(Ligne& l, int noCo, const NomsProbleme* noms) {
 // term; "0" when no term is left.
 void ajouterSommeDuale(Ligne& l, const mpq_class* coeffs, int nb, bool estExacte) {
     bool premier = true;
+    mpq_class arrondi;
     for (int k = 0; k < nb; k++) {
         // In float mode the coefficient is the float of the datum, which can
         // be 0 or 1 where the exact one is not.
-        const mpq_class coeff =
-            estExacte ? coeffs[k]
-                      : mpq_class(static_cast<double>(versFloatLePlusProche(coeffs[k])));
+        const mpq_class& coeff = estExacte ? coeffs[k] : arrondirDonnee(coeffs[k], arrondi);
         if (sgn(coeff) == 0) {
             continue;
         }
