@@ -408,6 +408,24 @@ struct TexteExact {
 };
 
 void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
+    // Numerator and denominator of one limb each, nearly every cell: read
+    // off their limbs, without GMP's calls.
+    const mpz_srcptr n = valeur.get_num_mpz_t();
+    const mpz_srcptr d = valeur.get_den_mpz_t();
+    const mp_limb_t limite = mp_limb_t{1} << 63;
+    if (mpz_size(n) <= 1 && mpz_size(d) == 1 && mpz_getlimbn(n, 0) < limite &&
+        mpz_getlimbn(d, 0) < limite) {
+        const long ampleur = static_cast<long>(mpz_getlimbn(n, 0));
+        const unsigned long diviseur = mpz_getlimbn(d, 0);
+        char* fin = std::to_chars(t.court, t.court + 21, mpz_sgn(n) < 0 ? -ampleur : ampleur).ptr;
+        if (diviseur != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, t.court + sizeof t.court, diviseur).ptr;
+        }
+        t.texte = t.court;
+        t.longueur = static_cast<int>(fin - t.court);
+        return;
+    }
     const mpz_class& num = valeur.get_num();
     const mpz_class& den = valeur.get_den();
     if (num.fits_slong_p() && den.fits_slong_p()) {
