@@ -362,8 +362,9 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     }
     FractionCourte p = {0, 1};
     const bool estCourt = lireFractionCourte(coeff, p);
-    // One product kept from cell to cell, so that its limbs are reused.
-    mpq_class produit;
+    // Two integers kept from cell to cell, so that their limbs are reused.
+    mpz_class u;
+    mpz_class v;
     for (int j = 2; j <= n + 2; j++) {
         if (sgn(ts.tableau[r][j]) == 0) {
             continue;
@@ -375,8 +376,17 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
             retrancherProduitCourt(ts.tableau[i][j], a, p, b)) {
             continue;
         }
-        mpq_mul(produit.get_mpq_t(), coeff.get_mpq_t(), ts.tableau[r][j].get_mpq_t());
-        mpq_sub(ts.tableau[i][j].get_mpq_t(), ts.tableau[i][j].get_mpq_t(), produit.get_mpq_t());
+        // x - (a/b)(c/d) = (x.num b d - a c x.den) / (x.den b d), reduced by
+        // one gcd: GMP's product and difference would take three or four.
+        mpq_ptr x = ts.tableau[i][j].get_mpq_t();
+        mpq_srcptr y = ts.tableau[r][j].get_mpq_t();
+        mpz_mul(u.get_mpz_t(), mpq_denref(coeff.get_mpq_t()), mpq_denref(y));
+        mpz_mul(v.get_mpz_t(), mpq_numref(coeff.get_mpq_t()), mpq_numref(y));
+        mpz_mul(v.get_mpz_t(), v.get_mpz_t(), mpq_denref(x));
+        mpz_mul(mpq_numref(x), mpq_numref(x), u.get_mpz_t());
+        mpz_sub(mpq_numref(x), mpq_numref(x), v.get_mpz_t());
+        mpz_mul(mpq_denref(x), mpq_denref(x), u.get_mpz_t());
+        mpq_canonicalize(x);
     }
 }
 
