@@ -438,7 +438,12 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         t.longueur = static_cast<int>(fin - t.court);
         return;
     }
-    t.texteLong = valeur.get_str();
+    // Written in place: sizeinbase gives the digits or one more, and room
+    // is left for the sign, the slash and the terminating zero.
+    t.texteLong.resize(mpz_sizeinbase(num.get_mpz_t(), 10) + mpz_sizeinbase(den.get_mpz_t(), 10) +
+                       3);
+    mpq_get_str(&t.texteLong[0], 10, valeur.get_mpq_t());
+    t.texteLong.resize(std::strlen(t.texteLong.c_str()));
     t.texte = t.texteLong.data();
     t.longueur = static_cast<int>(t.texteLong.size());
 }
@@ -508,11 +513,16 @@ void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& texte
         }
         TexteExact t;
         ecrireTexteExact(valeur, t);
-        // A text longer than its place is written again when printed.
+        // A text longer than its place is kept whole with the other long ones.
         std::memcpy(textes.texte[i][j], t.texte,
                     t.longueur < 16 ? static_cast<std::size_t>(t.longueur) : 16);
         textes.longueurs[i][j] = t.longueur;
+        if (t.longueur > 16) {
+            textes.debutsLongs[i][j] = static_cast<int>(textes.textesLongs.size());
+            textes.textesLongs.append(t.texte, static_cast<std::size_t>(t.longueur));
+        }
     };
+    textes.textesLongs.clear();
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
             garder(i, j, ts.tableau[i][j]);
