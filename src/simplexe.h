@@ -680,6 +680,44 @@ bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact&
 bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
                                 TableauSimplexeExact& exact);
 
+// The basis of a tableau solved exactly against the data, once, for every
+// figure read off it: the exact tableau of the basis
+// (calculerTableauExactDeBase), the sensitivity analysis and the proof of a
+// verdict. Position p of the basis is row p's basic variable for p < nbLig,
+// then each removed redundant constraint, in order (its artificial variable,
+// basic at 0 when its row went, has the unit column of its constraint).
+struct FactorisationBase {
+    int nbLig;                              // constraint rows of the tableau
+    int nbPositions;                        // constraints of the problem: positions of the basis
+    int nbVar;                              // variable columns
+    int base[20];                           // position p: a variable number, or minus a removed constraint
+    int position[nbVarMax + 1];             // position of variable k (1 .. nbVar), -1 if not basic
+    bool aInverse;                          // inverse was computed
+    mpq_class cellules[20][nbVarMax + 1];   // B^-1 times the data: position p, column k (0: constant)
+    mpq_class inverse[20][20];              // B^-1: position p, constraint c (when aInverse)
+};
+
+// Factors the basis of a tableau: the basis matrix of the data columns of
+// the basic variables (in the form the tableau holds the problem in), reduced
+// by Gauss-Jordan elimination in rationals together with every other data
+// column, and the identity when the inverse is wanted.
+//   ts: a tableau of either kind, read for its basis and bookkeeping only;
+//   donnees: the problem's numbers as typed; avecInverse: compute B^-1 too;
+//   f: receives the factorisation.
+// Returns false, f then unspecified, when the basis is malformed or the
+// basis matrix singular.
+bool factoriserBaseExacte(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                          bool avecInverse, FactorisationBase& f);
+bool factoriserBaseExacte(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                          bool avecInverse, FactorisationBase& f);
+
+// calculerTableauExactDeBase from the factorisation of ts's basis already
+// made (factoriserBaseExacte of the same ts and donnees).
+bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact);
+bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact);
+
 // Rounds an exact tableau to floats: every cell the nearest float (0 where
 // it is 0), its error bound that rounding, the bookkeeping copied.
 //   exact: the tableau (read only); ts: receives the float tableau.
@@ -1339,6 +1377,13 @@ struct AnalyseSensibilite {
 AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees);
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees);
+// The same from the factorisation of final's basis already made, with its
+// inverse (factoriserBaseExacte of final and donnees, avecInverse true).
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees,
+                                       const FactorisationBase& base);
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees,
+                                       const FactorisationBase& base);
 
 // Prints the analysis under "Analyse de sensibilité ": a line per decision
 // variable, a line per constraint ("Contrainte K redondante : sa ligne est
@@ -1404,6 +1449,14 @@ bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact&
                            int noVarMultiple, PreuveVerdict& preuve);
 bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
                            int noVarMultiple, PreuveVerdict& preuve);
+// The same from the factorisation of dernier's basis already made
+// (factoriserBaseExacte of dernier and donnees).
+bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve);
+bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve);
 
 // Publishes the proof as one line, then hands it to the other renderers
 // (etapePreuve): "Direction non bornée : x1 = 2 + 2 t, x2 = t, x3 = 0 pour t

@@ -291,11 +291,16 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     if (etat != 'o' || (!estSensibilite && !aUnCoutReduitNul(dernier))) {
         return;
     }
-    const AnalyseSensibilite analyse = analyserSensibilite(dernier, donnees);
+    // The last basis factored once, for the analysis and the proof.
+    static FactorisationBase base;
+    const bool estFactorisee = factoriserBaseExacte(dernier, donnees, true, base);
+    const AnalyseSensibilite analyse = estFactorisee
+                                           ? analyserSensibilite(dernier, donnees, base)
+                                           : analyserSensibilite(dernier, donnees);
     publierOptimumsMultiples(analyse, pres);
     if (pres.estDetaille && analyse.estCalculee && analyse.noVarMultiple > 0) {
         PreuveVerdict preuve;
-        if (calculerPreuveVerdict(dernier, donnees, analyse.noVarMultiple, preuve)) {
+        if (calculerPreuveVerdict(dernier, donnees, analyse.noVarMultiple, base, preuve)) {
             publierPreuveVerdict(preuve, pres, estExacte);
         }
     }
