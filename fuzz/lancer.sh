@@ -21,6 +21,8 @@ for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/lecteurs/saisieCommune.cpp"
              "$racine/src/lecteurs/saisieCommuneExacte.cpp" "$racine/src/moteur/flottant.cpp"
              "$racine/src/analyses/certificat.cpp" "$racine/src/moteur/exact.cpp"
+             "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp"
+             "$racine/src/lecteurs/nombresExacts.cpp"
              "$racine/src/lecteurs/fichierProbleme.cpp" "$racine/src/rendus/svg.cpp"
              "$racine/src/rendus/graphique.cpp")
     if [ "$variante" = generale ]; then
@@ -37,6 +39,7 @@ done
 # --- The problem-file reader.
 clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/lecteurs/fichierProbleme.cpp" \
     "$racine/src/moteur/exact.cpp" "$racine/src/moteur/flottant.cpp" "$racine/src/analyses/certificat.cpp" \
+    "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp" "$racine/src/lecteurs/nombresExacts.cpp" \
     -lgmpxx -lgmp -o "$dossier/fichier"
 # --- End of the problem-file reader.
 

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "moteur/etapes.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
 #include "simplexe.h"
@@ -931,9 +932,6 @@ inline const PresentationRun& presentationParDefaut() {
     return pres;
 }
 
-inline void poserPivot(EtapeRun& etape, const PivotRun& pivot) { etape.pivot = &pivot; }
-inline void poserPivot(EtapeRun& etape, const PivotRunExact& pivot) { etape.pivotExact = &pivot; }
-
 // The exact numbers of the run are printed as their nearest floats.
 inline bool estArrondi(const PresentationRun& pres) { return pres.arrondi != nullptr; }
 
@@ -1207,9 +1205,6 @@ inline void publierCycle(const PresentationRun& pres, int noTableau, int noPhase
     }
 }
 
-inline void poserTableau(EtapeRun& etape, const TableauSimplexe& ts) { etape.ts = &ts; }
-inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etape.tsExact = &ts; }
-
 // A tableau under its heading: written (in the layout pres asks for), then
 // handed on.
 //   pivot: the pivot that made the tableau, whose row operations are shown
@@ -1353,9 +1348,6 @@ void afficherResultat(const Res& res, bool estSaisi = false,
         publierLigne(pres, l);
     }
 }
-
-inline void poserResultat(EtapeRun& etape, const ResSimplexe& res) { etape.res = &res; }
-inline void poserResultat(EtapeRun& etape, const ResSimplexeExact& res) { etape.resExact = &res; }
 
 // The report of a typed problem's run: the verdict handed to the other
 // renderers, then the report's lines.
