@@ -8,14 +8,6 @@
 #include "moteur/resolution.h"
 #include "moteur/tableau.h"
 
-bool verifierTailleProbleme(int nbVD, int nbCo) {
-    return verifierTailleGenerale(nbVD, nbCo) && nbVD + nbCo <= 20;
-}
-
-bool verifierTailleGenerale(int nbVD, int nbCo) {
-    return nbVD >= 0 && nbCo >= 0 && nbVD <= 20 && nbCo <= 20;
-}
-
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro) {
     return creerPremierStandard<ProOptLin, TableauSimplexe>(monPro);
 }

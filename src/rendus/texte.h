@@ -1267,10 +1267,6 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
 // Result report
 // ---------------------------------------------------------------------------
 
-inline int borner(int valeur, int min, int max) {
-    return valeur < min ? min : (valeur > max ? max : valeur);
-}
-
 // The report of a result, published as lines.
 //   estSaisi: the report of a typed-problem program, which can suggest the
 //   exact mode when single precision cannot conclude;
