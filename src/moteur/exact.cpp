@@ -189,6 +189,25 @@ bool estDansLimitesFloat(const mpq_class& valeur) {
     return arrondirAuFloatLePlusProche(valeur, arrondi);
 }
 
+// Every cell of the tableau has a float nearest to it within the float range
+// (the text renderer prints such a tableau as floats).
+bool estTableauImprimable(const TableauSimplexeExact& ts) {
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
+            if (!estDansLimitesFloat(ts.tableau[i][j])) {
+                return false;
+            }
+        }
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estDansLimitesFloat(ts.coeffsOpt[j - 3])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
     ProOptLin monPro{};
     monPro.nbVD = donnees.nbVD;

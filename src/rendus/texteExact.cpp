@@ -125,23 +125,6 @@ void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& texte
     }
 }
 
-bool estTableauImprimable(const TableauSimplexeExact& ts) {
-    const int n = nbVariables(ts);
-    for (int i = 0; i <= ts.nbCo; i++) {
-        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
-            if (!estDansLimitesFloat(ts.tableau[i][j])) {
-                return false;
-            }
-        }
-    }
-    for (int j = 3; j <= n + 2; j++) {
-        if (!estDansLimitesFloat(ts.coeffsOpt[j - 3])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------------------
 // The runs and printouts
 // ---------------------------------------------------------------------------
