@@ -19,6 +19,7 @@ options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
          -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I "$racine/src")
 for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/lecteurs/saisieCommune.cpp"
+             "$racine/src/lecteurs/lectures.cpp"
              "$racine/src/lecteurs/saisieCommuneExacte.cpp" "$racine/src/moteur/flottant.cpp"
              "$racine/src/analyses/certificat.cpp" "$racine/src/moteur/exact.cpp"
              "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp"

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "lecteurs/saisie.h"
+#include "lecteurs/nombresLus.h"
 #include "simplexe.h"
 
 // ---------------------------------------------------------------------------
