@@ -1,4 +1,4 @@
-// affichage.h: the printouts, for both kinds of number: a line writer that
+// texte.h: the printouts, for both kinds of number: a line writer that
 // formats numbers and pads fields itself, the tableau in its columns, the
 // result report and the problem as typed. Every line goes to std::cout,
 // ended by a newline and a flush.
