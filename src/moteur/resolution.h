@@ -298,7 +298,7 @@ void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx, bool estD
 // A tableau recomputed from the data whose basis the exact data make
 // infeasible (a basic value below 0: float rounding chose the wrong row of a
 // near tie) is made feasible again by pivots of the dual simplex method, each
-// announced and printed like any pivot, each followed by the tableau of its
+// announced and published like any pivot, each followed by the tableau of its
 // basis computed from the data. Returns false when no pivot can restore it
 // (no negative entry in the row), or after as many pivots as there are rows
 // twice.
@@ -431,14 +431,13 @@ void suivreRegle(ContexteRun<Pro>& ctx, bool parIndiceMin, int nbDegeneres, bool
 }
 
 // Pivots until the run or the phase reaches a verdict that holds, publishing
-// every tableau under "Tableau no ", and every recomputed one under "Tableau
-// recalculé à partir des données ". For a typed problem, the line that says
-// when the smallest-index rule takes over, and the one that says when the
-// rule of the most negative coefficient is back, come before the heading of
-// the first tableau each chooses. With the hand computation, the ratio test
-// and the pivot follow the tableau they are chosen on, the row operations
-// head the tableau they make, and a basis met again in the phase is said
-// before the rule's lines.
+// every tableau (titreNumero), and every recomputed one (titreRecalcule). The
+// step that says when the smallest-index rule takes over, and the one that
+// says when the run's rule is back, come before the first tableau each
+// chooses. With the hand computation, the choice of a pivot (etapeChoix)
+// follows the tableau it is made on, the tableau it makes carries the pivot
+// (its row operations), and a basis met again in the phase (etapeCycle) comes
+// before the rule's steps.
 // The rule takes over after as many pivots in a row as there are variables
 // without a new best objective value in the phase. In exact arithmetic the
 // value never goes down, and these are the degenerate pivots; a float run
@@ -590,7 +589,7 @@ inline IssueControle controlerLigneSansNegatif(TableauSimplexeExact&, int, const
 // true: the caller goes on with the primal method, which finds the tableau
 // optimal and checks it), or until a row shows that no point is feasible
 // (estNonRealisable), or a verdict could not be made to hold (estImprecis):
-// returns false, the run ends there. The lines of the smallest-index rule
+// returns false, the run ends there. The steps of the smallest-index rule
 // are the primal run's.
 template <class Tab, class Pro>
 bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
