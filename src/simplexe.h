@@ -174,7 +174,8 @@ enum SorteEtape {
     etapeCycle,    // noTableau, noPhase: the tableau about to be published has the basis of
                    // tableau noTableau of the same phase
     etapePreuve,   // preuve: what proves the verdict; its lines were published before it
-    // The steps below are the text renderer's to write; the others receive its lines.
+    // The steps below are the text renderer's to write: the other renderers receive
+    // its lines, and the steps themselves when they ask for them (recoitDonnees).
     etapeMinimisation,      // the problem minimises: the tableaux maximise the opposite
     etapeInversion,         // noCo, estDual: constraint noCo was multiplied by -1 (its constant
                             // was negative; estDual: a >= constraint of the dual form)
@@ -337,6 +338,8 @@ struct EtapeRun {
 struct ObservateurRun {
     void (*recevoir)(void* etat, const EtapeRun& etape);  // called with each step
     void* etat;                                           // the renderer's own record
+    bool recoitDonnees = false;  // also called with the steps the text writes (from
+                                 // etapeMinimisation on), each before its lines
 };
 
 // The printing of a run's exact numbers as floats.

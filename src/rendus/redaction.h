@@ -459,11 +459,18 @@ inline const ProOptLinExact& problemeEtape(const EtapeRun& etape, const TableauS
 // The text renderer: writes the lines of one step of a run whose tableaux
 // are Tab (TableauSimplexe or TableauSimplexeExact), in the layout and with
 // the names pres asks for, and hands them on to pres.autres with the data
-// steps they read. A step of a kind the text does not write is handed on as
-// it is.
+// steps they read; the renderers that ask for them (recoitDonnees) receive
+// the step itself first.
 template <class Tab>
 void redigerEtape(const PresentationRun& pres, const EtapeRun& etape) {
     const Tab* sansTableau = nullptr;
+    if (etape.sorte >= etapeMinimisation && !estSortieArretee(pres)) {
+        for (int k = 0; k < pres.nbAutres; k++) {
+            if (pres.autres[k].recoitDonnees) {
+                pres.autres[k].recevoir(pres.autres[k].etat, etape);
+            }
+        }
+    }
     switch (etape.sorte) {
         case etapeTableau: {
             const Tab& ts = tableauEtape(etape, sansTableau);
