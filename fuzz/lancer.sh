@@ -19,8 +19,12 @@ options=(-std=c++17 -g -O1 -Wall -Wextra -Wpedantic -ffp-contract=off
          -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I "$racine/src")
 for variante in generale standard; do
     sources=("$racine/fuzz/cible_saisie.cpp" "$racine/src/lecteurs/saisieCommune.cpp"
+             "$racine/src/lecteurs/lectures.cpp"
              "$racine/src/lecteurs/saisieCommuneExacte.cpp" "$racine/src/moteur/flottant.cpp"
              "$racine/src/analyses/certificat.cpp" "$racine/src/moteur/exact.cpp"
+             "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp"
+             "$racine/src/moteur/capacite.cpp"
+             "$racine/src/lecteurs/nombresExacts.cpp"
              "$racine/src/lecteurs/fichierProbleme.cpp" "$racine/src/rendus/svg.cpp"
              "$racine/src/rendus/graphique.cpp")
     if [ "$variante" = generale ]; then
@@ -37,7 +41,8 @@ done
 # --- The problem-file reader.
 clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/lecteurs/fichierProbleme.cpp" \
     "$racine/src/moteur/exact.cpp" "$racine/src/moteur/flottant.cpp" "$racine/src/analyses/certificat.cpp" \
-    -lgmpxx -lgmp -o "$dossier/fichier"
+    "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp" "$racine/src/lecteurs/nombresExacts.cpp" \
+    "$racine/src/moteur/capacite.cpp" -lgmpxx -lgmp -o "$dossier/fichier"
 # --- End of the problem-file reader.
 
 for variante in generale standard; do

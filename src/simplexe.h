@@ -136,25 +136,87 @@ struct ProOptLinExact;
 struct TableauSimplexeExact;
 
 // ---------------------------------------------------------------------------
-// The record of a run: the steps that a run hands to its renderers as it
-// makes them. The text renderer writes each one on standard output at once;
-// other renderers (a LaTeX document, a picture) keep what they need.
+// The record of a run: the steps that a run, and the analyses after it, hand
+// to their renderers as they make them, as data: what was done and why, with
+// numbers, variable, row and column numbers and pointers to the tableau, the
+// problem, the result, never French text. The text renderer composes each
+// step's lines (rendus/redaction.h) and hands them on to the other renderers,
+// with the data steps they read (etapeTableau, etapeChoix, etapeCycle,
+// etapeVerdict, etapePreuve). A new kind of step is one value here, the
+// fields it fills in EtapeRun, and one case per renderer that shows it.
 // ---------------------------------------------------------------------------
 
-// What a step is.
+// The rule that chooses the entering variable (and breaks the ties of the
+// leaving one). Whatever the rule, after as many degenerate pivots in a row as
+// there are variables the smallest-index rule takes over until the objective
+// value changes again.
+enum ReglePivot {
+    reglePlusNegatif,             // the most negative reduced cost, the lowest column on ties
+    reglePlusPetitIndice,         // the first negative reduced cost; among tied quotients, the
+                                  // basic variable of lowest number leaves
+    reglePlusGrandAccroissement,  // the pivot that raises the objective most (reduced cost times
+                                  // the quotient of its leaving row); an unbounded column first
+    reglePlusFortePente,          // the largest reduced cost per length of the edge, exactly:
+                                  // cost^2 / (1 + the sum of the squares of the column's entries)
+};
+
+// What a step is, and the fields of EtapeRun it fills (besides sorte).
 enum SorteEtape {
-    etapeTitre,    // a heading: "Problème saisi ", "Forme standard ", "Phase 1 : ...",
-                   // "Variables de décision ", "Saturation des contraintes ",
-                   // "Analyse de sensibilité ", "Problème dual "
-    etapeLigne,    // any other line of the trace, the problem or the report
+    etapeTitre,    // texte: a heading: "Problème saisi ", "Variables de décision ",
+                   // "Saturation des contraintes ", "Analyse de sensibilité ", "Problème dual "
+    etapeLigne,    // texte: any other line of the problem or the report, as written
     etapeVide,     // an empty line
-    etapeTableau,  // a tableau under its heading
-    etapeVerdict,  // the run has ended: the result that the report gives
-    etapeChoix,    // the ratio test and the pivot chosen on the tableau just published
-                   // (pivot or pivotExact); its lines were published before it
-    etapeCycle,    // the tableau about to be published has the basis of tableau noTableau
-                   // of the same phase; its line was published before it
-    etapePreuve,   // what proves the verdict (preuve); its lines were published before it
+    etapeTableau,  // titre, noTableau, noPhase, ts or tsExact, pivot or pivotExact: a tableau
+                   // under its heading
+    etapeVerdict,  // res or resExact: the run has ended: the result that the report gives
+    etapeChoix,    // noPhase, ts or tsExact, pivot or pivotExact: the ratio test and the pivot
+                   // chosen on the tableau just published
+    etapeCycle,    // noTableau, noPhase: the tableau about to be published has the basis of
+                   // tableau noTableau of the same phase
+    etapePreuve,   // preuve: what proves the verdict; its lines were published before it
+    // The steps below are the text renderer's to write: the other renderers receive
+    // its lines, and the steps themselves when they ask for them (recoitDonnees).
+    etapeMinimisation,      // the problem minimises: the tableaux maximise the opposite
+    etapeInversion,         // noCo, estDual: constraint noCo was multiplied by -1 (its constant
+                            // was negative; estDual: a >= constraint of the dual form)
+    etapeVariablesAjoutees,  // ts or tsExact (the first tableau), sorteVar ('e' écart, 'a'
+                             // artificial): the variables of that group the form added
+    etapeFormeStandard,      // ts or tsExact (the first tableau), pro or proExact, methode: the
+                             // transformations are all said; then the problem as the tableaux
+                             // hold it (typed problems)
+    etapeRegle,              // regle: at the start of a phase, the pivot rule asked for
+    etapeRegleIndiceMin,     // nbPivotsDegeneres, estValeurRevenue: the smallest-index rule takes
+                             // over after that many pivots without a new best objective value
+                             // (estValeurRevenue: some changed it; false: none changed it)
+    etapeRetourRegle,        // regle: the rule of the run is back after the smallest-index rule
+    etapeLigneZ,             // ts or tsExact: the objective row expressed in the basis, before
+                             // the first tableau of a phase
+    etapePhase,              // noPhase: phase 1 (minimise the artificial variables) or phase 2
+                             // starts
+    etapeLimite,             // noTableau: the run stopped after that many tableaux
+    etapeNonBorne,           // ts or tsExact, noVar: noVar can grow without limit
+    etapeNonRealisable,      // ts or tsExact (phase 1's final tableau), estSommeMinuscule: phase 1
+                             // ended on a positive sum of the artificial variables (estSommeMinuscule:
+                             // below 1e-9 times the largest datum)
+    etapeChasse,             // ts or tsExact (before the pivot), noVar: the artificial variable
+                             // noVar, basic at 0, is driven out of the basis
+    etapeLigneRetiree,       // ts or tsExact, noVar: the artificial variable noVar stays basic in
+                             // a row 0 elsewhere: its constraint is redundant, the row removed
+    etapeRepriseDuale,       // ts or tsExact (before the pivot), noLig: the basis recomputed from
+                             // the data is infeasible at row noLig: a pivot of the dual simplex
+    etapeChoixDual,          // ts or tsExact (before the pivot), noLig, noCol: the ratios of the
+                             // dual simplex for row noLig and the pivot chosen at column noCol
+    etapeLigneSansNegatif,   // ts or tsExact, noLig: row noLig, negative, has no negative entry
+    etapeDualApplicable,     // every reduced cost is >= 0: the dual simplex runs
+    etapeDualNonApplicable,  // ts or tsExact, noCol, noCo: the dual simplex does not apply: the
+                             // reduced cost at column noCol is negative, or (noCol 0)
+                             // constraint noCo is an equation
+    etapeBaseNonTransportable,  // raison: the last basis does not fit the changed problem
+    etapeContrainteAjoutee,  // ts or tsExact, pro or proExact, noCo, estRevenue: constraint noCo is
+                             // added (estRevenue: comes back after its row was removed), its
+                             // écart basic, its row expressed in the basis
+    etapeEgaliteRetiree,     // noCo: an equation removed as redundant stays removed
+    etapeMiseAJour,          // issue: what the basis put into the changed problem is
 };
 
 // The heading of a tableau.
@@ -213,16 +275,39 @@ struct PreuveVerdict {
     mpq_class sommeCste;            // 'i': its constant, < 0: sum <= sommeCste is impossible
 };
 
-// One step of a run.
+// Why the last basis does not fit a changed problem (etapeBaseNonTransportable).
+enum RaisonNonTransportable {
+    raisonSansBaseFinale,   // the problem before has no final basis
+    raisonSansPlace,        // a basic variable has no place in the changed problem
+    raisonEcartSansColonne,  // the basic écart of a constraint that became an equation, or an
+                             // added equation, has no column
+    raisonSinguliere,        // its matrix is singular for the changed data
+    raisonSinguliereRetiree,  // the same, or a redundant equation is no longer redundant
+};
+
+// What the basis put into a changed problem is, and what follows (etapeMiseAJour).
+enum IssueMiseAJour {
+    baseOptimale,      // feasible and optimal: nothing to do
+    basePrimale,       // feasible, not optimal: the primal simplex method
+    baseDuale,         // optimal, not feasible: the dual simplex method
+    baseNiUnNiLAutre,  // neither: the changed problem solved again
+};
+
+struct ProOptLin;
+struct MethodeRun;
+
+// One step of a run. A field that the step's kind does not name is 0
+// (nullptr, false); texte is "" when the kind does not name it.
 struct EtapeRun {
     SorteEtape sorte;                     // what the step is
     const char* texte;                    // etapeTitre, etapeLigne: the line as written, without
-                                          // its line end; etapeVide, etapeTableau: ""
+                                          // its line end; "" otherwise
     TitreTableau titre;                   // etapeTableau: its heading
-    int noTableau;                        // etapeTableau with titreNumero: its number
-    int noPhase;                          // 0 single run, 1 phase 1, 2 phase 2 (tableaux, verdict)
-    const TableauSimplexe* ts;            // etapeTableau of a float run, else nullptr
-    const TableauSimplexeExact* tsExact;  // etapeTableau of an exact run, else nullptr
+    int noTableau;                        // etapeTableau with titreNumero: its number; etapeCycle:
+                                          // the earlier tableau; etapeLimite: the limit
+    int noPhase;                          // 0 single run, 1 phase 1, 2 phase 2
+    const TableauSimplexe* ts;            // the tableau of a float run that the step reads
+    const TableauSimplexeExact* tsExact;  // the tableau of an exact run that the step reads
     const ResSimplexe* res;               // etapeVerdict of a float run, else nullptr
     const ResSimplexeExact* resExact;     // etapeVerdict of an exact run, else nullptr
     const PivotRun* pivot = nullptr;      // etapeChoix of a float run; etapeTableau of a float
@@ -230,6 +315,23 @@ struct EtapeRun {
                                           // the hand computation is shown; else nullptr
     const PivotRunExact* pivotExact = nullptr;  // the same for an exact run
     const PreuveVerdict* preuve = nullptr;      // etapePreuve: what proves the verdict
+    const ProOptLin* pro = nullptr;             // the problem a float run solves
+    const ProOptLinExact* proExact = nullptr;   // the problem an exact run solves
+    const MethodeRun* methode = nullptr;        // how the run chooses and puts in form; nullptr:
+                                                // the default rule, no substitution
+    int noVar = 0;                        // a variable, numbered as in the tableaux (from 1)
+    int noLig = 0;                        // a row of the tableau, from 0
+    int noCol = 0;                        // a column of the tableau, from 3 (variable noCol - 2)
+    int noCo = 0;                         // a constraint, from 1, as typed
+    char sorteVar = 0;                    // etapeVariablesAjoutees: 'e' écart, 'a' artificial
+    ReglePivot regle = ReglePivot{};      // etapeRegle, etapeRetourRegle: the rule
+    int nbPivotsDegeneres = 0;            // etapeRegleIndiceMin: pivots in a row before it
+    bool estValeurRevenue = false;        // etapeRegleIndiceMin: some of them changed the value
+    bool estDual = false;                 // etapeInversion: the dual form's reason
+    bool estRevenue = false;              // etapeContrainteAjoutee: the constraint comes back
+    bool estSommeMinuscule = false;       // etapeNonRealisable: the sum is nearly 0
+    RaisonNonTransportable raison = raisonSansBaseFinale;  // etapeBaseNonTransportable
+    IssueMiseAJour issue = baseOptimale;  // etapeMiseAJour
 };
 
 // A renderer other than the text: a function called with every step, in
@@ -237,6 +339,8 @@ struct EtapeRun {
 struct ObservateurRun {
     void (*recevoir)(void* etat, const EtapeRun& etape);  // called with each step
     void* etat;                                           // the renderer's own record
+    bool recoitDonnees = false;  // also called with the steps the text writes (from
+                                 // etapeMinimisation on), each before its lines
 };
 
 // The printing of a run's exact numbers as floats.
@@ -261,25 +365,15 @@ struct PresentationRun {
     int nbTableauxMax = 0;         // the run stops once it has made this many tableaux (the
                                    // first, then one per pivot, both phases together) and would
                                    // pivot again, its verdict 'l'; 0: no limit
+    // The renderer that the engine hands every step to: the text renderer,
+    // which writes its lines and hands them on to autres; set by the
+    // operations that print (rendus); nullptr: the steps go to autres as they are.
+    void (*rediger)(const PresentationRun& pres, const EtapeRun& etape) = nullptr;
 };
 
 // ---------------------------------------------------------------------------
 // Simplex tableau
 // ---------------------------------------------------------------------------
-
-// The rule that chooses the entering variable (and breaks the ties of the
-// leaving one). Whatever the rule, after as many degenerate pivots in a row as
-// there are variables the smallest-index rule takes over until the objective
-// value changes again.
-enum ReglePivot {
-    reglePlusNegatif,             // the most negative reduced cost, the lowest column on ties
-    reglePlusPetitIndice,         // the first negative reduced cost; among tied quotients, the
-                                  // basic variable of lowest number leaves
-    reglePlusGrandAccroissement,  // the pivot that raises the objective most (reduced cost times
-                                  // the quotient of its leaving row); an unbounded column first
-    reglePlusFortePente,          // the largest reduced cost per length of the edge, exactly:
-                                  // cost^2 / (1 + the sum of the squares of the column's entries)
-};
 
 struct SubstitutionVariables;
 struct GuideRun;
@@ -901,6 +995,33 @@ ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact&
 // etat 'r'.
 ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts);
 
+// Which run deroulerSimplexe makes.
+enum SorteRun {
+    runStandard,  // resoudreSimplexeStandard's: a maximisation under <= constraints
+    runTelQuel,   // resoudreProgOptLin's: the problem as the record describes it
+    runDual,      // resoudreSimplexeDual's: the dual simplex method when it applies
+};
+
+// The engine's run behind the operations that print (which live with the
+// text renderer, rendus/texte.cpp): it composes no text, and hands every step
+// as data (EtapeRun) to pres.rediger, or, when it is nullptr, to pres.autres.
+//   monPro: the problem in floats; donnees: its numbers as typed, that the
+//   verdicts are certified against, or nullptr for the floats themselves;
+//   sorte: which run; pres: the renderers, the hand computation and the limit
+//   on tableaux; methode: how the pivots are chosen (runTelQuel), nullptr: the
+//   default rule; dernier: receives the last tableau.
+// Returns the result, as the run of that kind; the report is not published.
+ResSimplexe deroulerSimplexe(const ProOptLin& monPro, const ProOptLinExact* donnees, SorteRun sorte,
+                             const PresentationRun& pres, const MethodeRun* methode,
+                             TableauSimplexe& dernier);
+
+// The engine's run behind reoptimiserProgOptLin, its steps handed over as
+// deroulerSimplexe's.
+ResSimplexe deroulerReoptimisation(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                   const CorrespondanceProblemes& corr,
+                                   const TableauSimplexe& avant, const PresentationRun& pres,
+                                   TableauSimplexe& dernier);
+
 // ---------------------------------------------------------------------------
 // Printouts (standard output, every line flushed)
 // ---------------------------------------------------------------------------
@@ -1027,6 +1148,15 @@ ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro);
 // The same, leaving the last tableau of the run in dernier.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier);
 ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts);
+// The engine's runs behind them, as for ProOptLin, exactly.
+ResSimplexeExact deroulerSimplexe(const ProOptLinExact& monPro, SorteRun sorte,
+                                  const PresentationRun& pres, const MethodeRun* methode,
+                                  TableauSimplexeExact& dernier);
+ResSimplexeExact deroulerReoptimisation(const ProOptLinExact& monPro,
+                                        const CorrespondanceProblemes& corr,
+                                        const TableauSimplexeExact& avant,
+                                        const PresentationRun& pres,
+                                        TableauSimplexeExact& dernier);
 // The exact run of a typed problem, its steps handed to the renderers of
 // pres, as the float one above.
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,

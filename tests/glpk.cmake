@@ -35,6 +35,7 @@ foreach(saveur "" "_san")
   target_link_libraries(test_glpk_general${saveur} PRIVATE programme${saveur})
   # The changed problems of --puis may be answers: the dialogue is linked.
   target_sources(test_glpk_general${saveur} PRIVATE ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/lectures.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGeneraleExacte.cpp)
@@ -67,6 +68,7 @@ foreach(saveur "" "_san")
   target_link_libraries(test_glpk_tape${saveur} PRIVATE programme${saveur})
   # The changed problems of --puis may be answers: the dialogue is linked.
   target_sources(test_glpk_tape${saveur} PRIVATE ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                 ${PROJECT_SOURCE_DIR}/src/lecteurs/lectures.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
                  ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGeneraleExacte.cpp)

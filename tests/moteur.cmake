@@ -12,6 +12,7 @@ tablor_ajouter_test(test_lignes_exactes ${CMAKE_CURRENT_SOURCE_DIR}/test_lignes_
 tablor_ajouter_test(test_certificat ${CMAKE_CURRENT_SOURCE_DIR}/test_certificat.cpp)
 tablor_ajouter_test(test_presentation ${CMAKE_CURRENT_SOURCE_DIR}/test_presentation.cpp)
 tablor_ajouter_test(test_allocations ${CMAKE_CURRENT_SOURCE_DIR}/test_allocations.cpp)
+tablor_ajouter_test(test_etapes ${CMAKE_CURRENT_SOURCE_DIR}/test_etapes.cpp)
 
 # A solve that cycles never ends: fail it rather than wait for ctest's default.
 set_tests_properties(test_moteur test_moteur_san test_problemes test_problemes_san

@@ -3,9 +3,11 @@
 # run in a real terminal.
 
 set(TABLOR_SAISIE_GENERALE_SRC ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieGenerale.cpp
-    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp)
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/lectures.cpp)
 set(TABLOR_SAISIE_STANDARD_SRC ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieStandard.cpp
-    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp)
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+    ${PROJECT_SOURCE_DIR}/src/lecteurs/lectures.cpp)
 
 # The sanitized programs carry their variant like the plain ones.
 target_sources(tablor_san PRIVATE ${TABLOR_SAISIE_GENERALE_SRC})
@@ -157,6 +159,7 @@ endforeach()
 
 tablor_ajouter_test(test_saisie_mots ${CMAKE_CURRENT_SOURCE_DIR}/test_saisie_mots.cpp
                     ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommune.cpp
+                    ${PROJECT_SOURCE_DIR}/src/lecteurs/lectures.cpp
                     ${PROJECT_SOURCE_DIR}/src/lecteurs/saisieCommuneExacte.cpp)
 
 # tablor_ajouter_reponses(NAME PROGRAM INPUT [OPTIONS OPT...] [SORTIE FILE...]

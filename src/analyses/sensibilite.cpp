@@ -1,7 +1,8 @@
 // sensibilite.cpp: what the basis of a final tableau says beyond the optimum:
 // the tableau of a basis rebuilt from the exact data, the reduced costs, the
-// marginal values (the dual solution), the intervals within which the basis
-// holds, and the printout of all of it with the dual problem.
+// marginal values (the dual solution) and the intervals within which the basis
+// holds; the text renderer writes them with the dual problem
+// (rendus/texteSensibilite.cpp).
 //
 // Everything is read off the basis alone (which variable is basic in which
 // row), never off the cells of the tableau: a float run and an exact run that
@@ -17,7 +18,6 @@
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
-#include "rendus/texte.h"
 #include "simplexe.h"
 
 namespace {
@@ -334,172 +334,6 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
     return an;
 }
 
-// ---------------------------------------------------------------------------
-// Printout
-// ---------------------------------------------------------------------------
-
-// The float nearest to an exact number (ties to even), infinite beyond the
-// float range.
-float versFloatLePlusProche(const mpq_class& valeur) {
-    float arrondi;
-    arrondirAuFloatLePlusProche(valeur, arrondi);
-    return arrondi;
-}
-
-// The float nearest to a datum, as a rational: the datum itself when it is
-// an integer that a float holds exactly (below 2^24 in magnitude), nearly
-// every datum; else written into tampon.
-const mpq_class& arrondirDonnee(const mpq_class& valeur, mpq_class& tampon) {
-    mp_limb_t ampleur = 0;
-    if (estEntierCourt(valeur, ampleur) && ampleur <= (mp_limb_t{1} << 24)) {
-        return valeur;
-    }
-    tampon = static_cast<double>(versFloatLePlusProche(valeur));
-    return tampon;
-}
-
-// A figure in the chosen mode: exact, or the float nearest (0 for zero; a
-// figure beyond the float range keeps its line from being published).
-void ajouterFigure(Ligne& l, const mpq_class& valeur, bool estExacte) {
-    ajouterNombre(l, valeur, !estExacte);
-}
-
-void ajouterIntervalle(Ligne& l, const IntervalleExact& iv, bool estExacte) {
-    if (iv.estMinInfini) {
-        ajouterTexte(l, "]-infini");
-    } else {
-        ajouterTexte(l, "[");
-        ajouterFigure(l, iv.min, estExacte);
-    }
-    ajouterTexte(l, " ; ");
-    if (iv.estMaxInfini) {
-        ajouterTexte(l, "+infini[");
-    } else {
-        ajouterFigure(l, iv.max, estExacte);
-        ajouterTexte(l, "]");
-    }
-}
-
-bool estNomme(const NomsProbleme* noms) { return noms != nullptr && noms->estNomme; }
-
-void ajouterNomVD(Ligne& l, int noVD, const NomsProbleme* noms) {
-    if (estNomme(noms) && noms->vd[noVD - 1][0] != '\0') {
-        ajouterTexte(l, noms->vd[noVD - 1]);
-    } else {
-        ajouterTexte(l, "x");
-        ajouterEntier(l, noVD);
-    }
-}
-
-void ajouterNomCo(Ligne& l, int noCo, const NomsProbleme* noms) {
-    if (estNomme(noms) && noms->co[noCo - 1][0] != '\0') {
-        ajouterTexte(l, noms->co[noCo - 1]);
-    } else {
-        ajouterEntier(l, noCo);
-    }
-}
-
-// A weighted sum of the dual variables y1 .. y(nb), written as the problem
-// as typed writes its sums: zero terms left out, a coefficient 1 as the
-// variable alone, " - " and the magnitude for a negative one after the first
-// term; "0" when no term is left.
-void ajouterSommeDuale(Ligne& l, const mpq_class* coeffs, int nb, bool estExacte) {
-    bool premier = true;
-    mpq_class arrondi;
-    for (int k = 0; k < nb; k++) {
-        // In float mode the coefficient is the float of the datum, which can
-        // be 0 or 1 where the exact one is not.
-        const mpq_class& coeff = estExacte ? coeffs[k] : arrondirDonnee(coeffs[k], arrondi);
-        if (sgn(coeff) == 0) {
-            continue;
-        }
-        const bool negatif = sgn(coeff) < 0;
-        if (!premier) {
-            ajouterTexte(l, negatif ? " - " : " + ");
-        } else if (negatif) {
-            ajouterTexte(l, "-");
-        }
-        const mpq_class ampleur = abs(coeff);
-        if (ampleur != 1) {
-            ajouterFigure(l, ampleur, estExacte);
-            ajouterTexte(l, " ");
-        }
-        ajouterTexte(l, "y");
-        ajouterEntier(l, k + 1);
-        premier = false;
-    }
-    if (premier) {
-        ajouterTexte(l, "0");
-    }
-}
-
-// Sign of dual variable noCo (0-based): 1 for >= 0, -1 for <= 0, 0 free. A
-// maximisation's <= row, and a minimisation's >= row, give a variable >= 0.
-int signeDual(const AnalyseSensibilite& an, int noCo) {
-    const char sorte = an.sortesCo[noCo];
-    if (sorte == 'e') {
-        return 0;
-    }
-    return (sorte == 'i') != an.estMinimisation ? 1 : -1;
-}
-
-const char* texteSigne(int signe) { return signe > 0 ? " >= 0" : (signe < 0 ? " <= 0" : " libre"); }
-
-void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& donnees,
-                         const PresentationRun& pres, bool estExacte) {
-    const int nbVD = borner(an.nbVD, 0, 20);
-    const int nbCo = borner(an.nbCo, 0, 20);
-    Ligne l{};
-    l.estRetenue = true;
-    publierTexte(pres, etapeTitre, "Problème dual ");
-    mpq_class coeffs[20];
-    for (int c = 0; c < nbCo; c++) {
-        coeffs[c] = donnees.contraintes[c].cste;
-    }
-    ajouterTexte(l, an.estMinimisation ? "Maximiser w = " : "Minimiser w = ");
-    ajouterSommeDuale(l, coeffs, nbCo, estExacte);
-    publierLigne(pres, l);
-    for (int k = 0; k < nbVD; k++) {
-        for (int c = 0; c < nbCo; c++) {
-            coeffs[c] = donnees.contraintes[c].coeffs[k];
-        }
-        ajouterTexte(l, "  ");
-        ajouterSommeDuale(l, coeffs, nbCo, estExacte);
-        ajouterTexte(l, an.estMinimisation ? " <= " : " >= ");
-        ajouterFigure(l, donnees.coeffsOpt[k], estExacte);
-        publierLigne(pres, l);
-    }
-    if (nbCo > 0) {
-        bool sontPareils = true;
-        for (int c = 1; c < nbCo; c++) {
-            sontPareils = sontPareils && signeDual(an, c) == signeDual(an, 0);
-        }
-        ajouterTexte(l, "  ");
-        for (int c = 0; c < nbCo; c++) {
-            ajouterTexte(l, c > 0 ? ", y" : "y");
-            ajouterEntier(l, c + 1);
-            if (!sontPareils) {
-                ajouterTexte(l, texteSigne(signeDual(an, c)));
-            }
-        }
-        if (sontPareils) {
-            const int signe = signeDual(an, 0);
-            ajouterTexte(l, signe == 0 && nbCo > 1 ? " libres" : texteSigne(signe));
-        }
-        publierLigne(pres, l);
-    }
-    ajouterTexte(l, "Solution duale : ");
-    for (int c = 0; c < nbCo; c++) {
-        ajouterTexte(l, c > 0 ? ", y" : "y");
-        ajouterEntier(l, c + 1);
-        ajouterTexte(l, " = ");
-        ajouterFigure(l, an.valeursMarginales[c], estExacte);
-    }
-    ajouterTexte(l, nbCo > 0 ? " ; w = " : "w = ");
-    ajouterFigure(l, an.valeurDuale, estExacte);
-    publierLigne(pres, l);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -525,84 +359,4 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees,
                                        const FactorisationBase& base) {
     return analyser(final, donnees, &base);
-}
-
-void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
-                               const PresentationRun& pres, bool estExacte) {
-    if (!analyse.estCalculee) {
-        return;
-    }
-    const NomsProbleme* noms = pres.noms;
-    const int nbVD = borner(analyse.nbVD, 0, 20);
-    const int nbCo = borner(analyse.nbCo, 0, 20);
-    Ligne l{};
-    l.estRetenue = true;
-    publierTexte(pres, etapeTitre, "Analyse de sensibilité ");
-    for (int k = 1; k <= nbVD; k++) {
-        ajouterNomVD(l, k, noms);
-        ajouterTexte(l, " = ");
-        ajouterFigure(l, analyse.valeursVD[k - 1], estExacte);
-        ajouterTexte(l, " ; coût réduit ");
-        ajouterFigure(l, analyse.coutsReduits[k - 1], estExacte);
-        ajouterTexte(l, " ; coefficient ");
-        ajouterFigure(l, donnees.coeffsOpt[k - 1], estExacte);
-        ajouterTexte(l, " dans ");
-        ajouterIntervalle(l, analyse.intervallesCoeffs[k - 1], estExacte);
-        publierLigne(pres, l);
-    }
-    for (int c = 1; c <= nbCo; c++) {
-        ajouterTexte(l, "Contrainte ");
-        ajouterNomCo(l, c, noms);
-        if (analyse.estRetiree[c - 1]) {
-            ajouterTexte(l, " redondante : sa ligne est retirée");
-        } else {
-            ajouterTexte(l, " : valeur marginale ");
-            ajouterFigure(l, analyse.valeursMarginales[c - 1], estExacte);
-            ajouterTexte(l, " ; constante ");
-            ajouterFigure(l, donnees.contraintes[c - 1].cste, estExacte);
-            ajouterTexte(l, " dans ");
-            ajouterIntervalle(l, analyse.intervallesCstes[c - 1], estExacte);
-        }
-        publierLigne(pres, l);
-    }
-    if (analyse.estDegeneree) {
-        publierTexte(pres, etapeLigne,
-                     "Solution dégénérée : les valeurs marginales et les intervalles valent pour "
-                     "cette base");
-    }
-    publierTexte(pres, etapeVide, "");
-    publierProblemeDual(analyse, donnees, pres, estExacte);
-}
-
-void afficherAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
-                                const NomsProbleme* noms, bool estExacte) {
-    const PresentationRun pres = {noms, true, 0, nullptr, 0, nullptr};
-    publierAnalyseSensibilite(analyse, donnees, pres, estExacte);
-}
-
-void publierOptimumsMultiples(const AnalyseSensibilite& analyse, const PresentationRun& pres) {
-    if (!analyse.estCalculee || analyse.noVarMultiple <= 0) {
-        return;
-    }
-    const NomsProbleme* noms = pres.noms;
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Solutions optimales multiples : ");
-    const int noVar = analyse.noVarMultiple;
-    if (analyse.noCoVarMultiple == 0 && noVar <= analyse.nbVD) {
-        ajouterNomVD(l, noVar, noms);
-    } else if (estNomme(noms)) {
-        ajouterTexte(l, prefixeEcartDe(noms));
-        ajouterEntier(l, analyse.noCoVarMultiple);
-    } else {
-        ajouterTexte(l, "x");
-        ajouterEntier(l, noVar);
-    }
-    ajouterTexte(l, " peut entrer dans la base sans changer la valeur optimale");
-    publierLigne(pres, l);
-}
-
-void afficherOptimumsMultiples(const AnalyseSensibilite& analyse, const NomsProbleme* noms) {
-    const PresentationRun pres = {noms, true, 0, nullptr, 0, nullptr};
-    publierOptimumsMultiples(analyse, pres);
 }

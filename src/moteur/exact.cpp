@@ -1,183 +1,20 @@
-// fractions.cpp: the solver's operations in exact arithmetic (GMP's
-// rationals): the engine, the runs and the printouts of tableau.h, forme.h,
-// resolution.h and affichage.h for TableauSimplexeExact and ProOptLinExact,
-// numbers read exactly from their text, and what the printouts need to write
-// a fraction. Built as the library simplexe_fractions, which only the
-// programs that solve a typed problem link (the dialogue in exact numbers is
-// in saisieCommuneExacte.cpp, compiled into them with the other parts of the
-// entry).
+// exact.cpp: the engine's operations in exact arithmetic (GMP's rationals):
+// those of tableau.h, forme.h and resolution.h for TableauSimplexeExact and
+// ProOptLinExact, and the rounding of exact numbers to floats. Built as the
+// library simplexe_fractions, which only the programs that solve a typed
+// problem link. The runs that print are the text renderer's
+// (rendus/texteExact.cpp); numbers are read exactly from their text in the
+// readers' layer (lecteurs/nombresExacts.cpp).
 
-#include <cctype>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <iostream>
 #include <limits>
-#include <string>
 
-#include "lecteurs/saisie.h"
 #include "moteur/forme.h"
 #include "moteur/resolution.h"
 #include "moteur/tableau.h"
-#include "rendus/texte.h"
 #include "simplexe.h"
-
-// ---------------------------------------------------------------------------
-// Numbers read from their text
-// ---------------------------------------------------------------------------
-
-namespace {
-
-// Largest exponent accepted: 10^999 is far beyond any datum, and bounds the
-// size of what a few characters can make the arithmetic handle.
-const long exposantMax = 999;
-
-// An integer fraction p/q with q not 0, an optional sign in front.
-bool lireFraction(const char* texte, mpq_class& valeur) {
-    const char* p = texte;
-    const bool negatif = *p == '-';
-    if (*p == '+' || *p == '-') {
-        p++;
-    }
-    const char* numerateur = p;
-    while (*p >= '0' && *p <= '9') {
-        p++;
-    }
-    if (p == numerateur || *p != '/') {
-        return false;
-    }
-    const std::string num(numerateur, p);
-    const char* denominateur = ++p;
-    while (*p >= '0' && *p <= '9') {
-        p++;
-    }
-    if (p == denominateur || *p != '\0') {
-        return false;
-    }
-    mpq_class q;
-    q.get_num().set_str(num, 10);
-    q.get_den().set_str(denominateur, 10);
-    if (q.get_den() == 0) {
-        return false;
-    }
-    q.canonicalize();
-    valeur = negatif ? mpq_class(-q) : q;
-    return true;
-}
-
-}  // namespace
-
-bool lireDecimalCourt(const char* texte, mpq_class& valeur) {
-    const char* p = texte;
-    const bool estNegatif = *p == '-';
-    if (*p == '+' || *p == '-') {
-        p++;
-    }
-    // At most 19 digits: their integer stays below 10^19 < 2^64.
-    unsigned long long chiffres = 0;
-    int nbChiffres = 0;
-    int nbDecimales = 0;
-    for (; *p >= '0' && *p <= '9'; p++, nbChiffres++) {
-        chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
-    }
-    if (*p == '.') {
-        for (p++; *p >= '0' && *p <= '9'; p++, nbChiffres++, nbDecimales++) {
-            chiffres = chiffres * 10 + static_cast<unsigned>(*p - '0');
-        }
-    }
-    if (nbChiffres == 0 || nbChiffres > 19) {
-        return false;
-    }
-    int exposant = 0;
-    if (*p == 'e' || *p == 'E') {
-        p++;
-        const bool exposantNegatif = *p == '-';
-        if (*p == '+' || *p == '-') {
-            p++;
-        }
-        const char* debut = p;
-        for (; *p >= '0' && *p <= '9' && p - debut < 3; p++) {
-            exposant = exposant * 10 + (*p - '0');
-        }
-        if (p == debut) {
-            return false;
-        }
-        exposant = exposantNegatif ? -exposant : exposant;
-    }
-    if (*p != '\0') {
-        return false;
-    }
-    // chiffres * 10^puissance, the power of ten kept within 64 bits.
-    const int puissance = exposant - nbDecimales;
-    if (puissance < -19 || puissance > 19) {
-        return false;
-    }
-    unsigned long long dix = 1;
-    for (int k = 0; k < (puissance < 0 ? -puissance : puissance); k++) {
-        dix *= 10;
-    }
-    unsigned long long num = chiffres;
-    unsigned long long den = 1;
-    if (puissance >= 0) {
-        if (chiffres != 0 && dix > ~0ULL / chiffres) {
-            return false;
-        }
-        num = chiffres * dix;
-    } else {
-        // 10^k = 2^k 5^k: the common factors are 2s and 5s only.
-        den = dix;
-        while (num % 10 == 0 && den % 10 == 0 && num != 0) {
-            num /= 10;
-            den /= 10;
-        }
-        while (num % 2 == 0 && den % 2 == 0 && num != 0) {
-            num /= 2;
-            den /= 2;
-        }
-        while (num % 5 == 0 && den % 5 == 0 && num != 0) {
-            num /= 5;
-            den /= 5;
-        }
-        if (num == 0) {
-            den = 1;
-        }
-    }
-    static_assert(sizeof(unsigned long) == sizeof(unsigned long long),
-                  "GMP's unsigned long holds 64 bits");
-    mpz_set_ui(valeur.get_num_mpz_t(), static_cast<unsigned long>(num));
-    mpz_set_ui(valeur.get_den_mpz_t(), static_cast<unsigned long>(den));
-    if (estNegatif) {
-        mpz_neg(valeur.get_num_mpz_t(), valeur.get_num_mpz_t());
-    }
-    return true;
-}
-
-bool lireNombreExact(const char* texte, mpq_class& valeur) {
-    if (lireFraction(texte, valeur)) {
-        return true;
-    }
-    NombreDecimal nombre;
-    if (!analyserNombreDecimal(texte, exposantMax, nombre)) {
-        return false;
-    }
-    const long exposant = nombre.exposant - nombre.nbDecimales;
-    mpz_class puissance;
-    mpz_ui_pow_ui(puissance.get_mpz_t(), 10,
-                  static_cast<unsigned long>(exposant < 0 ? -exposant : exposant));
-    mpq_class q;
-    q.get_num().set_str(nombre.chiffres, 10);
-    if (exposant >= 0) {
-        q.get_num() *= puissance;
-    } else {
-        q.get_den() = puissance;
-    }
-    q.canonicalize();
-    valeur = nombre.estNegatif ? mpq_class(-q) : q;
-    return true;
-}
-
-bool lireReel(mpq_class& valeur) { return lireMotNombre(valeur, lireNombreExact); }
 
 // ---------------------------------------------------------------------------
 // Rounding to floats
@@ -371,6 +208,25 @@ bool estDansLimitesFloat(const mpq_class& valeur) {
     return arrondirAuFloatLePlusProche(valeur, arrondi);
 }
 
+// Every cell of the tableau has a float nearest to it within the float range
+// (the text renderer prints such a tableau as floats).
+bool estTableauImprimable(const TableauSimplexeExact& ts) {
+    const int n = nbVariables(ts);
+    for (int i = 0; i <= ts.nbCo; i++) {
+        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
+            if (!estDansLimitesFloat(ts.tableau[i][j])) {
+                return false;
+            }
+        }
+    }
+    for (int j = 3; j <= n + 2; j++) {
+        if (!estDansLimitesFloat(ts.coeffsOpt[j - 3])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
     ProOptLin monPro{};
     monPro.nbVD = donnees.nbVD;
@@ -392,166 +248,7 @@ ProOptLin arrondirProgOptLin(const ProOptLinExact& donnees) {
 }
 
 // ---------------------------------------------------------------------------
-// Printing fractions
-// ---------------------------------------------------------------------------
-
-namespace {
-
-// The text of an exact number, p or p/q, written into a buffer of the
-// caller's when it fits (numerator and denominator within a long: no
-// allocation), else into texteLong.
-struct TexteExact {
-    char court[48];
-    std::string texteLong;
-    const char* texte;
-    int longueur;
-};
-
-void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
-    // Numerator and denominator of one limb each, nearly every cell: read
-    // off their limbs, without GMP's calls.
-    const mpz_srcptr n = valeur.get_num_mpz_t();
-    const mpz_srcptr d = valeur.get_den_mpz_t();
-    const mp_limb_t limite = mp_limb_t{1} << 63;
-    if (mpz_size(n) <= 1 && mpz_size(d) == 1 && mpz_getlimbn(n, 0) < limite &&
-        mpz_getlimbn(d, 0) < limite) {
-        const long ampleur = static_cast<long>(mpz_getlimbn(n, 0));
-        const unsigned long diviseur = mpz_getlimbn(d, 0);
-        char* fin = std::to_chars(t.court, t.court + 21, mpz_sgn(n) < 0 ? -ampleur : ampleur).ptr;
-        if (diviseur != 1) {
-            *fin++ = '/';
-            fin = std::to_chars(fin, t.court + sizeof t.court, diviseur).ptr;
-        }
-        t.texte = t.court;
-        t.longueur = static_cast<int>(fin - t.court);
-        return;
-    }
-    const mpz_class& num = valeur.get_num();
-    const mpz_class& den = valeur.get_den();
-    if (num.fits_slong_p() && den.fits_slong_p()) {
-        char* fin = std::to_chars(t.court, t.court + 21, num.get_si()).ptr;
-        if (den != 1) {
-            *fin++ = '/';
-            fin = std::to_chars(fin, t.court + sizeof t.court, den.get_si()).ptr;
-        }
-        t.texte = t.court;
-        t.longueur = static_cast<int>(fin - t.court);
-        return;
-    }
-    // Written in place: sizeinbase gives the digits or one more, and room
-    // is left for the sign, the slash and the terminating zero.
-    t.texteLong.resize(mpz_sizeinbase(num.get_mpz_t(), 10) + mpz_sizeinbase(den.get_mpz_t(), 10) +
-                       3);
-    mpq_get_str(&t.texteLong[0], 10, valeur.get_mpq_t());
-    t.texteLong.resize(std::strlen(t.texteLong.c_str()));
-    t.texte = t.texteLong.data();
-    t.longueur = static_cast<int>(t.texteLong.size());
-}
-
-}  // namespace
-
-void ajouterNombre(Ligne& l, const mpq_class& valeur) {
-    TexteExact t;
-    ecrireTexteExact(valeur, t);
-    ajouterCaracteres(l, t.texte, static_cast<std::size_t>(t.longueur));
-}
-
-void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur) {
-    TexteExact t;
-    ecrireTexteExact(valeur, t);
-    ajouterDansChamp(l, t.texte, t.longueur, largeur);
-}
-
-namespace {
-
-int longueurTexte(const mpq_class& valeur) {
-    TexteExact t;
-    ecrireTexteExact(valeur, t);
-    return t.longueur;
-}
-
-}  // namespace
-
-int longueurTexteNombre(const mpq_class& valeur) { return longueurTexte(valeur); }
-
-int texteNombreArrondi(char* texte, const mpq_class& valeur) {
-    float arrondi;
-    if (!arrondirAuFloatLePlusProche(valeur, arrondi)) {
-        return -1;
-    }
-    // A number so small that its float is 0 is written 0, whatever its sign.
-    return texteNombre(texte, arrondi + 0.0f);
-}
-
-void ajouterNombre(Ligne& l, const mpq_class& valeur, bool estArrondi) {
-    if (!estArrondi) {
-        ajouterNombre(l, valeur);
-        return;
-    }
-    char texte[32];
-    const int longueur = texteNombreArrondi(texte, valeur);
-    if (longueur < 0) {
-        // No float holds it: the line says so, and is not to be published.
-        l.estDepasse = true;
-        ajouterTexte(l, sgn(valeur) < 0 ? "-inf" : "inf");
-        return;
-    }
-    ajouterCaracteres(l, texte, static_cast<std::size_t>(longueur));
-}
-
-void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& textes,
-                           bool estArrondi) {
-    const int n = nbVariables(ts);
-    const auto garder = [&](int i, int j, const mpq_class& valeur) {
-        if (estArrondi) {
-            char texte[32];
-            const int longueur = texteNombreArrondi(texte, valeur);
-            // A tableau is published only when every cell has its float.
-            std::memcpy(textes.texte[i][j], texte, 16);
-            textes.longueurs[i][j] = longueur < 0 ? 0 : longueur;
-            return;
-        }
-        TexteExact t;
-        ecrireTexteExact(valeur, t);
-        // A text longer than its place is kept whole with the other long ones.
-        std::memcpy(textes.texte[i][j], t.texte,
-                    t.longueur < 16 ? static_cast<std::size_t>(t.longueur) : 16);
-        textes.longueurs[i][j] = t.longueur;
-        if (t.longueur > 16) {
-            textes.debutsLongs[i][j] = static_cast<int>(textes.textesLongs.size());
-            textes.textesLongs.append(t.texte, static_cast<std::size_t>(t.longueur));
-        }
-    };
-    textes.textesLongs.clear();
-    for (int i = 0; i <= ts.nbCo; i++) {
-        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
-            garder(i, j, ts.tableau[i][j]);
-        }
-    }
-    for (int j = 3; j <= n + 2; j++) {
-        garder(ligneCouts, j, ts.coeffsOpt[j - 3]);
-    }
-}
-
-bool estTableauImprimable(const TableauSimplexeExact& ts) {
-    const int n = nbVariables(ts);
-    for (int i = 0; i <= ts.nbCo; i++) {
-        for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
-            if (!estDansLimitesFloat(ts.tableau[i][j])) {
-                return false;
-            }
-        }
-    }
-    for (int j = 3; j <= n + 2; j++) {
-        if (!estDansLimitesFloat(ts.coeffsOpt[j - 3])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------
-// Engine, runs, printouts
+// Engine and runs
 // ---------------------------------------------------------------------------
 
 TableauSimplexeExact creerPremierTableauSimplexe(const ProOptLinExact& monPro) {
@@ -571,77 +268,32 @@ int chercherNoLigVarSortante(const TableauSimplexeExact& ts, int noColVarEntrant
     return chercherLigSortante(ts, noColVarEntrante);
 }
 
-ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro) {
-    TableauSimplexeExact ts;
-    return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, ts, presentationParDefaut());
-}
-
-ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier) {
-    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, dernier, presentationParDefaut());
-}
-
-ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro) {
-    TableauSimplexeExact ts;
-    return resoudreProgOptLin(monPro, ts);
-}
-
 ResSimplexeExact stockerResultatsSimplexe(const TableauSimplexeExact& ts) {
     return stocker<ResSimplexeExact>(ts);
 }
 
-void afficherTableauSimplexe(const TableauSimplexeExact& ts) { afficherTableau(ts); }
-
-void afficherResultatSimplexe(const ResSimplexeExact& res) { afficherResultat(res); }
-
-void afficherProgOptLin(const ProOptLinExact& monPro) { afficherProbleme(monPro); }
-
-ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
-                                    TableauSimplexeExact& dernier) {
-    return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr,
-                                                                                   dernier, pres);
-}
-
-ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
-                                    const MethodeRun& methode, TableauSimplexeExact& dernier) {
+ResSimplexeExact deroulerSimplexe(const ProOptLinExact& monPro, SorteRun sorte,
+                                  const PresentationRun& pres, const MethodeRun* methode,
+                                  TableauSimplexeExact& dernier) {
+    switch (sorte) {
+        case runStandard:
+            return resoudreStandard<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+                monPro, nullptr, dernier, pres);
+        case runDual:
+            return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
+                monPro, nullptr, dernier, pres);
+        case runTelQuel:
+            break;
+    }
     return resoudreTelQuel<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
-        monPro, nullptr, dernier, pres, &methode);
+        monPro, nullptr, dernier, pres, methode);
 }
 
-ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
-                                      TableauSimplexeExact& dernier) {
-    return resoudreParDual<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(monPro, nullptr,
-                                                                                   dernier, pres);
-}
-
-ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
-                                       const CorrespondanceProblemes& corr,
-                                       const TableauSimplexeExact& avant,
-                                       const PresentationRun& pres, TableauSimplexeExact& dernier) {
+ResSimplexeExact deroulerReoptimisation(const ProOptLinExact& monPro,
+                                        const CorrespondanceProblemes& corr,
+                                        const TableauSimplexeExact& avant,
+                                        const PresentationRun& pres,
+                                        TableauSimplexeExact& dernier) {
     return reoptimiser<ProOptLinExact, ResSimplexeExact, TableauSimplexeExact>(
         monPro, nullptr, corr, avant, dernier, pres);
-}
-
-void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
-    publierRapport(res, pres);
-}
-
-void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres) {
-    static const NomsProbleme sansNoms{};
-    std::string texte;
-    ecrireProbleme(texte, donnees, pres.noms != nullptr ? *pres.noms : sansNoms);
-    publierTexte(pres, etapeTitre, "Problème saisi ");
-    // Each line handed over where it stands, its line end made its end.
-    std::string::size_type debut = 0;
-    while (debut < texte.size()) {
-        std::string::size_type fin = texte.find('\n', debut);
-        if (fin == std::string::npos) {
-            fin = texte.size();
-        }
-        texte[fin] = '\0';
-        publierTexte(pres, etapeLigne, texte.c_str() + debut);
-        debut = fin + 1;
-    }
-    publierTexte(pres, etapeVide, "");
 }

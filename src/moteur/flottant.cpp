@@ -1,21 +1,12 @@
-// simplexe.cpp: the solver's operations on floats: the engine, the runs and
-// the printouts of tableau.h, forme.h, resolution.h and affichage.h, for
-// TableauSimplexe and ProOptLin.
+// flottant.cpp: the engine's operations on floats: those of tableau.h,
+// forme.h and resolution.h for TableauSimplexe and ProOptLin. The runs that
+// print are the text renderer's (rendus/texte.cpp).
 
 #include "simplexe.h"
 
-#include "rendus/texte.h"
 #include "moteur/forme.h"
 #include "moteur/resolution.h"
 #include "moteur/tableau.h"
-
-bool verifierTailleProbleme(int nbVD, int nbCo) {
-    return verifierTailleGenerale(nbVD, nbCo) && nbVD + nbCo <= 20;
-}
-
-bool verifierTailleGenerale(int nbVD, int nbCo) {
-    return nbVD >= 0 && nbCo >= 0 && nbVD <= 20 && nbCo <= 20;
-}
 
 TableauSimplexe creerPremierTableauSimplexe(ProOptLin monPro) {
     return creerPremierStandard<ProOptLin, TableauSimplexe>(monPro);
@@ -55,65 +46,29 @@ void commencerPhase2Simplexe(TableauSimplexe& ts, const ProOptLin& monPro) {
     commencerPhase2(ts, monPro);
 }
 
-ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
-    TableauSimplexe ts;
-    return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
-                                                                     presentationParDefaut());
+ResSimplexe deroulerSimplexe(const ProOptLin& monPro, const ProOptLinExact* donnees, SorteRun sorte,
+                             const PresentationRun& pres, const MethodeRun* methode,
+                             TableauSimplexe& dernier) {
+    switch (sorte) {
+        case runStandard:
+            return resoudreStandard<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, donnees,
+                                                                             dernier, pres);
+        case runDual:
+            return resoudreParDual<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, donnees,
+                                                                            dernier, pres);
+        case runTelQuel:
+            break;
+    }
+    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, donnees, dernier, pres,
+                                                                    methode);
 }
 
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
-    TableauSimplexe ts;
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, nullptr, ts,
-                                                                    presentationParDefaut());
-}
-
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                               TableauSimplexe& dernier) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
-                                                                    presentationParDefaut());
-}
-
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
-    TableauSimplexe ts;
-    return resoudreProgOptLin(monPro, donnees, ts);
-}
-
-ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) { return stocker<ResSimplexe>(ts); }
-
-void afficherTableauSimplexe(const TableauSimplexe& ts) { afficherTableau(ts); }
-
-void afficherResultatSimplexe(const ResSimplexe& res) { afficherResultat(res); }
-
-void afficherResultatSaisi(const ResSimplexe& res) { afficherResultat(res, true); }
-
-void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
-
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                               const PresentationRun& pres, TableauSimplexe& dernier) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
-                                                                    pres);
-}
-
-ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                               const PresentationRun& pres, const MethodeRun& methode,
-                               TableauSimplexe& dernier) {
-    return resoudreTelQuel<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier, pres,
-                                                                    &methode);
-}
-
-void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
-    publierRapport(res, pres);
-}
-
-ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                                 const PresentationRun& pres, TableauSimplexe& dernier) {
-    return resoudreParDual<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, dernier,
-                                                                    pres);
-}
-
-ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
-                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
-                                  const PresentationRun& pres, TableauSimplexe& dernier) {
+ResSimplexe deroulerReoptimisation(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                   const CorrespondanceProblemes& corr,
+                                   const TableauSimplexe& avant, const PresentationRun& pres,
+                                   TableauSimplexe& dernier) {
     return reoptimiser<ProOptLin, ResSimplexe, TableauSimplexe>(monPro, &donnees, corr, avant,
                                                                 dernier, pres);
 }
+
+ResSimplexe stockerResultatsSimplexe(const TableauSimplexe& ts) { return stocker<ResSimplexe>(ts); }

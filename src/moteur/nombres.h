@@ -418,4 +418,9 @@ inline int versEntier(const mpq_class& valeur) {
     return static_cast<int>(valeur.get_num().get_si());
 }
 
+// valeur brought within min .. max.
+inline int borner(int valeur, int min, int max) {
+    return valeur < min ? min : (valeur > max ? max : valeur);
+}
+
 #endif

@@ -1,18 +1,18 @@
 // resolution.h: the solving runs, for both kinds of number: the standard run,
-// the general run in two phases, the trace they write between the tableaux,
-// the check of every verdict, and the result read off the last tableau.
+// the general run in two phases, the dual simplex method, the steps they
+// publish (what was done and why, as data: the renderers write them), the
+// check of every verdict, and the result read off the last tableau.
 
 #ifndef RESOLUTION_H
 #define RESOLUTION_H
 
 #include <cstdint>
 
-#include "rendus/lignesMethodes.h"
+#include "moteur/etapes.h"
 #include "moteur/forme.h"
 #include "moteur/guide.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
-#include "rendus/texte.h"
 #include "simplexe.h"
 
 // ---------------------------------------------------------------------------
@@ -32,9 +32,9 @@ template <class Pro>
 struct ContexteRun {
     const Pro* monPro;              // the problem
     const ProOptLinExact* donnees;  // its numbers as typed; nullptr: its own
-    const PresentationRun* pres;    // how the steps are shown
+    const PresentationRun* pres;    // the renderers of its steps, and its limit on tableaux
     int nbRecalculs;                // recomputations made so far, both phases together
-    bool estRegleAnnoncee;          // the smallest-index rule's line is the last one published
+    bool estRegleAnnoncee;          // the smallest-index rule's step is the last rule published
     int nbPivots;                   // pivots made so far, both phases together
     bool estArrete;                 // the run stopped at the limit on tableaux (pres.nbTableauxMax)
     const MethodeRun* methode;      // how the pivots are chosen; nullptr: the default rule
@@ -46,8 +46,43 @@ struct ContexteRun {
 template <class Pro>
 void annoncerRegle(const ContexteRun<Pro>& ctx) {
     if (ctx.methode != nullptr && ctx.methode->estRegleDite) {
-        publierRegle(*ctx.pres, ctx.methode->regle);
+        EtapeRun etape = creerEtape(etapeRegle);
+        etape.regle = ctx.methode->regle;
+        publierEtape(*ctx.pres, etape);
     }
+}
+
+// A tableau under its heading, with the pivot that made it (nullptr: none).
+template <class Tab>
+void publierEtapeTableau(const PresentationRun& pres, const Tab& ts, TitreTableau titre,
+                         int no = 0, const PivotDe<NombreDe<Tab>>* pivot = nullptr) {
+    EtapeRun etape = creerEtape(etapeTableau);
+    etape.titre = titre;
+    etape.noTableau = no;
+    etape.noPhase = ts.noPhase;
+    poserTableau(etape, ts);
+    if (pivot != nullptr) {
+        poserPivot(etape, *pivot);
+    }
+    publierEtape(pres, etape);
+}
+
+// A step that reads a tableau, and a row, a column or a variable of it.
+template <class Tab>
+void publierEtapeSur(const PresentationRun& pres, SorteEtape sorte, const Tab& ts, int noLig = 0,
+                     int noCol = 0, int noVar = 0) {
+    EtapeRun etape = creerEtape(sorte);
+    etape.noPhase = ts.noPhase;
+    etape.noLig = noLig;
+    etape.noCol = noCol;
+    etape.noVar = noVar;
+    poserTableau(etape, ts);
+    publierEtape(pres, etape);
+}
+
+// A step that has no field but its kind.
+inline void publierSorte(const PresentationRun& pres, SorteEtape sorte) {
+    publierEtape(pres, creerEtape(sorte));
 }
 
 // Most recomputations in one run, both phases together.
@@ -207,300 +242,65 @@ inline int choisirColChasse(TableauSimplexeExact& ts, int noLig, const ProOptLin
     return chercherColChasse(ts, noLig);
 }
 
-// Measures the errors of a tableau just printed; prints it again, recomputed,
-// when it had drifted.
+// Measures the errors of a tableau just published; publishes it again,
+// recomputed, when it had drifted.
 template <class Tab, class Pro>
 void suivreDerive(Tab& ts, ContexteRun<Pro>& ctx) {
     if (mesurerErreurs(ts, *ctx.monPro, ctx.donnees)) {
-        publierTableau(*ctx.pres, ts, titreRecalcule);
+        publierEtapeTableau(*ctx.pres, ts, titreRecalcule);
     }
 }
 
 // ---------------------------------------------------------------------------
-// Trace
+// Steps of the form
 // ---------------------------------------------------------------------------
-
-// "Contrainte " and the constraint's name, or its number.
-inline void ajouterContrainte(Ligne& l, int noCo, const NomsProbleme* noms) {
-    ajouterTexte(l, "Contrainte ");
-    if (noms != nullptr && noms->estNomme && noCo >= 1 && noCo <= 20 &&
-        noms->co[noCo - 1][0] != '\0') {
-        ajouterTexte(l, noms->co[noCo - 1]);
-    } else {
-        ajouterEntier(l, noCo);
-    }
-}
-
-// The name of the variable noVar of ts.
-template <class Tab>
-void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms) {
-    char nom[tailleTexteNom];
-    ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
-}
-
-// The problem as the tableaux of the general form hold it, for a typed
-// problem not in standard form: under "Forme standard ", the objective the
-// tableaux maximise (named as the problem file names it, else z; -z for a
-// minimisation), every constraint as an equation with its écart variable
-// (the artificial variables are phase 1's), the non-negativity of every
-// variable but the artificial ones; then an empty line.
-template <class Tab, class Pro>
-void publierFormeStandard(const Tab& ts, const ContexteRun<Pro>& ctx) {
-    using Nombre = NombreDe<Tab>;
-    const PresentationRun& pres = *ctx.pres;
-    const int n = nbVariables(ts);
-    int nbVisibles = 0;
-    while (nbVisibles < n && sorteVariable(ts, nbVisibles + 1) != 'a') {
-        nbVisibles++;
-    }
-    auto nommer = [&](char* nom, int noVar) { return texteNomVar(nom, ts, noVar, pres.noms); };
-    publierTexte(pres, etapeTitre, "Forme standard ");
-    const SubstitutionVariables* sub =
-        ctx.methode != nullptr && pres.noms != nullptr ? ctx.methode->substitution : nullptr;
-    if (sub != nullptr) {
-        publierSubstitutions(pres, *sub, *pres.noms, ts);
-    }
-    Ligne l{};
-    l.estRetenue = true;
-    // The objective keeps the name the problem file gave it; otherwise the
-    // letter the echo gives it (z unless a variable is named z).
-    const bool estObjectifNomme =
-        pres.noms != nullptr && pres.noms->estNomme && pres.noms->obj[0] != '\0';
-    const char lettre[2] = {pres.noms != nullptr ? lettreObjectif(*pres.noms, ts.nbVD) : 'z',
-                            '\0'};
-    ajouterTexte(l, ts.estMinimisation ? "Maximiser -" : "Maximiser ");
-    ajouterTexte(l, estObjectifNomme ? pres.noms->obj : lettre);
-    ajouterTexte(l, " = ");
-    Nombre couts[20];
-    for (int k = 0; k < ts.nbVD; k++) {
-        couts[k] = ts.estMinimisation ? opposer(Nombre(ctx.monPro->coeffsOpt[k]))
-                                      : Nombre(ctx.monPro->coeffsOpt[k]);
-    }
-    ajouterSomme(l, couts, ts.nbVD, nommer, estArrondi(pres));
-    if (sub != nullptr) {
-        ajouterConstanteObjectif(l, sub->constante, ts.estMinimisation, ts);
-    }
-    publierLigne(pres, l);
-    for (int i = 0; i < ts.nbCo; i++) {
-        ajouterTexte(l, "  ");
-        ajouterSomme(l, ts.tableau[i] + 3, nbVisibles, nommer, estArrondi(pres));
-        ajouterTexte(l, " = ");
-        ajouterNombre(l, ts.tableau[i][2], estArrondi(pres));
-        publierLigne(pres, l);
-    }
-    ajouterTexte(l, "  ");
-    for (int k = 1; k <= nbVisibles; k++) {
-        if (k > 1) {
-            ajouterTexte(l, ", ");
-        }
-        ajouterNomVar(l, ts, k, pres.noms);
-    }
-    ajouterTexte(l, " >= 0");
-    publierLigne(pres, l);
-    publierTexte(pres, etapeVide, "");
-}
 
 // What the general form changed, before its first tableau: the goal, the
-// constraints multiplied by -1, the écart and the artificial variables (with
-// their constraints, for a typed problem); then an empty line, and, for a
-// typed problem, the standard form.
-//   raison: what follows "Contrainte K multipliée par -1" (the general form:
-//   its constant was negative).
+// constraints multiplied by -1, the écart and the artificial variables; then
+// the problem as the tableaux hold it.
+//   estDual: the constraints were multiplied by -1 for the dual form (a >=
+//   constraint becomes <=); false: their constant was negative.
 template <class Tab, class Pro>
-void annoncerFormeGenerale(
-    const Tab& ts, const ContexteRun<Pro>& ctx,
-    const char* raison = " multipliée par -1 : sa constante était négative") {
+void annoncerFormeGenerale(const Tab& ts, const ContexteRun<Pro>& ctx, bool estDual = false) {
     const PresentationRun& pres = *ctx.pres;
     if (ts.estMinimisation) {
-        publierTexte(pres, etapeLigne,
-                     "Minimisation : les tableaux maximisent l'opposé de la fonction objectif");
+        publierSorte(pres, etapeMinimisation);
     }
-    Ligne l{};
-    l.estRetenue = true;
     for (int c = 0; c < ts.nbCo; c++) {
         if (ts.estInversee[c]) {
-            ajouterContrainte(l, c + 1, pres.noms);
-            ajouterTexte(l, raison);
-            publierLigne(pres, l);
+            EtapeRun etape = creerEtape(etapeInversion);
+            etape.noCo = c + 1;
+            etape.estDual = estDual;
+            publierEtape(pres, etape);
         }
     }
     const int n = nbVariables(ts);
-    const char* titres[2] = {"Variables d'écart :", "Variables artificielles :"};
-    for (int groupe = 0; groupe < 2; groupe++) {
+    for (const char groupe : {'e', 'a'}) {
         bool aucune = true;
-        for (int k = 1; k <= n; k++) {
+        for (int k = 1; k <= n && aucune; k++) {
             const char sorte = sorteVariable(ts, k);
-            const bool enFait = groupe == 0 ? (sorte == 'e' || sorte == 's') : sorte == 'a';
-            if (!enFait) {
-                continue;
-            }
-            if (aucune) {
-                ajouterTexte(l, titres[groupe]);
-            } else if (pres.estAligne) {
-                ajouterTexte(l, ",");
-            }
-            aucune = false;
-            ajouterTexte(l, " ");
-            ajouterNomVar(l, ts, k, pres.noms);
-            if (pres.estAligne) {
-                ajouterTexte(l, " (");
-                Ligne nomCo{};
-                nomCo.estRetenue = true;
-                ajouterContrainte(nomCo, noCoVariable(ts, k), pres.noms);
-                nomCo.texte[0] = 'c';
-                ajouterCaracteres(l, nomCo.texte, static_cast<std::size_t>(nomCo.longueur));
-                ajouterTexte(l, ")");
-            }
+            aucune = groupe == 'e' ? (sorte != 'e' && sorte != 's') : sorte != 'a';
         }
         if (!aucune) {
-            publierLigne(pres, l);
+            EtapeRun etape = creerEtape(etapeVariablesAjoutees);
+            etape.sorteVar = groupe;
+            etape.noPhase = ts.noPhase;
+            poserTableau(etape, ts);
+            publierEtape(pres, etape);
         }
     }
-    publierTexte(pres, etapeVide, "");
-    if (pres.estAligne) {
-        publierFormeStandard(ts, ctx);
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Trace of the dual simplex method: one function per kind of line, taking
-// the tableau and the numbers of the rows and columns it names.
-// ---------------------------------------------------------------------------
-
-// A number inside a line: a float as the tableaux write it; an exact number
-// that is not an integer in parentheses, "(2/3)", so that a fraction reads
-// apart from the "/" of a ratio.
-inline void ajouterNombreEnLigne(Ligne& l, float valeur, bool = false) { ajouterNombre(l, valeur); }
-inline void ajouterNombreEnLigne(Ligne& l, const mpq_class& valeur, bool estArrondi = false) {
-    if (estArrondi) {
-        ajouterNombre(l, valeur, true);
-        return;
-    }
-    const bool estEntier = valeur.get_den() == 1;
-    if (!estEntier) {
-        ajouterTexte(l, "(");
-    }
-    ajouterNombre(l, valeur);
-    if (!estEntier) {
-        ajouterTexte(l, ")");
-    }
-}
-
-// "Base non réalisable pour les données : xK est négative, pivot du simplexe
-// dual": the repair of a recomputed tableau, before its pivot on row noLig.
-template <class Tab>
-void publierRepriseDuale(const Tab& ts, int noLig, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Base non réalisable pour les données : ");
-    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-    ajouterTexte(l, " est négative, pivot du simplexe dual");
-    publierLigne(pres, l);
-}
-
-// "Rapports pour la ligne de x4 : x1 : 2 / 3 = 0.666667 ; x2 : 1 / 2 = 0.5 ;
-// le plus petit est celui de x2": every column whose entry in row noLig is
-// negative, its reduced cost, the magnitude of its entry and their ratio,
-// then the column chosen, noCol; "(à égalité, le plus petit indice)" after
-// it when another column has the same ratio.
-template <class Tab>
-void publierRapportsDuals(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
-    using Nombre = NombreDe<Tab>;
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Rapports pour la ligne de ");
-    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-    ajouterTexte(l, " : ");
-    const int n = nbVariables(ts);
-    bool estEgalite = false;
-    const Nombre rapportMin = rapportDual(ts, noLig, noCol);
-    for (int j = 3; j <= n + 2; j++) {
-        if (!estSurementNegatif(ts, noLig, j)) {
-            continue;
-        }
-        const Nombre rapport = rapportDual(ts, noLig, j);
-        estEgalite = estEgalite || (j != noCol && rapport == rapportMin);
-        ajouterNomVar(l, ts, j - 2, pres.noms);
-        ajouterTexte(l, " : ");
-        ajouterNombreEnLigne(l, coutReduitDual(ts, j), estArrondi(pres));
-        ajouterTexte(l, " / ");
-        ajouterNombreEnLigne(l, valeurAbsolue(Nombre(ts.tableau[noLig][j])), estArrondi(pres));
-        ajouterTexte(l, " = ");
-        ajouterNombreEnLigne(l, rapport, estArrondi(pres));
-        ajouterTexte(l, " ; ");
-    }
-    ajouterTexte(l, "le plus petit est celui de ");
-    ajouterNomVar(l, ts, noCol - 2, pres.noms);
-    if (estEgalite) {
-        ajouterTexte(l, " (à égalité, le plus petit indice)");
-    }
-    publierLigne(pres, l);
-}
-
-// "Pivot : -3, colonne de x1, ligne de x4".
-template <class Tab>
-void publierPivotDual(const Tab& ts, int noLig, int noCol, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Pivot : ");
-    ajouterNombreEnLigne(l, ts.tableau[noLig][noCol], estArrondi(pres));
-    ajouterTexte(l, ", colonne de ");
-    ajouterNomVar(l, ts, noCol - 2, pres.noms);
-    ajouterTexte(l, ", ligne de ");
-    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-    publierLigne(pres, l);
-}
-
-// "La ligne de x4 n'a pas de coefficient négatif : x4 = -3 ne peut pas
-// devenir positive".
-template <class Tab>
-void publierLigneSansNegatif(const Tab& ts, int noLig, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "La ligne de ");
-    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-    ajouterTexte(l, " n'a pas de coefficient négatif : ");
-    ajouterNomVar(l, ts, noVarLigne(ts, noLig), pres.noms);
-    ajouterTexte(l, " = ");
-    ajouterNombreEnLigne(l, ts.tableau[noLig][2], estArrondi(pres));
-    ajouterTexte(l, " ne peut pas devenir positive");
-    publierLigne(pres, l);
-}
-
-// "Le simplexe dual ne s'applique pas : le coût réduit de x2 est négatif"
-// (column noCol of ts), or, noCol 0, "... : la contrainte K est une égalité"
-// (constraint noCo, 1-based, named when it has a name); then an empty line.
-template <class Tab>
-void publierDualNonApplicable(const Tab& ts, int noCol, int noCo, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Le simplexe dual ne s'applique pas : ");
-    if (noCol > 0) {
-        ajouterTexte(l, "le coût réduit de ");
-        ajouterNomVar(l, ts, noCol - 2, pres.noms);
-        ajouterTexte(l, " est négatif");
-    } else {
-        ajouterTexte(l, "la c");
-        Ligne nomCo{};
-        nomCo.estRetenue = true;
-        ajouterContrainte(nomCo, noCo, pres.noms);
-        ajouterCaracteres(l, nomCo.texte + 1, static_cast<std::size_t>(nomCo.longueur - 1));
-        ajouterTexte(l, " est une égalité");
-    }
-    publierLigne(pres, l);
-    publierTexte(pres, etapeVide, "");
-}
-
-// "Simplexe dual : tous les coûts réduits sont positifs ou nuls", before the
-// first tableau of a run by the dual simplex method.
-inline void publierDualApplicable(const PresentationRun& pres) {
-    publierTexte(pres, etapeTitre, "Simplexe dual : tous les coûts réduits sont positifs ou nuls");
+    EtapeRun etape = creerEtape(etapeFormeStandard);
+    etape.noPhase = ts.noPhase;
+    etape.methode = ctx.methode;
+    poserTableau(etape, ts);
+    poserProbleme(etape, *ctx.monPro);
+    publierEtape(pres, etape);
 }
 
 // A tableau recomputed from the data whose basis the exact data make
 // infeasible (a basic value below 0: float rounding chose the wrong row of a
 // near tie) is made feasible again by pivots of the dual simplex method, each
-// announced and printed like any pivot, each followed by the tableau of its
+// announced and published like any pivot, each followed by the tableau of its
 // basis computed from the data. Returns false when no pivot can restore it
 // (no negative entry in the row), or after as many pivots as there are rows
 // twice.
@@ -517,7 +317,7 @@ bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         PivotDe<NombreDe<Tab>> pivot;
         const auto annoncer = [&](int noLig, int noCol) {
             if (noCol >= 0) {
-                publierRepriseDuale(ts, noLig, pres);
+                publierEtapeSur(pres, etapeRepriseDuale, ts, noLig);
                 lirePivot(ts, noLig, noCol, pivot);
             }
         };
@@ -526,10 +326,10 @@ bool retablirRealisabilite(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         }
         ctx.nbPivots++;
         noIter++;
-        publierTableau(pres, ts, titreNumero, noIter, &pivot);
+        publierEtapeTableau(pres, ts, titreNumero, noIter, &pivot);
         if (remplacerTableauExact(ts, *ctx.monPro, ctx.donnees)) {
             reprendreTableau(ts);
-            publierTableau(pres, ts, titreRecalcule);
+            publierEtapeTableau(pres, ts, titreRecalcule);
         }
     }
 }
@@ -590,31 +390,56 @@ bool aUnPivot(const Tab& ts) {
     return noCol >= 0 && chercherLigSortante(ts, noCol) >= 0;
 }
 
+// The run stops at the limit on tableaux, saying so (etapeLimite), and its
+// result says it stopped (estArrete).
+template <class Pro>
+void arreterRun(ContexteRun<Pro>& ctx) {
+    EtapeRun etape = creerEtape(etapeLimite);
+    etape.noTableau = ctx.pres->nbTableauxMax;
+    publierEtape(*ctx.pres, etape);
+    ctx.estArrete = true;
+}
+
 // The run has made as many tableaux as pres allows (the first one and one
-// per pivot, both phases together) and would pivot again: it stops, saying
-// so, and its result says it stopped (estArrete).
+// per pivot, both phases together) and would pivot again: it stops.
 template <class Tab, class Pro>
 bool arreterALaLimite(const Tab& ts, ContexteRun<Pro>& ctx) {
     const int limite = ctx.pres->nbTableauxMax;
     if (limite <= 0 || ctx.nbPivots + 1 < limite || !aUnPivot(ts)) {
         return false;
     }
-    publierLigneNumero(*ctx.pres, "Limite de ", limite,
-                       " tableaux atteinte : calcul arrêté (--max-tableaux N pour la changer ; "
-                       "une autre règle de pivot peut en demander moins)");
-    ctx.estArrete = true;
+    arreterRun(ctx);
     return true;
 }
 
+// The steps of the rule before a pivot: the smallest-index rule takes over
+// (after nbDegeneres pivots; estRevenue: some changed the objective value),
+// or the run's rule is back after it.
+template <class Pro>
+void suivreRegle(ContexteRun<Pro>& ctx, bool parIndiceMin, int nbDegeneres, bool estRevenue,
+                 ReglePivot regle) {
+    if (parIndiceMin && !ctx.estRegleAnnoncee) {
+        EtapeRun etape = creerEtape(etapeRegleIndiceMin);
+        etape.nbPivotsDegeneres = nbDegeneres;
+        etape.estValeurRevenue = estRevenue;
+        publierEtape(*ctx.pres, etape);
+        ctx.estRegleAnnoncee = true;
+    } else if (!parIndiceMin && ctx.estRegleAnnoncee) {
+        EtapeRun etape = creerEtape(etapeRetourRegle);
+        etape.regle = regle;
+        publierEtape(*ctx.pres, etape);
+        ctx.estRegleAnnoncee = false;
+    }
+}
+
 // Pivots until the run or the phase reaches a verdict that holds, publishing
-// every tableau under "Tableau no ", and every recomputed one under "Tableau
-// recalculé à partir des données ". For a typed problem, the line that says
-// when the smallest-index rule takes over, and the one that says when the
-// rule of the most negative coefficient is back, come before the heading of
-// the first tableau each chooses. With the hand computation, the ratio test
-// and the pivot follow the tableau they are chosen on, the row operations
-// head the tableau they make, and a basis met again in the phase is said
-// before the rule's lines.
+// every tableau (titreNumero), and every recomputed one (titreRecalcule). The
+// step that says when the smallest-index rule takes over, and the one that
+// says when the run's rule is back, come before the first tableau each
+// chooses. With the hand computation, the choice of a pivot (etapeChoix)
+// follows the tableau it is made on, the tableau it makes carries the pivot
+// (its row operations), and a basis met again in the phase (etapeCycle) comes
+// before the rule's steps.
 // The rule takes over after as many pivots in a row as there are variables
 // without a new best objective value in the phase. In exact arithmetic the
 // value never goes down, and these are the degenerate pivots; a float run
@@ -673,7 +498,11 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             }
             const bool estDetaille = pres.estDetaille && (estChoisi || lireChoixPivot(ts, pivot));
             if (estDetaille) {
-                publierChoixPivot(pres, ts, pivot);
+                EtapeRun etape = creerEtape(etapeChoix);
+                etape.noPhase = ts.noPhase;
+                poserTableau(etape, ts);
+                poserPivot(etape, pivot);
+                publierEtape(pres, etape);
             }
             if (!(estChoisi ? calculerSuivantGuide(ts, choix.noLig, choix.noCol)
                             : calculerSuivant(ts))) {
@@ -692,21 +521,13 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             noIter++;
             const int noAncien = retenirBase(historique, ts, noIter);
             if (pres.estDetaille && noAncien > 0) {
-                publierCycle(pres, noAncien, ts.noPhase);
+                EtapeRun etape = creerEtape(etapeCycle);
+                etape.noTableau = noAncien;
+                etape.noPhase = ts.noPhase;
+                publierEtape(pres, etape);
             }
-            if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
-                publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
-                                   estRevenueAvant
-                                       ? " pivots de suite sans que la fonction objectif "
-                                         "dépasse sa meilleure valeur"
-                                       : " pivots de suite sans changement de la valeur de la "
-                                         "fonction objectif");
-                ctx.estRegleAnnoncee = true;
-            } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
-                publierRetourRegle(pres, ts.regle);
-                ctx.estRegleAnnoncee = false;
-            }
-            publierTableau(pres, ts, titreNumero, noIter, estDetaille ? &pivot : nullptr);
+            suivreRegle(ctx, parIndiceMin, nbDegeneres, estRevenueAvant, ts.regle);
+            publierEtapeTableau(pres, ts, titreNumero, noIter, estDetaille ? &pivot : nullptr);
             suivreDerive(ts, ctx);
         }
         switch (controlerVerdict(ts, *ctx.monPro, ctx.donnees, ctx.nbRecalculs)) {
@@ -715,12 +536,12 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             case verdictCorrige:
                 // The same basis and verdict, with the exact values: shown,
                 // then the run ends on it.
-                publierTableau(pres, ts, titreRecalcule);
+                publierEtapeTableau(pres, ts, titreRecalcule);
                 return true;
             case controleImpossible:
                 return false;
             case tableauRecalcule:
-                publierTableau(pres, ts, titreRecalcule);
+                publierEtapeTableau(pres, ts, titreRecalcule);
                 if (!retablirRealisabilite(ts, ctx, noIter)) {
                     ts.estImprecis = true;
                     return false;
@@ -739,14 +560,10 @@ void conclureDernierePhase(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         return;
     }
     if (ts.estNonBorne) {
-        Ligne l{};
-        l.estRetenue = true;
-        ajouterTexte(l, "Problème non borné : ");
-        ajouterNomVar(l, ts, chercherColEntrante(ts) - 2, pres.noms);
-        ajouterTexte(l, " peut croître sans limite");
-        publierLigne(pres, l);
+        const int noCol = chercherColEntrante(ts);
+        publierEtapeSur(pres, etapeNonBorne, ts, 0, noCol, noCol - 2);
     } else {
-        publierTableau(pres, ts, titreFinal);
+        publierEtapeTableau(pres, ts, titreFinal);
     }
 }
 
@@ -794,7 +611,7 @@ inline IssueControle controlerLigneSansNegatif(TableauSimplexeExact&, int, const
 // true: the caller goes on with the primal method, which finds the tableau
 // optimal and checks it), or until a row shows that no point is feasible
 // (estNonRealisable), or a verdict could not be made to hold (estImprecis):
-// returns false, the run ends there. The lines of the smallest-index rule
+// returns false, the run ends there. The steps of the smallest-index rule
 // are the primal run's.
 template <class Tab, class Pro>
 bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
@@ -806,10 +623,7 @@ bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
         int noLigPivot = -1;
         const int limite = pres.nbTableauxMax;
         if (limite > 0 && ctx.nbPivots + 1 >= limite && chercherLigDuale(ts) >= 0) {
-            publierLigneNumero(pres, "Limite de ", limite,
-                               " tableaux atteinte : calcul arrêté (--max-tableaux N pour la "
-                               "changer ; une autre règle de pivot peut en demander moins)");
-            ctx.estArrete = true;
+            arreterRun(ctx);
             return false;
         }
         PivotDe<NombreDe<Tab>> pivot;
@@ -820,24 +634,16 @@ bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                 return;
             }
             lirePivot(ts, noLig, noCol, pivot);
-            if (pres.estAligne && parIndiceMin && !ctx.estRegleAnnoncee) {
-                publierLigneNumero(pres, "Règle du plus petit indice : ", nbDegeneres,
-                                   " pivots de suite sans changement de la valeur de la "
-                                   "fonction objectif");
-                ctx.estRegleAnnoncee = true;
-            } else if (pres.estAligne && !parIndiceMin && ctx.estRegleAnnoncee) {
-                publierTexte(pres, etapeLigne, "Retour à la règle du coefficient le plus négatif");
-                ctx.estRegleAnnoncee = false;
-            }
-            publierRapportsDuals(ts, noLig, noCol, pres);
-            publierPivotDual(ts, noLig, noCol, pres);
+            // The dual method's own rule is the most negative ratio's.
+            suivreRegle(ctx, parIndiceMin, nbDegeneres, false, reglePlusNegatif);
+            publierEtapeSur(pres, etapeChoixDual, ts, noLig, noCol);
         };
         switch (calculerSuivantDual(ts, annoncer)) {
             case pivotDual:
                 effacerZerosNegatifs(ts, noLigPivot);
                 ctx.nbPivots++;
                 noIter++;
-                publierTableau(pres, ts, titreNumero, noIter, &pivot);
+                publierEtapeTableau(pres, ts, titreNumero, noIter, &pivot);
                 suivreDerive(ts, ctx);
                 break;
             case baseRealisable:
@@ -847,11 +653,11 @@ bool deroulerDual(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
                                                   ctx.nbRecalculs)) {
                     case verdictTenu:
                     case verdictCorrige:
-                        publierLigneSansNegatif(ts, noLigSansNegatif, pres);
+                        publierEtapeSur(pres, etapeLigneSansNegatif, ts, noLigSansNegatif);
                         ts.estNonRealisable = true;
                         return false;
                     case tableauRecalcule:
-                        publierTableau(pres, ts, titreRecalcule);
+                        publierEtapeTableau(pres, ts, titreRecalcule);
                         break;
                     case controleImpossible:
                         return false;
@@ -867,8 +673,8 @@ template <class Tab, class Pro>
 void resoudreDernierePhase(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
     annoncerRegle(ctx);
-    publierLigneZ(pres, ts);
-    publierTableau(pres, ts, titrePremier);
+    publierEtapeSur(pres, etapeLigneZ, ts);
+    publierEtapeTableau(pres, ts, titrePremier);
     // Phase 2's objective row is computed: its errors are measured too.
     if (ts.noPhase == 2) {
         suivreDerive(ts, ctx);
@@ -915,10 +721,10 @@ inline const ProOptLinExact* donneesTapees(const ContexteRun<ProOptLinExact>& ct
 template <class Tab, class Pro>
 bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
     const PresentationRun& pres = *ctx.pres;
-    publierTexte(pres, etapeTitre, "Phase 1 : minimiser la somme des variables artificielles");
+    publierEtapeSur(pres, etapePhase, ts);
     annoncerRegle(ctx);
-    publierLigneZ(pres, ts);
-    publierTableau(pres, ts, titrePremier);
+    publierEtapeSur(pres, etapeLigneZ, ts);
+    publierEtapeTableau(pres, ts, titrePremier);
     int noIter = 1;
     if (!derouler(ts, ctx, noIter)) {
         return false;
@@ -931,23 +737,13 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
     }
     if (!estFini(ts.tableau[ts.nbCo][2]) || estSurementNegatif(ts, ts.nbCo, 2)) {
         ts.estNonRealisable = estFini(ts.tableau[ts.nbCo][2]);
-        publierTableau(pres, ts, titreFinal);
+        publierEtapeTableau(pres, ts, titreFinal);
         if (ts.estNonRealisable) {
-            Ligne l{};
-            l.estRetenue = true;
-            ajouterTexte(l, "Problème non réalisable : la somme des variables artificielles vaut ");
-            ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])), estArrondi(pres));
-            publierLigne(pres, l);
-            if (estSommeMinuscule(ts, donneesTapees(ctx))) {
-                l.estRetenue = true;
-                ajouterTexte(l, "Remarque : la somme des variables artificielles est ");
-                ajouterNombre(l, opposer(NombreDe<Tab>(ts.tableau[ts.nbCo][2])), true);
-                ajouterTexte(l,
-                             ", presque 0 : des décimales tapées comme arrondis (0.6666666666666666 "
-                             "pour 2/3) rendent un tel problème non réalisable ; --fractions lit "
-                             "2/3 tel quel");
-                publierLigne(pres, l);
-            }
+            EtapeRun etape = creerEtape(etapeNonRealisable);
+            etape.noPhase = ts.noPhase;
+            etape.estSommeMinuscule = estSommeMinuscule(ts, donneesTapees(ctx));
+            poserTableau(etape, ts);
+            publierEtape(pres, etape);
         }
         return false;
     }
@@ -960,39 +756,30 @@ bool resoudrePhase1(Tab& ts, ContexteRun<Pro>& ctx) {
         bool estRemplace = false;
         const int noCol = choisirColChasse(ts, i, *ctx.monPro, ctx.donnees, estRemplace);
         if (estRemplace) {
-            publierTableau(pres, ts, titreRecalcule);
+            publierEtapeTableau(pres, ts, titreRecalcule);
         }
-        Ligne l{};
-        l.estRetenue = true;
         if (noCol >= 0) {
-            if (pres.estAligne) {
-                ajouterTexte(l, "Variable artificielle ");
-                ajouterNomVar(l, ts, noVar, pres.noms);
-                ajouterTexte(l, " chassée de la base : sa valeur est 0");
-                publierLigne(pres, l);
-            }
+            publierEtapeSur(pres, etapeChasse, ts, i, noCol, noVar);
             PivotDe<NombreDe<Tab>> pivot;
             lirePivot(ts, i, noCol, pivot);
             pivoter(ts, i, noCol);
             ts.estTableauFinal = false;
             ctx.nbPivots++;
             noIter++;
-            publierTableau(pres, ts, titreNumero, noIter, &pivot);
+            publierEtapeTableau(pres, ts, titreNumero, noIter, &pivot);
             suivreDerive(ts, ctx);
             i++;
         } else {
             // The constraint whose artificial variable is stuck in the row:
             // the row is that constraint, less a combination of the others.
-            ajouterContrainte(l, noCoVariable(ts, noVar), pres.noms);
-            ajouterTexte(l, " redondante : sa ligne est retirée");
-            publierLigne(pres, l);
+            publierEtapeSur(pres, etapeLigneRetiree, ts, i, 0, noVar);
             retirerLigne(ts, i);
         }
     }
     ts.estTableauFinal = true;
-    publierTableau(pres, ts, titreFinal);
+    publierEtapeTableau(pres, ts, titreFinal);
     commencerPhase2(ts, *ctx.monPro);
-    publierTexte(pres, etapeTitre, "Phase 2 : optimiser la fonction objectif");
+    publierEtapeSur(pres, etapePhase, ts);
     return true;
 }
 
@@ -1141,19 +928,22 @@ Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
     ts = creerPremierDual<Pro, Tab>(monPro);
     for (int c = 0; c < monPro.nbCo; c++) {
         if (sorteContrainte(monPro, c, true) == egalite) {
-            publierDualNonApplicable(ts, 0, c + 1, pres);
+            EtapeRun etape = creerEtape(etapeDualNonApplicable);
+            etape.noCo = c + 1;
+            poserTableau(etape, ts);
+            publierEtape(pres, etape);
             return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
         }
     }
     const int noColNegative = chercherCoutNegatif(ts);
     if (noColNegative >= 0) {
-        publierDualNonApplicable(ts, noColNegative, 0, pres);
+        publierEtapeSur(pres, etapeDualNonApplicable, ts, 0, noColNegative, noColNegative - 2);
         return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }
     ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, nullptr};
-    annoncerFormeGenerale(ts, ctx, " multipliée par -1 : une contrainte >= devient <=");
-    publierDualApplicable(pres);
-    publierTableau(pres, ts, titrePremier);
+    annoncerFormeGenerale(ts, ctx, true);
+    publierSorte(pres, etapeDualApplicable);
+    publierEtapeTableau(pres, ts, titrePremier);
     int noIter = 1;
     if (deroulerDual(ts, ctx, noIter)) {
         conclureDernierePhase(ts, ctx, noIter);
@@ -1203,16 +993,18 @@ inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact
 // redundant (estRevenue), and every cell computed from the changed data; an
 // equation removed as redundant stays removed (estRetiree). avant may be ts
 // itself: it is read whole before ts is written.
-// Returns nullptr when it was done; else why not, ts unspecified.
+// Returns true when it was done; else false, raison saying why not, ts
+// unspecified.
 template <class Pro, class Tab>
-const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& corr,
-                            const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
-                            bool (&estRevenue)[20]) {
+bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, const Pro& monPro,
+                     const ProOptLinExact* donnees, Tab& ts, bool (&estRevenue)[20],
+                     RaisonNonTransportable& raison) {
     // Any basis of the last phase will do, whatever the verdict on it: the
     // tableau of the changed problem decides what follows. Phase 1's basis
     // (no feasible point found) is not one of the problem's.
     if (!estTableauValide(avant) || avant.noPhase == 1 || avant.estImprecis) {
-        return "le problème précédent n'a pas de base finale";
+        raison = raisonSansBaseFinale;
+        return false;
     }
     // A constraint whose row was removed as redundant: an equation stays
     // removed (the changed data must leave it redundant), an inequality
@@ -1242,7 +1034,8 @@ const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& cor
             nouveau = corr.noCoAvant[c] == noCoVariable(avant, v) ? -(c + 1) : nouveau;
         }
         if (nouveau == 0) {
-            return "une variable de base n'a pas de place dans le problème modifié";
+            raison = raisonSansPlace;
+            return false;
         }
         base[nbBase++] = nouveau;
     }
@@ -1259,136 +1052,28 @@ const char* transporterBase(const Tab& avant, const CorrespondanceProblemes& cor
     }
     ts.nbCo -= nbRetirees;
     if (nbBase != ts.nbCo) {
-        return "une variable de base n'a pas de place dans le problème modifié";
+        raison = raisonSansPlace;
+        return false;
     }
     for (int p = 0; p < nbBase; p++) {
         if (base[p] < 0) {
             base[p] = chercherEcart(ts, -base[p]);
             if (base[p] == 0) {
-                return "l'écart de base d'une contrainte devenue égalité, ou une égalité ajoutée, "
-                       "n'a pas de colonne";
+                raison = raisonEcartSansColonne;
+                return false;
             }
         }
         ts.tableau[p][0] = base[p];
     }
     if (!calculerTableauDeBase(ts, monPro, donnees)) {
-        return nbRetirees > 0 ? "sa matrice est singulière pour les données modifiées, ou une "
-                                "égalité redondante ne l'est plus"
-                              : "sa matrice est singulière pour les données modifiées";
+        raison = nbRetirees > 0 ? raisonSinguliereRetiree : raisonSinguliere;
+        return false;
     }
     reprendreTableau(ts);
     ts.nbPivotsDegeneres = 0;
     ts.estNonRealisable = false;
     ts.estImprecis = false;
-    return nullptr;
-}
-
-// "Contrainte ajoutée K : sa variable d'écart eK est de base, sa ligne
-// exprimée dans la base", after "Contrainte K multipliée par -1 : une
-// contrainte >= devient <=" for a >= constraint; then, for every basic
-// variable xJ whose coefficient a in the constraint's row is not 0, "Ligne de
-// eK : on retranche a fois la ligne de xJ" ("on ajoute |a| fois" when a < 0).
-//   ts: the tableau of the basis; noCo: the constraint (1-based).
-//   estRevenue: the constraint is not added, but comes back after its row was
-//   removed as redundant: "Contrainte K, redondante, revient : ..." instead.
-template <class Tab, class Pro>
-void publierContrainteAjoutee(const Tab& ts, const Pro& monPro, int noCo, bool estRevenue,
-                              const PresentationRun& pres) {
-    using Nombre = NombreDe<Pro>;
-    const int noEcart = chercherEcart(ts, noCo);
-    Ligne l{};
-    l.estRetenue = true;
-    if (ts.estInversee[noCo - 1]) {
-        ajouterContrainte(l, noCo, pres.noms);
-        ajouterTexte(l, " multipliée par -1 : une contrainte >= devient <=");
-        publierLigne(pres, l);
-    }
-    if (estRevenue) {
-        ajouterContrainte(l, noCo, pres.noms);
-        ajouterTexte(l, ", redondante, revient");
-    } else {
-        ajouterTexte(l, "Contrainte ajoutée ");
-        Ligne nomCo{};
-        nomCo.estRetenue = true;
-        ajouterContrainte(nomCo, noCo, pres.noms);
-        ajouterCaracteres(l, nomCo.texte + 11, static_cast<std::size_t>(nomCo.longueur - 11));
-    }
-    ajouterTexte(l, " : sa variable d'écart ");
-    ajouterNomVar(l, ts, noEcart, pres.noms);
-    ajouterTexte(l, " est de base, sa ligne exprimée dans la base");
-    publierLigne(pres, l);
-    for (int r = 0; r < ts.nbCo; r++) {
-        const int v = noVarLigne(ts, r);
-        const Nombre a = coefficientDonnee(monPro, ts, noCo, v);
-        if (v == noEcart || a == 0) {
-            continue;
-        }
-        ajouterTexte(l, "Ligne de ");
-        ajouterNomVar(l, ts, noEcart, pres.noms);
-        ajouterTexte(l, a < 0 ? " : on ajoute " : " : on retranche ");
-        ajouterNombreEnLigne(l, valeurAbsolue(a), estArrondi(pres));
-        ajouterTexte(l, " fois la ligne de ");
-        ajouterNomVar(l, ts, v, pres.noms);
-        publierLigne(pres, l);
-    }
-}
-
-// "Contrainte K redondante : sa ligne reste retirée", for an equation whose
-// row the run before had removed.
-inline void publierEgaliteRetiree(int noCo, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterContrainte(l, noCo, pres.noms);
-    ajouterTexte(l, " redondante : sa ligne reste retirée");
-    publierLigne(pres, l);
-}
-
-// "La base finale ne s'applique pas au problème modifié : RAISON ; il est
-// résolu à nouveau", then an empty line.
-inline void publierBaseNonTransportable(const char* raison, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "La base finale ne s'applique pas au problème modifié : ");
-    ajouterTexte(l, raison);
-    ajouterTexte(l, " ; il est résolu à nouveau");
-    publierLigne(pres, l);
-    publierTexte(pres, etapeVide, "");
-}
-
-// What the basis put into the changed problem is, and what follows.
-enum IssueMiseAJour {
-    baseOptimale,      // feasible and optimal: nothing to do
-    basePrimale,       // feasible, not optimal: the primal simplex method
-    baseDuale,         // optimal, not feasible: the dual simplex method
-    baseNiUnNiLAutre,  // neither: the changed problem solved again
-};
-
-// The line that says it: "La base reste optimale", "La base reste réalisable
-// mais n'est plus optimale : simplexe primal", "La base reste optimale pour
-// les coûts mais n'est plus réalisable : simplexe dual", "La base n'est ni
-// réalisable ni optimale : le problème modifié est résolu à nouveau" (then an
-// empty line).
-inline void publierIssueMiseAJour(IssueMiseAJour issue, const PresentationRun& pres) {
-    switch (issue) {
-        case baseOptimale:
-            publierTexte(pres, etapeLigne, "La base reste optimale");
-            break;
-        case basePrimale:
-            publierTexte(pres, etapeLigne,
-                         "La base reste réalisable mais n'est plus optimale : simplexe primal");
-            break;
-        case baseDuale:
-            publierTexte(pres, etapeLigne,
-                         "La base reste optimale pour les coûts mais n'est plus réalisable : "
-                         "simplexe dual");
-            break;
-        case baseNiUnNiLAutre:
-            publierTexte(pres, etapeLigne,
-                         "La base n'est ni réalisable ni optimale : le problème modifié est "
-                         "résolu à nouveau");
-            publierTexte(pres, etapeVide, "");
-            break;
-    }
+    return true;
 }
 
 template <class Pro, class Res, class Tab>
@@ -1401,24 +1086,32 @@ Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
         return res;
     }
     bool estRevenue[20];
-    const char* raison = transporterBase(avant, corr, monPro, donnees, ts, estRevenue);
-    if (raison != nullptr) {
-        publierBaseNonTransportable(raison, pres);
+    RaisonNonTransportable raison = raisonSansBaseFinale;
+    if (!transporterBase(avant, corr, monPro, donnees, ts, estRevenue, raison)) {
+        EtapeRun etape = creerEtape(etapeBaseNonTransportable);
+        etape.raison = raison;
+        publierEtape(pres, etape);
         return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }
     for (int c = 0; c < monPro.nbCo; c++) {
-        if (corr.noCoAvant[c] == 0 || estRevenue[c]) {
-            publierContrainteAjoutee(ts, monPro, c + 1, estRevenue[c], pres);
-        } else if (ts.estRetiree[c]) {
-            publierEgaliteRetiree(c + 1, pres);
+        const bool estAjoutee = corr.noCoAvant[c] == 0 || estRevenue[c];
+        if (estAjoutee || ts.estRetiree[c]) {
+            EtapeRun etape = creerEtape(estAjoutee ? etapeContrainteAjoutee : etapeEgaliteRetiree);
+            etape.noCo = c + 1;
+            etape.estRevenue = estRevenue[c];
+            poserTableau(etape, ts);
+            poserProbleme(etape, monPro);
+            publierEtape(pres, etape);
         }
     }
-    publierTableau(pres, ts, titreMisAJour);
+    publierEtapeTableau(pres, ts, titreMisAJour);
     const bool estRealisable = chercherLigDuale(ts) < 0;
     const bool estOptimale = chercherCoutNegatif(ts) < 0;
     const IssueMiseAJour issue = estRealisable ? (estOptimale ? baseOptimale : basePrimale)
                                                : (estOptimale ? baseDuale : baseNiUnNiLAutre);
-    publierIssueMiseAJour(issue, pres);
+    EtapeRun etape = creerEtape(etapeMiseAJour);
+    etape.issue = issue;
+    publierEtape(pres, etape);
     if (issue == baseNiUnNiLAutre) {
         return resoudreTelQuel<Pro, Res, Tab>(monPro, donnees, ts, pres);
     }

@@ -732,6 +732,9 @@ void recevoirEtapeJson(void* etat, const EtapeRun& etape) {
                 recevoirPreuve(r, *etape.preuve);
             }
             break;
+        default:
+            // The other steps reach this renderer as the text renderer's lines.
+            break;
     }
 }
 

@@ -1,4 +1,4 @@
-// affichage.h: the printouts, for both kinds of number: a line writer that
+// texte.h: the printouts, for both kinds of number: a line writer that
 // formats numbers and pads fields itself, the tableau in its columns, the
 // result report and the problem as typed. Every line goes to std::cout,
 // ended by a newline and a flush.
@@ -12,6 +12,7 @@
 #include <iostream>
 #include <string>
 
+#include "moteur/etapes.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
 #include "simplexe.h"
@@ -939,9 +940,6 @@ inline const PresentationRun& presentationParDefaut() {
     return pres;
 }
 
-inline void poserPivot(EtapeRun& etape, const PivotRun& pivot) { etape.pivot = &pivot; }
-inline void poserPivot(EtapeRun& etape, const PivotRunExact& pivot) { etape.pivotExact = &pivot; }
-
 // The exact numbers of the run are printed as their nearest floats.
 inline bool estArrondi(const PresentationRun& pres) { return pres.arrondi != nullptr; }
 
@@ -1222,9 +1220,6 @@ inline void publierCycle(const PresentationRun& pres, int noTableau, int noPhase
     }
 }
 
-inline void poserTableau(EtapeRun& etape, const TableauSimplexe& ts) { etape.ts = &ts; }
-inline void poserTableau(EtapeRun& etape, const TableauSimplexeExact& ts) { etape.tsExact = &ts; }
-
 // A tableau under its heading: written (in the layout pres asks for), then
 // handed on.
 //   pivot: the pivot that made the tableau, whose row operations are shown
@@ -1286,10 +1281,6 @@ void publierTableau(const PresentationRun& pres, const Tab& ts, TitreTableau tit
 // ---------------------------------------------------------------------------
 // Result report
 // ---------------------------------------------------------------------------
-
-inline int borner(int valeur, int min, int max) {
-    return valeur < min ? min : (valeur > max ? max : valeur);
-}
 
 // The report of a result, published as lines.
 //   estSaisi: the report of a typed-problem program, which can suggest the
@@ -1368,9 +1359,6 @@ void afficherResultat(const Res& res, bool estSaisi = false,
         publierLigne(pres, l);
     }
 }
-
-inline void poserResultat(EtapeRun& etape, const ResSimplexe& res) { etape.res = &res; }
-inline void poserResultat(EtapeRun& etape, const ResSimplexeExact& res) { etape.resExact = &res; }
 
 // The report of a typed problem's run: the verdict handed to the other
 // renderers, then the report's lines.

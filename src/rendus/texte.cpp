@@ -1,0 +1,80 @@
+// texte.cpp: the text renderer of the float runs: the library's operations
+// that print (the runs, the printouts), each wired to the text renderer of
+// rendus/redaction.h, which writes the engine's steps.
+
+#include "rendus/redaction.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
+
+namespace {
+
+// The text renderer of a float run's steps.
+void redigerEtapeFlottante(const PresentationRun& pres, const EtapeRun& etape) {
+    redigerEtape<TableauSimplexe>(pres, etape);
+}
+
+// pres, its steps written by the text renderer.
+PresentationRun enTexte(const PresentationRun& pres) {
+    PresentationRun texte = pres;
+    texte.rediger = redigerEtapeFlottante;
+    return texte;
+}
+
+}  // namespace
+
+ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
+    TableauSimplexe ts;
+    return deroulerSimplexe(monPro, nullptr, runStandard, enTexte(presentationParDefaut()), nullptr,
+                            ts);
+}
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
+    TableauSimplexe ts;
+    return deroulerSimplexe(monPro, nullptr, runTelQuel, enTexte(presentationParDefaut()), nullptr,
+                            ts);
+}
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               TableauSimplexe& dernier) {
+    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(presentationParDefaut()), nullptr,
+                            dernier);
+}
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
+    TableauSimplexe ts;
+    return resoudreProgOptLin(monPro, donnees, ts);
+}
+
+void afficherTableauSimplexe(const TableauSimplexe& ts) { afficherTableau(ts); }
+
+void afficherResultatSimplexe(const ResSimplexe& res) { afficherResultat(res); }
+
+void afficherResultatSaisi(const ResSimplexe& res) { afficherResultat(res, true); }
+
+void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, TableauSimplexe& dernier) {
+    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(pres), nullptr, dernier);
+}
+
+ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                               const PresentationRun& pres, const MethodeRun& methode,
+                               TableauSimplexe& dernier) {
+    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(pres), &methode, dernier);
+}
+
+void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
+    publierRapport(res, pres);
+}
+
+ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                 const PresentationRun& pres, TableauSimplexe& dernier) {
+    return deroulerSimplexe(monPro, &donnees, runDual, enTexte(pres), nullptr, dernier);
+}
+
+ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
+                                  const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
+                                  const PresentationRun& pres, TableauSimplexe& dernier) {
+    return deroulerReoptimisation(monPro, donnees, corr, avant, enTexte(pres), dernier);
+}
