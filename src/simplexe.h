@@ -182,6 +182,8 @@ struct PivotDe {
     int nbLig;             // constraint rows of the tableau
     int noVarLignes[20];   // basic variable of each row before the pivot
     Nombre colonne[21];    // entries of the pivot column before the pivot; at nbLig, the Z row's
+    Nombre colonneM;       // the big-M method: the M part of the Z row's entry (colonne[nbLig]
+                           // its constant part); 0 otherwise
     bool estParRapports;   // the row was chosen by the ratio test; false: a drive-out pivot or
                            // a pivot of the dual simplex, whose fields below are unset
     bool estCandidat[20];  // the row's entry is positive: it took part in the ratio test
@@ -287,6 +289,7 @@ struct MethodeRun {
     ReglePivot regle;                          // the pivot rule
     bool estRegleDite;                         // the rule is said at the start of each phase
     const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
+    bool estGrandM = false;                     // the big-M method instead of two phases
 };
 
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
@@ -321,6 +324,10 @@ struct TableauSimplexe {
     bool estImprecis;           // a verdict still failed its check after every recomputation
     float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
     ReglePivot regle;             // the rule of the entering choice; 0: the most negative cost
+    bool estGrandM;               // the big-M method: every artificial variable costs -M, M
+                                  // symbolic; each objective cell is ligneM[j] M + row nbCo's
+    float ligneM[nbColMax];       // estGrandM: the M part of each cell of the objective row
+    float erreursM[nbColMax];     // estGrandM: the bound of the rounding error of ligneM[j]
 };
 
 // ---------------------------------------------------------------------------
@@ -904,6 +911,8 @@ struct TableauSimplexeExact {
     bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;         // always false: kept so that both tableaux read alike
     ReglePivot regle;         // the rule of the entering choice, as in TableauSimplexe
+    bool estGrandM;           // the big-M method, as in TableauSimplexe
+    mpq_class ligneM[nbColMax];  // estGrandM: the M part of each cell of the objective row
 };
 
 // Reads a number from its text, exactly: an optional sign, then digits with

@@ -357,6 +357,7 @@ bool recalculer(const TableauSimplexe& ts, const Pro& donnees, TableauSimplexe& 
         }
         poserCellule(recalcule, m, j, static_cast<double>(valeur), incertitude);
     }
+    exprimerLigneM(recalcule);
     return true;
 }
 
@@ -501,7 +502,7 @@ bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exac
     }
     if (ts.estNonBorne) {
         const int noCol = chercherColEntrante(ts);
-        if (noCol < 0 || sgn(exact.tableau[m][noCol]) >= 0) {
+        if (noCol < 0 || !estCoutNegatif(exact, noCol)) {
             return false;
         }
         for (int i = 0; i < m; i++) {
@@ -512,7 +513,7 @@ bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exac
         return true;
     }
     for (int j = 3; j <= n + 2; j++) {
-        if (sgn(exact.tableau[m][j]) < 0) {
+        if (estCoutNegatif(exact, j)) {
             return false;
         }
     }
@@ -670,6 +671,7 @@ void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts
                       : versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
         }
     }
+    exprimerLigneM(ts);
 }
 
 ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
@@ -699,7 +701,9 @@ IssueCertificat certifierVerdictSimplexe(const TableauSimplexe& ts, const ProOpt
     const bool estRecalcule = donnees != nullptr ? recalculer(ts, *donnees, recalcule, ampleurs)
                                                  : recalculer(ts, monPro, recalcule, ampleurs);
     DecisionDouble decision = decisionIndecise;
-    if (estRecalcule) {
+    // The double check reads the constant part of the objective row only:
+    // a big-M verdict is decided on the exact tableau.
+    if (estRecalcule && !ts.estGrandM) {
         decision = deciderEnDouble(ts, recalcule, ampleurs);
     }
     // The end of a feasible phase 1 is a sum of 0: never proven in double.

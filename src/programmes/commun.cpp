@@ -126,7 +126,8 @@ enum OptionLongue {
     optRegle,
     optSimplexeDual,
     optPuis,
-    optJson
+    optJson,
+    optGrandM
 };
 
 const option optionsLongues[] = {
@@ -145,6 +146,7 @@ const option optionsLongues[] = {
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
+    {"grand-M", no_argument, nullptr, optGrandM},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -345,6 +347,7 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        plus-forte-pente\n"
                  "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
+                 "      --grand-M         méthode du grand M au lieu des deux phases\n"
                  "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
@@ -438,6 +441,40 @@ bool lireRegle(const char* texte, ReglePivot& regle) {
     return false;
 }
 
+// --grand-M and what it cannot go with: the standard form has no artificial
+// variable; the dual simplex method has none either; the rules that weigh a
+// reduced cost need the number M itself; the LaTeX, JSON and SVG renderers
+// do not write the cells b M + a. Writes the message and the hint to --aide
+// on standard error when they do not go together.
+bool verifierOptionsGrandM(const DescriptionProgramme& description, const OptionsSaisie& options) {
+    const char* autre = nullptr;
+    if (description.estFormeStandard) {
+        signalerErreurUsage(description.nom,
+                            "--grand-M : ce programme ne résout que la forme standard, qui n'a "
+                            "pas de variable artificielle");
+        return false;
+    }
+    if (options.estSimplexeDual) {
+        autre = "--simplexe-dual";
+    } else if (options.regle == reglePlusGrandAccroissement) {
+        autre = "--regle plus-grand-accroissement";
+    } else if (options.regle == reglePlusFortePente) {
+        autre = "--regle plus-forte-pente";
+    } else if (options.nomFichierLatex != nullptr) {
+        autre = "--latex";
+    } else if (options.nomFichierJson != nullptr) {
+        autre = "--json";
+    } else if (options.nomFichierGraphique != nullptr) {
+        autre = "--graphique";
+    }
+    if (autre != nullptr) {
+        signalerErreurUsage(description.nom,
+                            std::string("--grand-M ne se combine pas avec ") + autre);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void surveillerSortieStandard() { tamponOrigine = std::cout.rdbuf(&tamponSortie); }
@@ -494,6 +531,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optSimplexeDual:
                 options.estSimplexeDual = true;
+                break;
+            case optGrandM:
+                options.estGrandM = true;
                 break;
             case optPuis:
                 options.puis.push_back(optarg);
@@ -573,6 +613,10 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
     if (optind < argc) {
         options.nomFichier = argv[optind];
         options.sansQuestions = true;
+    }
+    if (options.estGrandM && !verifierOptionsGrandM(description, options)) {
+        statut = statutUsage;
+        return false;
     }
     return true;
 }

@@ -65,6 +65,7 @@ struct OptionsSaisie {
     bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
     std::vector<const char*> puis;    // --puis: the changed problems' files, in order
     const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
+    bool estGrandM;                   // --grand-M: the big-M method instead of two phases
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -480,7 +481,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
     publierProbleme(lu, presLus);
     const MethodeRun methode = {options.regle, options.estRegleDonnee,
-                                estSubstitue ? &substitution : nullptr};
+                                estSubstitue ? &substitution : nullptr, options.estGrandM};
     TableauSimplexeExact dernier{};
     const ResSimplexeExact resForme = options.estSimplexeDual
                                           ? resoudreSimplexeDual(donnees, pres, dernier)
