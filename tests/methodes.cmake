@@ -98,3 +98,12 @@ foreach(cas "dual;tablor-saisie;--simplexe-dual" "pente;tablor-saisie;--regle;pl
                          ERREURS ${TABLOR_METHODES_ATTENDU}/usage-grand-m-${cle}.txt
                          ARGUMENTS --grand-M ${cas})
 endforeach()
+
+# The big-M method against the two-phase runs on the GLPK comparison's typed
+# families (built with it, where GLPK is found).
+if(COMMAND tablor_ajouter_test_glpk)
+  tablor_ajouter_test_glpk(test_grand_m ${CMAKE_CURRENT_SOURCE_DIR}/test_grand_m.cpp)
+  foreach(saveur "" "_san")
+    target_include_directories(test_grand_m${saveur} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endforeach()
+endif()

@@ -66,6 +66,18 @@ inline void exprimerLigneM(TableauSimplexeExact& ts) {
     }
 }
 
+// After a pivot on row r, column c: ligneM less its cell in column c times
+// the pivot row, as the other rows. A float M part computed again from the
+// rounded rows would lose a small exact value that their rounding takes off
+// (a cost of -1e-7 M read as 0, and the run going round); the exact one is
+// computed again, which costs little.
+inline void pivoterLigneM(TableauSimplexe& ts, int r, int c) {
+    if (ts.estGrandM) {
+        retrancherCellules(ts.ligneM, ts.erreursM, ts.tableau[r], ts.erreurs[r], c, ts.nbVar);
+    }
+}
+inline void pivoterLigneM(TableauSimplexeExact& ts, int, int) { exprimerLigneM(ts); }
+
 // The sign of the M part of objective cell j, 0 within its error bound.
 inline int signePartieM(const TableauSimplexe& ts, int j) {
     if (ts.ligneM[j] < -ts.erreursM[j]) {

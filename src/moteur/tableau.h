@@ -232,7 +232,7 @@ void pivoter(Tab& ts, int noLig, int noCol) {
     ts.noVarSortante = noVarLigne(ts, noLig);
     ts.tableau[noLig][0] = noCol - 2;
     ts.tableau[noLig][1] = ts.coeffsOpt[noCol - 3];
-    exprimerLigneM(ts);
+    pivoterLigneM(ts, noLig, noCol);
 }
 
 template <class Tab>
