@@ -107,3 +107,13 @@ if(COMMAND tablor_ajouter_test_glpk)
     target_include_directories(test_grand_m${saveur} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   endforeach()
 endif()
+
+# The big-M method's LaTeX: b M + a in math, the document compiled.
+foreach(saveur "" "_san")
+  add_test(NAME methodes_grand-m-latex${saveur}
+           COMMAND sh ${TABLOR_METHODES_DIR}/verifier_latex_grand_m.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt
+                   ${TABLOR_METHODES_ATTENDU}/grand-m-minimisation-latex.txt)
+  set_tests_properties(methodes_grand-m-latex${saveur} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
