@@ -443,8 +443,8 @@ bool lireRegle(const char* texte, ReglePivot& regle) {
 
 // --grand-M and what it cannot go with: the standard form has no artificial
 // variable; the dual simplex method has none either; the rules that weigh a
-// reduced cost need the number M itself; the JSON and SVG renderers do not
-// write the cells b M + a. Writes the message and the hint to --aide
+// reduced cost need the number M itself; the picture would draw the points
+// of a run that are not feasible as the path of the simplex method. Writes the message and the hint to --aide
 // on standard error when they do not go together.
 bool verifierOptionsGrandM(const DescriptionProgramme& description, const OptionsSaisie& options) {
     const char* autre = nullptr;
@@ -460,8 +460,6 @@ bool verifierOptionsGrandM(const DescriptionProgramme& description, const Option
         autre = "--regle plus-grand-accroissement";
     } else if (options.regle == reglePlusFortePente) {
         autre = "--regle plus-forte-pente";
-    } else if (options.nomFichierJson != nullptr) {
-        autre = "--json";
     } else if (options.nomFichierGraphique != nullptr) {
         autre = "--graphique";
     }
