@@ -347,8 +347,11 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        plus-forte-pente\n"
                  "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
-                 "      --grand-M         méthode du grand M au lieu des deux phases\n"
-                 "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
+              // The standard form has no artificial variable.
+              << (description.estFormeStandard
+                      ? ""
+                      : "      --grand-M         méthode du grand M au lieu des deux phases\n")
+              << "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
