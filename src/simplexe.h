@@ -739,7 +739,18 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
-// The same, the pivots chosen by the method of methode (its rule).
+// The same, the pivots chosen by the method of methode (its rule). With
+// methode.estGrandM, a problem that needs artificial variables is solved by
+// the big-M method instead of two phases: "Méthode du grand M : ...", one run
+// whose objective row holds b M + a in each cell (ligneM, the row itself),
+// the reduced costs compared M part first (the rule of the most negative
+// cost, or of the smallest index; the other two rules keep the most negative
+// cost); an artificial variable still basic at a positive value at the end
+// makes the problem infeasible ("Problème non réalisable : la variable
+// artificielle a1 reste dans la base, a1 = 3"), etat 'i'; otherwise the
+// verdict and optimum are the two phases', and a final tableau with no
+// artificial variable in its basis is left without its artificial columns,
+// as phase 2 leaves it.
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier);
