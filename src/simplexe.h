@@ -1265,6 +1265,8 @@ struct IntervalleExact {
 // is multiplied by -1).
 struct AnalyseSensibilite {
     bool estCalculee;            // the basis was read and factored: the figures below hold
+    bool estArtificielleRestee;  // not calculated: the big-M method ended with an artificial
+                                 // variable basic at 0, whose column is no variable's
     int nbVD;                    // number of decision variables
     int nbCo;                    // number of constraints, the removed ones included
     bool estMinimisation;        // the problem minimises

@@ -82,6 +82,12 @@ endforeach()
 tablor_ajouter_appel(methodes_grand-m-irrealisable tablor-saisie
                      SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-irrealisable-fractions.txt
                      ARGUMENTS --grand-M -f ${TABLOR_METHODES_ENTREES}/grand-m-irrealisable.txt)
+# An artificial variable left basic at 0 (a redundant equation): the
+# optimum holds, the sensitivity analysis of that basis is refused.
+tablor_ajouter_appel(methodes_grand-m-artificielle-nulle tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-artificielle-nulle-fractions.txt
+                     ARGUMENTS --grand-M -f -s
+                     ${TABLOR_METHODES_ENTREES}/grand-m-artificielle-nulle.txt)
 foreach(saveur "" "_san")
   add_test(NAME methodes_grand-m-rapport${saveur}
            COMMAND bash ${TABLOR_METHODES_DIR}/verifier_rapport_grand_m.sh

@@ -336,7 +336,11 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
     an.estCalculee = false;
     TableauSimplexeExact ts;
     BaseFactorisee fb;
-    if (final.noPhase == 1 || !calculerTableauExact(final, donnees, ts, fb)) {
+    // A big-M final tableau keeps its artificial columns only while one of
+    // them is basic (at 0): that basis is not one of the problem's, and its
+    // intervals would let a redundant equation's constant move alone.
+    an.estArtificielleRestee = final.estGrandM;
+    if (final.noPhase == 1 || final.estGrandM || !calculerTableauExact(final, donnees, ts, fb)) {
         return an;
     }
     const int m = fb.nbLig;
@@ -617,6 +621,11 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
 
 void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
                                const PresentationRun& pres, bool estExacte) {
+    if (analyse.estArtificielleRestee) {
+        publierTexte(pres, etapeLigne,
+                     "Analyse de sensibilité impossible : une variable artificielle reste dans "
+                     "la base à la valeur 0 (la méthode des deux phases la chasse)");
+    }
     if (!analyse.estCalculee) {
         return;
     }
