@@ -23,7 +23,7 @@ const int kNbProblemesGrands = 40;
 // The layout of the typed-problem programs, no other renderer.
 const PresentationRun kPres = {nullptr, true, 0, nullptr, 0};
 
-const MethodeRun kGrandM = {reglePlusNegatif, false, nullptr, true};
+const MethodeRun kGrandM = {reglePlusNegatif, false, nullptr, nullptr, true};
 
 // A stream buffer that drops the trace and counts the lines of the big-M
 // method: the method said, an infeasibility that names artificial variables.

@@ -127,6 +127,7 @@ enum OptionLongue {
     optSimplexeDual,
     optPuis,
     optJson,
+    optGuide,
     optGrandM
 };
 
@@ -146,6 +147,7 @@ const option optionsLongues[] = {
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
+    {"guide", no_argument, nullptr, optGuide},
     {"grand-M", no_argument, nullptr, optGrandM},
     {nullptr, 0, nullptr, 0},
 };
@@ -354,6 +356,8 @@ void ecrireAide(const DescriptionProgramme& description) {
               << "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
+                 "      --guide           demande chaque pivot (variable entrante, puis\n"
+                 "                        sortante) et dit pourquoi un choix est faux\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -445,10 +449,12 @@ bool lireRegle(const char* texte, ReglePivot& regle) {
 }
 
 // --grand-M and what it cannot go with: the standard form has no artificial
-// variable; the dual simplex method has none either; the rules that weigh a
-// reduced cost need the number M itself; the picture would draw the points
-// of a run that are not feasible as the path of the simplex method. Writes the message and the hint to --aide
-// on standard error when they do not go together.
+// variable; the dual simplex method has none either; the checks of a
+// student's pivots read the constant part of the reduced costs only; the
+// rules that weigh a reduced cost need the number M itself; the picture would
+// draw the points of a run that are not feasible as the path of the simplex
+// method. Writes the message and the hint to --aide on standard error when
+// they do not go together.
 bool verifierOptionsGrandM(const DescriptionProgramme& description, const OptionsSaisie& options) {
     const char* autre = nullptr;
     if (description.estFormeStandard) {
@@ -459,6 +465,8 @@ bool verifierOptionsGrandM(const DescriptionProgramme& description, const Option
     }
     if (options.estSimplexeDual) {
         autre = "--simplexe-dual";
+    } else if (options.estGuide) {
+        autre = "--guide";
     } else if (options.regle == reglePlusGrandAccroissement) {
         autre = "--regle plus-grand-accroissement";
     } else if (options.regle == reglePlusFortePente) {
@@ -530,6 +538,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optSimplexeDual:
                 options.estSimplexeDual = true;
+                break;
+            case optGuide:
+                options.estGuide = true;
                 break;
             case optGrandM:
                 options.estGrandM = true;
@@ -612,6 +623,12 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
     if (optind < argc) {
         options.nomFichier = argv[optind];
         options.sansQuestions = true;
+    }
+    // The dual simplex method chooses its pivots by its own test: none is asked.
+    if (options.estGuide && options.estSimplexeDual) {
+        signalerErreurUsage(description.nom, "--guide et --simplexe-dual ne vont pas ensemble");
+        statut = statutUsage;
+        return false;
     }
     if (options.estGrandM && !verifierOptionsGrandM(description, options)) {
         statut = statutUsage;
