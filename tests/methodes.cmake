@@ -96,7 +96,8 @@ foreach(saveur "" "_san")
                    ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt
                    ${TABLOR_METHODES_ENTREES}/grand-m-irrealisable.txt)
 endforeach()
-foreach(cas "dual;tablor-saisie;--simplexe-dual" "pente;tablor-saisie;--regle;plus-forte-pente"
+foreach(cas "dual;tablor-saisie;--simplexe-dual" "guide;tablor-saisie;--guide"
+        "pente;tablor-saisie;--regle;plus-forte-pente"
         "canon;tablor-canon-saisie")
   list(POP_FRONT cas cle programme)
   tablor_ajouter_fichier(usage_grand-m-${cle} ${programme}
