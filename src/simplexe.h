@@ -217,6 +217,10 @@ enum SorteEtape {
                              // écart basic, its row expressed in the basis
     etapeEgaliteRetiree,     // noCo: an equation removed as redundant stays removed
     etapeMiseAJour,          // issue: what the basis put into the changed problem is
+    etapeMethodeGrandM,      // ts or tsExact (the first tableau): the big-M method runs, its
+                             // artificial variables costing -M
+    etapeArtificiellesRestees,  // ts or tsExact (the final tableau of the big-M method): artificial
+                                // variables stay basic at a positive value: no feasible point
 };
 
 // The heading of a tableau.
@@ -244,6 +248,8 @@ struct PivotDe {
     int nbLig;             // constraint rows of the tableau
     int noVarLignes[20];   // basic variable of each row before the pivot
     Nombre colonne[21];    // entries of the pivot column before the pivot; at nbLig, the Z row's
+    Nombre colonneM;       // the big-M method: the M part of the Z row's entry (colonne[nbLig]
+                           // its constant part); 0 otherwise
     bool estParRapports;   // the row was chosen by the ratio test; false: a drive-out pivot or
                            // a pivot of the dual simplex, whose fields below are unset
     bool estCandidat[20];  // the row's entry is positive: it took part in the ratio test
@@ -385,6 +391,7 @@ struct MethodeRun {
     const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
     const GuideRun* guide = nullptr;           // the caller chooses every pivot of the primal
                                                // method (--guide); nullptr: the rule does
+    bool estGrandM = false;                    // the big-M method instead of two phases
 };
 
 // ---------------------------------------------------------------------------
@@ -458,6 +465,10 @@ struct TableauSimplexe {
     bool estImprecis;           // a verdict still failed its check after every recomputation
     float erreurs[21][nbColMax];  // bound of the rounding error of each cell; 0 for data
     ReglePivot regle;             // the rule of the entering choice; 0: the most negative cost
+    bool estGrandM;               // the big-M method: every artificial variable costs -M, M
+                                  // symbolic; each objective cell is ligneM[j] M + row nbCo's
+    float ligneM[nbColMax];       // estGrandM: the M part of each cell of the objective row
+    float erreursM[nbColMax];     // estGrandM: the bound of the rounding error of ligneM[j]
 };
 
 // ---------------------------------------------------------------------------
@@ -911,6 +922,17 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 // methode.guide, its caller, asked at every tableau of the primal method
 // (drive-out pivots excepted); a choixGuideArret ends the run there, its
 // result 'l' (the caller knows why).
+// With methode.estGrandM, a problem that needs artificial variables is solved by
+// the big-M method instead of two phases: "Méthode du grand M : ...", one run
+// whose objective row holds b M + a in each cell (ligneM, the row itself),
+// the reduced costs compared M part first (the rule of the most negative
+// cost, or of the smallest index; the other two rules keep the most negative
+// cost); an artificial variable still basic at a positive value at the end
+// makes the problem infeasible ("Problème non réalisable : la variable
+// artificielle a1 reste dans la base, a1 = 3"), etat 'i'; otherwise the
+// verdict and optimum are the two phases', and a final tableau with no
+// artificial variable in its basis is left without its artificial columns,
+// as phase 2 leaves it.
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier);
@@ -1109,6 +1131,8 @@ struct TableauSimplexeExact {
     bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;         // always false: kept so that both tableaux read alike
     ReglePivot regle;         // the rule of the entering choice, as in TableauSimplexe
+    bool estGrandM;           // the big-M method, as in TableauSimplexe
+    mpq_class ligneM[nbColMax];  // estGrandM: the M part of each cell of the objective row
 };
 
 // Reads a number from its text, exactly: an optional sign, then digits with
@@ -1473,6 +1497,8 @@ struct IntervalleExact {
 // is multiplied by -1).
 struct AnalyseSensibilite {
     bool estCalculee;            // the basis was read and factored: the figures below hold
+    bool estArtificielleRestee;  // not calculated: the big-M method ended with an artificial
+                                 // variable basic at 0, whose column is no variable's
     int nbVD;                    // number of decision variables
     int nbCo;                    // number of constraints, the removed ones included
     bool estMinimisation;        // the problem minimises

@@ -22,6 +22,16 @@ if(Python3_Interpreter_FOUND)
     add_test(NAME json_beale_fractions${saveur}
              COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -f
                      ${TABLOR_JSON_TRACE}/beale.txt)
+    # The big-M method: the M parts of the tableaux and of the Z row's
+    # operations, in both modes; an infeasible end.
+    foreach(cas "grand_m;-f;${CMAKE_CURRENT_SOURCE_DIR}/methodes/entrees/grand-m-minimisation.txt"
+            "grand_m_flottants;${CMAKE_CURRENT_SOURCE_DIR}/methodes/entrees/grand-m-minimisation.txt"
+            "grand_m_regime;-s;${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt"
+            "grand_m_irrealisable;-f;${CMAKE_CURRENT_SOURCE_DIR}/methodes/entrees/grand-m-irrealisable.txt")
+      list(POP_FRONT cas cle)
+      add_test(NAME json_${cle}${saveur}
+               COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} --grand-M ${cas})
+    endforeach()
     add_test(NAME json_regime${saveur}
              COMMAND ${Python3_EXECUTABLE} ${TABLOR_JSON_SCRIPT} ${prog} -s
                      ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)

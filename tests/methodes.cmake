@@ -64,3 +64,63 @@ tablor_ajouter_fichier(methodes_libre-graphique tablor-saisie STATUT 1
 tablor_ajouter_fichier(methodes_libre-canon tablor-canon-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
                        ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)
+
+# The big-M method: the whole output of the diet problem in fractions, of a
+# minimisation in both modes, and of an infeasible problem whose artificial
+# variable stays basic; the report and the sensitivity block after an
+# optimum as the two phases give them; the options it does not go with.
+tablor_ajouter_appel(methodes_grand-m-regime tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-regime-fractions.txt
+                     ARGUMENTS --grand-M -f ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt)
+foreach(mode "" "-fractions")
+  string(REPLACE "-fractions" "-f" option "${mode}")
+  tablor_ajouter_appel(methodes_grand-m-minimisation${mode} tablor-saisie
+                       SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-minimisation${mode}.txt
+                       ARGUMENTS --grand-M ${option}
+                       ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt)
+endforeach()
+tablor_ajouter_appel(methodes_grand-m-irrealisable tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-irrealisable-fractions.txt
+                     ARGUMENTS --grand-M -f ${TABLOR_METHODES_ENTREES}/grand-m-irrealisable.txt)
+# An artificial variable left basic at 0 (a redundant equation): the
+# optimum holds, the sensitivity analysis of that basis is refused.
+tablor_ajouter_appel(methodes_grand-m-artificielle-nulle tablor-saisie
+                     SORTIE ${TABLOR_METHODES_ATTENDU}/grand-m-artificielle-nulle-fractions.txt
+                     ARGUMENTS --grand-M -f -s
+                     ${TABLOR_METHODES_ENTREES}/grand-m-artificielle-nulle.txt)
+foreach(saveur "" "_san")
+  add_test(NAME methodes_grand-m-rapport${saveur}
+           COMMAND bash ${TABLOR_METHODES_DIR}/verifier_rapport_grand_m.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/saisie/entrees/regime.txt
+                   ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt
+                   ${TABLOR_METHODES_ENTREES}/grand-m-irrealisable.txt)
+endforeach()
+foreach(cas "dual;tablor-saisie;--simplexe-dual" "guide;tablor-saisie;--guide"
+        "pente;tablor-saisie;--regle;plus-forte-pente"
+        "canon;tablor-canon-saisie")
+  list(POP_FRONT cas cle programme)
+  tablor_ajouter_fichier(usage_grand-m-${cle} ${programme}
+                         ENTREE ${PROJECT_SOURCE_DIR}/exemples/production.txt STATUT 2
+                         ERREURS ${TABLOR_METHODES_ATTENDU}/usage-grand-m-${cle}.txt
+                         ARGUMENTS --grand-M ${cas})
+endforeach()
+
+# The big-M method against the two-phase runs on the GLPK comparison's typed
+# families (built with it, where GLPK is found).
+if(COMMAND tablor_ajouter_test_glpk)
+  tablor_ajouter_test_glpk(test_grand_m ${CMAKE_CURRENT_SOURCE_DIR}/test_grand_m.cpp)
+  foreach(saveur "" "_san")
+    target_include_directories(test_grand_m${saveur} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endforeach()
+endif()
+
+# The big-M method's LaTeX: b M + a in math, the document compiled.
+foreach(saveur "" "_san")
+  add_test(NAME methodes_grand-m-latex${saveur}
+           COMMAND sh ${TABLOR_METHODES_DIR}/verifier_latex_grand_m.sh
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt
+                   ${TABLOR_METHODES_ATTENDU}/grand-m-minimisation-latex.txt)
+  set_tests_properties(methodes_grand-m-latex${saveur} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()

@@ -357,6 +357,29 @@ bool recalculer(const TableauSimplexe& ts, const Pro& donnees, TableauSimplexe& 
         }
         poserCellule(recalcule, m, j, static_cast<double>(valeur), incertitude);
     }
+    // The big-M method's M part, from the recomputed values too: computed
+    // from the float cells, it would lose what their rounding takes off
+    // each of them.
+    for (int k = 0; k <= n && recalcule.estGrandM; k++) {
+        const int j = k == 0 ? 2 : k + 2;
+        if (k > 0 && b.estDansLaBase[k]) {
+            recalcule.ligneM[j] = 0.0f;
+            recalcule.erreursM[j] = 0.0f;
+            continue;
+        }
+        long double valeur = k > 0 && estArtificielleGrandM(ts, k) ? 1.0L : 0.0L;
+        double incertitude = 0.0;
+        for (int r = 0; r < m; r++) {
+            if (estArtificielleGrandM(ts, b.base[r])) {
+                valeur -= v.longues[r][k];
+                incertitude += v.incertitudes[r][k];
+            }
+        }
+        const float f = static_cast<float>(valeur);
+        recalcule.ligneM[j] = f + 0.0f;
+        recalcule.erreursM[j] = versBorne(
+            incertitude + std::fabs(static_cast<double>(static_cast<long double>(f) - valeur)));
+    }
     return true;
 }
 
@@ -436,7 +459,7 @@ bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exac
     }
     if (ts.estNonBorne) {
         const int noCol = chercherColEntrante(ts);
-        if (noCol < 0 || sgn(exact.tableau[m][noCol]) >= 0) {
+        if (noCol < 0 || !estCoutNegatif(exact, noCol)) {
             return false;
         }
         for (int i = 0; i < m; i++) {
@@ -447,7 +470,7 @@ bool estVerdictExact(const TableauSimplexe& ts, const TableauSimplexeExact& exac
         return true;
     }
     for (int j = 3; j <= n + 2; j++) {
-        if (sgn(exact.tableau[m][j]) < 0) {
+        if (estCoutNegatif(exact, j)) {
             return false;
         }
     }
@@ -615,6 +638,18 @@ void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts
                       : versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
         }
     }
+    // The big-M method's M part rounded as the cells are: computed again
+    // from the rounded rows, it would lose what their rounding takes off.
+    for (int j = 0; j < nbColMax; j++) {
+        ts.ligneM[j] = 0.0f;
+        ts.erreursM[j] = 0.0f;
+    }
+    for (int j = 2; j <= n + 2 && exact.estGrandM; j++) {
+        const double d = exact.ligneM[j].get_d();
+        const float f = static_cast<float>(d);
+        ts.ligneM[j] = f;
+        ts.erreursM[j] = versBorne(std::fabs(static_cast<double>(f) - d) + 0x1p-52 * std::fabs(d));
+    }
 }
 
 ProOptLinExact convertirProgOptLinExact(const ProOptLin& monPro) {
@@ -644,7 +679,9 @@ IssueCertificat certifierVerdictSimplexe(const TableauSimplexe& ts, const ProOpt
     const bool estRecalcule = donnees != nullptr ? recalculer(ts, *donnees, recalcule, ampleurs)
                                                  : recalculer(ts, monPro, recalcule, ampleurs);
     DecisionDouble decision = decisionIndecise;
-    if (estRecalcule) {
+    // The double check reads the constant part of the objective row only:
+    // a big-M verdict is decided on the exact tableau.
+    if (estRecalcule && !ts.estGrandM) {
         decision = deciderEnDouble(ts, recalcule, ampleurs);
     }
     // The end of a feasible phase 1 is a sum of 0: never proven in double.

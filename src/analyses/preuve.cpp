@@ -118,6 +118,15 @@ bool calculerPreuve(const Tab& dernier, const ProOptLinExact& donnees, int noVar
     preuve.nbCo = donnees.nbCo;
     if (dernier.estNonRealisable) {
         preuve.sorte = 'i';
+        if (exact.estGrandM) {
+            // The M part of the big-M objective row is phase 1's row: every
+            // artificial variable costs -1 in it, and no cell of it is
+            // negative at the end.
+            for (int j = 2; j <= nbVariables(exact) + 2; j++) {
+                exact.tableau[exact.nbCo][j] = exact.ligneM[j];
+            }
+            return lireCombinaison(exact, donnees, preuve);
+        }
         return exact.noPhase == 1 && lireCombinaison(exact, donnees, preuve);
     }
     if (dernier.estNonBorne) {

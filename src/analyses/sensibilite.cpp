@@ -217,10 +217,15 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
                             const FactorisationBase* faite) {
     AnalyseSensibilite an{};
     an.estCalculee = false;
+    // A big-M final tableau keeps its artificial columns only while one of
+    // them is basic (at 0): that basis is not one of the problem's, and its
+    // intervals would let a redundant equation's constant move alone.
+    an.estArtificielleRestee = final.estGrandM;
     // Large: kept once rather than on the stack.
     static BaseLue lue;
-    const FactorisationBase* base =
-        final.noPhase == 1 ? nullptr : lireBaseExacte(final, donnees, faite, lue);
+    const FactorisationBase* base = final.noPhase == 1 || final.estGrandM
+                                        ? nullptr
+                                        : lireBaseExacte(final, donnees, faite, lue);
     if (base == nullptr) {
         return an;
     }

@@ -140,6 +140,7 @@ void copierSuivi(const De& de, Vers& vers) {
     vers.estNonRealisable = de.estNonRealisable;
     vers.estImprecis = de.estImprecis;
     vers.regle = de.regle;
+    vers.estGrandM = de.estGrandM;
 }
 
 #endif

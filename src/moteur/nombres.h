@@ -101,13 +101,10 @@ inline void diviserLigne(TableauSimplexe& ts, int r, int c, int n) {
 }
 
 // Row i less its cell in column c times row r (already normalised), columns
-// 2 .. n+2. A result no larger than its error bound is stored as 0; the pivot
+// 2 .. n+2 (retrancherCellules: any row, with its bounds, less the pivot row). A result no larger than its error bound is stored as 0; the pivot
 // column is cleared exactly.
-inline void retrancherLigne(TableauSimplexe& ts, int i, int r, int c, int n) {
-    float* ligne = ts.tableau[i];
-    float* erreurs = ts.erreurs[i];
-    const float* lignePivot = ts.tableau[r];
-    const float* erreursPivot = ts.erreurs[r];
+inline void retrancherCellules(float* ligne, float* erreurs, const float* lignePivot,
+                               const float* erreursPivot, int c, int n) {
     const float coeff = ligne[c];
     const double erreurCoeff = erreurs[c];
     const double ampleurCoeff = std::fabs(static_cast<double>(coeff));
@@ -136,6 +133,9 @@ inline void retrancherLigne(TableauSimplexe& ts, int i, int r, int c, int n) {
         erreurs[j] = versBorne(borne);
     }
     erreurs[c] = 0.0f;
+}
+inline void retrancherLigne(TableauSimplexe& ts, int i, int r, int c, int n) {
+    retrancherCellules(ts.tableau[i], ts.erreurs[i], ts.tableau[r], ts.erreurs[r], c, n);
 }
 
 // Cell j of the objective row (j = 2: the objective value) written as

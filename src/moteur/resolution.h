@@ -461,6 +461,7 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
     historique.nb = 0;
     retenirBase(historique, ts, noIter);
     NombreDe<Tab> meilleure = ts.tableau[ts.nbCo][2];
+    NombreDe<Tab> meilleureM = partieMValeur(ts);
     // Some pivot counted towards the rule changed the objective value.
     bool estValeurRevenue = false;
     for (;;) {
@@ -512,8 +513,9 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             // calculerSuivant counts the pivots that leave the value as it
             // was; one that changes it without passing the best counts too.
             const bool estChangee = ts.nbPivotsDegeneres == 0;
-            if (ts.tableau[ts.nbCo][2] > meilleure) {
+            if (estValeurAuDela(ts, meilleure, meilleureM)) {
                 meilleure = ts.tableau[ts.nbCo][2];
+                meilleureM = partieMValeur(ts);
             } else if (estChangee) {
                 ts.nbPivotsDegeneres = nbDegeneres + 1;
             }
@@ -852,6 +854,8 @@ Res conclureRun(const Tab& ts, const ContexteRun<Pro>& ctx) {
     return res;
 }
 
+#include "moteur/resolutionGrandM.h"
+
 // ---------------------------------------------------------------------------
 // Runs
 // ---------------------------------------------------------------------------
@@ -871,6 +875,12 @@ Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensE
     ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
     ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
     ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, methode};
+    if (ts.noPhase == 1 && methode != nullptr && methode->estGrandM) {
+        poserGrandM(ts, monPro);
+        annoncerFormeGenerale(ts, ctx);
+        resoudreGrandM(ts, ctx);
+        return conclureRun<Res>(ts, ctx);
+    }
     annoncerFormeGenerale(ts, ctx);
     if (ts.noPhase == 1 && !resoudrePhase1(ts, ctx)) {
         return conclureRun<Res>(ts, ctx);

@@ -6,6 +6,7 @@
 #ifndef TABLEAU_H
 #define TABLEAU_H
 
+#include "moteur/grandM.h"
 #include "moteur/nombres.h"
 #include "simplexe.h"
 
@@ -151,23 +152,24 @@ int chercherColEntrante(const Tab& ts) {
         return -1;
     }
     const bool indiceMin = estIndiceMinEnVigueur(ts);
-    if (!indiceMin && ts.regle == reglePlusGrandAccroissement) {
+    // The rules that weigh a reduced cost by a ratio or a length need the
+    // number M itself: the big-M method keeps the most negative cost.
+    if (!indiceMin && ts.regle == reglePlusGrandAccroissement && !ts.estGrandM) {
         return chercherColAccroissement(ts);
     }
-    if (!indiceMin && ts.regle == reglePlusFortePente) {
+    if (!indiceMin && ts.regle == reglePlusFortePente && !ts.estGrandM) {
         return chercherColPente(ts);
     }
     const int n = nbVariables(ts);
-    const auto& ligneZ = ts.tableau[ts.nbCo];
     int noCol = -1;
     for (int j = 3; j <= n + 2; j++) {
-        if (!estSurementNegatif(ts, ts.nbCo, j)) {
+        if (!estCoutNegatif(ts, j)) {
             continue;
         }
         if (indiceMin) {
             return j;
         }
-        if (noCol < 0 || ligneZ[j] < ligneZ[noCol]) {
+        if (noCol < 0 || estCoutInferieur(ts, j, noCol)) {
             noCol = j;
         }
     }
@@ -230,6 +232,7 @@ void pivoter(Tab& ts, int noLig, int noCol) {
     ts.noVarSortante = noVarLigne(ts, noLig);
     ts.tableau[noLig][0] = noCol - 2;
     ts.tableau[noLig][1] = ts.coeffsOpt[noCol - 3];
+    pivoterLigneM(ts, noLig, noCol);
 }
 
 template <class Tab>
@@ -258,8 +261,9 @@ bool calculerSuivant(Tab& ts) {
         return false;
     }
     const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
+    const NombreDe<Tab> valeurMAvant = partieMValeur(ts);
     pivoter(ts, noLigVarSortante, noColVarEntrante);
-    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
+    if (ts.tableau[ts.nbCo][2] == valeurAvant && partieMValeur(ts) == valeurMAvant) {
         ts.nbPivotsDegeneres++;
     } else {
         ts.nbPivotsDegeneres = 0;
@@ -286,6 +290,7 @@ void lirePivot(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivo
     for (int i = 0; i <= ts.nbCo; i++) {
         pivot.colonne[i] = ts.tableau[i][noCol];
     }
+    pivot.colonneM = ts.estGrandM ? NombreDe<Tab>(ts.ligneM[noCol]) : NombreDe<Tab>(0);
 }
 
 // The pivot that calculerSuivant is about to make, read before it with the
@@ -353,6 +358,7 @@ void exprimerObjectif(Tab& ts) {
     for (int j = 2; j <= n + 2; j++) {
         exprimerColonneObjectif(ts, j);
     }
+    exprimerLigneM(ts);
 }
 
 // ---------------------------------------------------------------------------

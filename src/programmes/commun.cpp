@@ -127,7 +127,8 @@ enum OptionLongue {
     optSimplexeDual,
     optPuis,
     optJson,
-    optGuide
+    optGuide,
+    optGrandM
 };
 
 const option optionsLongues[] = {
@@ -147,6 +148,7 @@ const option optionsLongues[] = {
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
     {"guide", no_argument, nullptr, optGuide},
+    {"grand-M", no_argument, nullptr, optGrandM},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -347,7 +349,11 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "                        plus-forte-pente\n"
                  "      --simplexe-dual   résout par le simplexe dual, sans variable\n"
                  "                        artificielle, quand tous les coûts réduits sont >= 0\n"
-                 "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
+              // The standard form has no artificial variable.
+              << (description.estFormeStandard
+                      ? ""
+                      : "      --grand-M         méthode du grand M au lieu des deux phases\n")
+              << "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
                  "      --guide           demande chaque pivot (variable entrante, puis\n"
@@ -442,6 +448,40 @@ bool lireRegle(const char* texte, ReglePivot& regle) {
     return false;
 }
 
+// --grand-M and what it cannot go with: the standard form has no artificial
+// variable; the dual simplex method has none either; the checks of a
+// student's pivots read the constant part of the reduced costs only; the
+// rules that weigh a reduced cost need the number M itself; the picture would
+// draw the points of a run that are not feasible as the path of the simplex
+// method. Writes the message and the hint to --aide on standard error when
+// they do not go together.
+bool verifierOptionsGrandM(const DescriptionProgramme& description, const OptionsSaisie& options) {
+    const char* autre = nullptr;
+    if (description.estFormeStandard) {
+        signalerErreurUsage(description.nom,
+                            "--grand-M : ce programme ne résout que la forme standard, qui n'a "
+                            "pas de variable artificielle");
+        return false;
+    }
+    if (options.estSimplexeDual) {
+        autre = "--simplexe-dual";
+    } else if (options.estGuide) {
+        autre = "--guide";
+    } else if (options.regle == reglePlusGrandAccroissement) {
+        autre = "--regle plus-grand-accroissement";
+    } else if (options.regle == reglePlusFortePente) {
+        autre = "--regle plus-forte-pente";
+    } else if (options.nomFichierGraphique != nullptr) {
+        autre = "--graphique";
+    }
+    if (autre != nullptr) {
+        signalerErreurUsage(description.nom,
+                            std::string("--grand-M ne se combine pas avec ") + autre);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void surveillerSortieStandard() { tamponOrigine = std::cout.rdbuf(&tamponSortie); }
@@ -501,6 +541,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optGuide:
                 options.estGuide = true;
+                break;
+            case optGrandM:
+                options.estGrandM = true;
                 break;
             case optPuis:
                 options.puis.push_back(optarg);
@@ -584,6 +627,10 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
     // The dual simplex method chooses its pivots by its own test: none is asked.
     if (options.estGuide && options.estSimplexeDual) {
         signalerErreurUsage(description.nom, "--guide et --simplexe-dual ne vont pas ensemble");
+        statut = statutUsage;
+        return false;
+    }
+    if (options.estGrandM && !verifierOptionsGrandM(description, options)) {
         statut = statutUsage;
         return false;
     }

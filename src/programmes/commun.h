@@ -67,6 +67,7 @@ struct OptionsSaisie {
     std::vector<const char*> puis;    // --puis: the changed problems' files, in order
     const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
     bool estGuide;                    // --guide: the student chooses every pivot
+    bool estGrandM;                   // --grand-M: the big-M method instead of two phases
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -492,6 +493,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     publierProbleme(lu, presLus);
     MethodeRun methode = {options.regle, options.estRegleDonnee,
                           estSubstitue ? &substitution : nullptr};
+    methode.estGrandM = options.estGrandM;
     GuideRun guide{};
     if (dialogue != nullptr) {
         guide = guideDialogue(*dialogue);

@@ -295,7 +295,8 @@ void ecrireOperations(RenduJson& r, const PivotDe<Nombre>& pivot) {
     ecrire(r, ",\"lignes\":[");
     bool estPremier = true;
     for (int i = 0; i <= pivot.nbLig; i++) {
-        if (i == pivot.noLig || pivot.colonne[i] == 0) {
+        const bool avecM = i == pivot.nbLig && !(pivot.colonneM == 0);
+        if (i == pivot.noLig || (pivot.colonne[i] == 0 && !avecM)) {
             continue;
         }
         ecrire(r, estPremier ? "{\"ligne\":" : ",{\"ligne\":");
@@ -307,6 +308,11 @@ void ecrireOperations(RenduJson& r, const PivotDe<Nombre>& pivot) {
         }
         ecrire(r, ",\"coefficient\":");
         ecrireEntree(r, pivot, i, 'c');
+        if (avecM) {
+            // The big-M method: the M part of the Z row's coefficient.
+            ecrire(r, ",\"coefficientM\":");
+            ecrireNombre(r, pivot.colonneM);
+        }
         ecrire(r, "}");
     }
     ecrire(r, "]}");
@@ -323,6 +329,35 @@ void retenirVariables(VariablesRun& v, const Tab& ts) {
 void retenirExact(RenduJson& r, const TableauSimplexeExact&) { r.estExactConnu = false; }
 void retenirExact(RenduJson& r, const TableauSimplexe& ts) {
     r.estExactConnu = calculerTableauExactDeBase(ts, *r.donnees, r.exact);
+}
+
+// The M parts of a big-M tableau, beside the constant parts the tableau
+// record holds: "grandM":{"couts":[...],"cb":[...],"z":{"valeur":...,
+// "cellules":[...]}}, -1 for the cost of an artificial variable, 0 for the
+// others.
+template <class Tab>
+void ecrireGrandM(RenduJson& r, const Tab& ts) {
+    using Nombre = NombreDe<Tab>;
+    const int n = nbVariables(ts);
+    ecrireCle(r, "grandM");
+    ecrire(r, "{\"couts\":[");
+    for (int k = 1; k <= n; k++) {
+        ecrire(r, k > 1 ? "," : "");
+        ecrireNombre(r, Nombre(coutMVariable(ts, k)));
+    }
+    ecrire(r, "],\"cb\":[");
+    for (int i = 0; i < ts.nbCo; i++) {
+        ecrire(r, i > 0 ? "," : "");
+        ecrireNombre(r, Nombre(coutMVariable(ts, noVarLigne(ts, i))));
+    }
+    ecrire(r, "],\"z\":{\"valeur\":");
+    ecrireNombre(r, Nombre(ts.ligneM[2]));
+    ecrire(r, ",\"cellules\":[");
+    for (int j = 3; j <= n + 2; j++) {
+        ecrire(r, j > 3 ? "," : "");
+        ecrireNombre(r, Nombre(ts.ligneM[j]));
+    }
+    ecrire(r, "]}}");
 }
 
 template <class Nombre>
@@ -410,7 +445,11 @@ void ecrireTableau(RenduJson& r, const Tab& ts, const EtapeRun& etape,
         }
         ecrireCellule(r, ts, ts.nbCo, j);
     }
-    ecrire(r, "]}}");
+    ecrire(r, "]}");
+    if (ts.estGrandM) {
+        ecrireGrandM(r, ts);
+    }
+    ecrire(r, "}");
 }
 
 // The ratio test and the pivot chosen on the tableau just written.

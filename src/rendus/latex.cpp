@@ -196,6 +196,46 @@ void ajouterCoefficientMath(std::string& latex, const Nombre& ampleur, bool estA
     }
 }
 
+// A value b M + a of the big-M method in a formula, as the text writes it:
+// "-3M + 2", "M", "-\frac{3}{2}M + \frac{1}{2}" (\frac sets a fraction
+// apart from M: no parentheses); "2" when b is 0.
+template <class Nombre>
+void ajouterGrandMMath(std::string& latex, const Nombre& b, const Nombre& a, bool estArrondi) {
+    if (b == 0) {
+        ajouterNombreMath(latex, a, estArrondi);
+        return;
+    }
+    if (b < 0) {
+        latex += '-';
+    }
+    const Nombre ampleur = valeurAbsolue(b);
+    if (!(ampleur == 1)) {
+        ajouterNombreMath(latex, ampleur, estArrondi);
+    }
+    latex += 'M';
+    if (!(a == 0)) {
+        latex += a < 0 ? " - " : " + ";
+        ajouterNombreMath(latex, valeurAbsolue(a), estArrondi);
+    }
+}
+
+// The cell (i, j) of a big-M tableau that the text writes as b M + a
+// (estCelluleGrandM; j 0: the cost of the variable of column i), as a
+// formula.
+template <class Tab>
+void ajouterCelluleGrandMLatex(std::string& latex, const Tab& ts, int i, int j, bool estArrondi) {
+    using Nombre = NombreDe<Tab>;
+    latex += '$';
+    if (j == 0) {
+        ajouterGrandMMath(latex, Nombre(-1), Nombre(ts.coeffsOpt[i - 3]), estArrondi);
+    } else if (i == ts.nbCo) {
+        ajouterGrandMMath(latex, Nombre(ts.ligneM[j]), Nombre(ts.tableau[i][j]), estArrondi);
+    } else {
+        ajouterGrandMMath(latex, Nombre(-1), Nombre(ts.tableau[i][1]), estArrondi);
+    }
+    latex += '$';
+}
+
 // Row noLig (from 0) of the tableau: L_{noLig+1}.
 void ajouterRangeeMath(std::string& latex, int noLig) {
     latex += "L_{" + std::to_string(noLig + 1) + '}';
@@ -305,6 +345,19 @@ void ajouterOperationsLatex(std::string& latex, const PivotDe<Nombre>& pivot, bo
     latex += '$';
     for (int i = 0; i <= pivot.nbLig; i++) {
         const Nombre& coeff = pivot.colonne[i];
+        if (i == pivot.nbLig && !(pivot.colonneM == 0)) {
+            // The big-M method: Z <- Z + (3M - 2) L_1, the entry's opposite.
+            const bool estNegative = pivot.colonneM < 0;
+            const Nombre b = estNegative ? opposer(pivot.colonneM) : pivot.colonneM;
+            const Nombre a = estNegative ? opposer(coeff) : coeff;
+            latex += estNegative ? " ; $Z \\leftarrow Z + " : " ; $Z \\leftarrow Z - ";
+            latex += a == 0 ? "" : "(";
+            ajouterGrandMMath(latex, b, a, estArrondi);
+            latex += a == 0 ? "\\," : ")\\,";
+            ajouterRangeeMath(latex, pivot.noLig);
+            latex += '$';
+            continue;
+        }
         if (i == pivot.noLig || coeff == 0) {
             continue;
         }
@@ -331,6 +384,12 @@ void ajouterLigneZLatex(std::string& latex, const Tab& ts, bool estArrondi) {
     latex += "Ligne $Z$ exprimée dans la base : $Z \\leftarrow Z";
     for (int i = 0; i < ts.nbCo; i++) {
         const auto& cout = ts.tableau[i][1];
+        if (estCelluleGrandM(ts, i, 1)) {
+            // The big-M method: an artificial variable costs -M.
+            latex += " - M\\,";
+            ajouterRangeeMath(latex, i);
+            continue;
+        }
         if (cout == 0) {
             continue;
         }
@@ -470,18 +529,30 @@ void preparerTableau(TableauLatex& t, const Tab& ts, const EtapeRun& etape,
         return t.cellules[static_cast<std::size_t>(i * largeur + j)];
     };
     for (int k = 1; k <= n; k++) {
-        ajouterNombreLatex(cellule(0, k + 2), ts.coeffsOpt[k - 1], estArrondi);
+        if (estCelluleGrandM(ts, k + 2, 0)) {
+            ajouterCelluleGrandMLatex(cellule(0, k + 2), ts, k + 2, 0, estArrondi);
+        } else {
+            ajouterNombreLatex(cellule(0, k + 2), ts.coeffsOpt[k - 1], estArrondi);
+        }
         ajouterNomLatex(cellule(1, k + 2), nommerVariable(ts, noms, k));
     }
     for (int i = 0; i < ts.nbCo; i++) {
         t.noVarLignes[i] = noVarLigne(ts, i);
         ajouterNomLatex(cellule(i + 2, 0), nommerVariable(ts, noms, t.noVarLignes[i]));
         for (int j = 1; j <= n + 2; j++) {
+            if (estCelluleGrandM(ts, i, j)) {
+                ajouterCelluleGrandMLatex(cellule(i + 2, j), ts, i, j, estArrondi);
+                continue;
+            }
             ajouterNombreLatex(cellule(i + 2, j), ts.tableau[i][j], estArrondi);
         }
     }
     cellule(ts.nbCo + 2, 0) = "$Z$";
     for (int j = 2; j <= n + 2; j++) {
+        if (estCelluleGrandM(ts, ts.nbCo, j)) {
+            ajouterCelluleGrandMLatex(cellule(ts.nbCo + 2, j), ts, ts.nbCo, j, estArrondi);
+            continue;
+        }
         ajouterNombreLatex(cellule(ts.nbCo + 2, j), ts.tableau[ts.nbCo][j], estArrondi);
     }
 

@@ -456,6 +456,70 @@ inline const ProOptLinExact& problemeEtape(const EtapeRun& etape, const TableauS
     return *etape.proExact;
 }
 
+// "Méthode du grand M : les variables artificielles a1, a2 ont le coût -M
+// dans la fonction objectif maximisée, M plus grand que tout autre nombre ;
+// une case de la ligne Z vaut bM + a, comparée par b d'abord".
+template <class Tab>
+void publierMethodeGrandM(const Tab& ts, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Méthode du grand M : ");
+    int nb = 0;
+    for (int k = 1; k <= nbVariables(ts); k++) {
+        nb += estArtificielleGrandM(ts, k) ? 1 : 0;
+    }
+    ajouterTexte(l, nb > 1 ? "les variables artificielles " : "la variable artificielle ");
+    int vu = 0;
+    for (int k = 1; k <= nbVariables(ts); k++) {
+        if (!estArtificielleGrandM(ts, k)) {
+            continue;
+        }
+        if (vu > 0) {
+            ajouterTexte(l, ", ");
+        }
+        ajouterNomVar(l, ts, k, pres.noms);
+        vu++;
+    }
+    ajouterTexte(l, nb > 1 ? " ont" : " a");
+    ajouterTexte(l,
+                 " le coût -M dans la fonction objectif maximisée, M plus grand que tout autre "
+                 "nombre ; une case de la ligne Z vaut bM + a, comparée par b d'abord");
+    publierLigne(pres, l);
+}
+
+// "Problème non réalisable : la variable artificielle a2 reste dans la base,
+// a2 = 3" ("les variables artificielles a1, a3 restent dans la base, a1 = 2,
+// a3 = 1" for several).
+template <class Tab>
+void publierArtificiellesRestees(const Tab& ts, const PresentationRun& pres) {
+    int nb = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        nb += estArtificiellePositive(ts, i) ? 1 : 0;
+    }
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, nb > 1 ? "Problème non réalisable : les variables artificielles "
+                           : "Problème non réalisable : la variable artificielle ");
+    int vu = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (estArtificiellePositive(ts, i)) {
+            ajouterTexte(l, vu++ > 0 ? ", " : "");
+            ajouterNomVar(l, ts, noVarLigne(ts, i), pres.noms);
+        }
+    }
+    ajouterTexte(l, nb > 1 ? " restent dans la base, " : " reste dans la base, ");
+    vu = 0;
+    for (int i = 0; i < ts.nbCo; i++) {
+        if (estArtificiellePositive(ts, i)) {
+            ajouterTexte(l, vu++ > 0 ? ", " : "");
+            ajouterNomVar(l, ts, noVarLigne(ts, i), pres.noms);
+            ajouterTexte(l, " = ");
+            ajouterNombre(l, ts.tableau[i][2], estArrondi(pres));
+        }
+    }
+    publierLigne(pres, l);
+}
+
 // The text renderer: writes the lines of one step of a run whose tableaux
 // are Tab (TableauSimplexe or TableauSimplexeExact), in the layout and with
 // the names pres asks for, and hands them on to pres.autres with the data
@@ -539,6 +603,12 @@ void redigerEtape(const PresentationRun& pres, const EtapeRun& etape) {
             publierLigne(pres, l);
             break;
         }
+        case etapeMethodeGrandM:
+            publierMethodeGrandM(tableauEtape(etape, sansTableau), pres);
+            break;
+        case etapeArtificiellesRestees:
+            publierArtificiellesRestees(tableauEtape(etape, sansTableau), pres);
+            break;
         case etapeNonRealisable:
             publierNonRealisable(tableauEtape(etape, sansTableau), etape.estSommeMinuscule, pres);
             break;

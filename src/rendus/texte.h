@@ -520,6 +520,7 @@ struct TextesCellules {
 // right to largeurNom) and every numbered column j from 1 to n+2.
 struct MiseEnPage {
     int largeurNom;                // row names padded to this width
+    bool estArrondi;               // exact cells written as their nearest floats
     bool nomsAlignes;              // the variable names right-aligned in their columns
     int largeurs[nbColMax];        // width of column j
     const TextesCellules* textes;  // the cells' texts already formatted, or nullptr
@@ -527,6 +528,59 @@ struct MiseEnPage {
 
 // Row of the costs in TextesCellules.
 constexpr int ligneCouts = 21;
+
+// A value b M + a of the big-M method as a textbook writes it: "-3M + 2",
+// "M", "-M", "(3/2)M - 1/2" (a fraction that is not an integer in
+// parentheses before M), "2" when b is 0; written by texteGrandM.h.
+template <class Nombre>
+void ajouterValeurGrandM(Ligne& l, const Nombre& b, const Nombre& a, bool estArrondi);
+
+// The cell (i, j) of a big-M tableau is written as b M + a: the objective
+// row from its value on, and the cost column of a row whose basic variable is
+// artificial. Column 0 stands for the costs line, the cost of the variable
+// of column i.
+template <class Tab>
+bool estCelluleGrandM(const Tab& ts, int i, int j) {
+    if (!ts.estGrandM) {
+        return false;
+    }
+    if (j == 0) {
+        return estArtificielleGrandM(ts, i - 2);
+    }
+    if (i == ts.nbCo) {
+        return j >= 2;
+    }
+    return j == 1 && estArtificielleGrandM(ts, versEntier(ts.tableau[i][0]));
+}
+
+// The text of such a cell, added to l.
+template <class Tab>
+void ajouterCelluleGrandM(Ligne& l, const Tab& ts, int i, int j, bool estArrondi) {
+    using Nombre = NombreDe<Tab>;
+    if (j == 0) {
+        ajouterValeurGrandM(l, Nombre(-1), Nombre(ts.coeffsOpt[i - 3]), estArrondi);
+    } else if (i == ts.nbCo) {
+        ajouterValeurGrandM(l, Nombre(ts.ligneM[j]), Nombre(ts.tableau[i][j]), estArrondi);
+    } else {
+        ajouterValeurGrandM(l, Nombre(-1), Nombre(ts.tableau[i][1]), estArrondi);
+    }
+}
+
+// Its text right-aligned in a field of width largeur; or, largeur -1, only
+// its length returned.
+template <class Tab>
+int ajouterCelluleGrandMDansChamp(Ligne& l, const Tab& ts, int i, int j, bool estArrondi,
+                                  int largeur) {
+    Ligne t{};
+    t.estRetenue = true;
+    ajouterCelluleGrandM(t, ts, i, j, estArrondi);
+    const char* texte = texteEntier(t);
+    const int longueur = static_cast<int>(std::strlen(texte));
+    if (largeur >= 0) {
+        ajouterDansChamp(l, texte, longueur, largeur);
+    }
+    return longueur;
+}
 
 // The length of a number's text, as the tableaux write it.
 inline int longueurTexteNombre(float valeur) {
@@ -567,6 +621,7 @@ int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
 // the floats' layout has them ("x" in 9 characters, then the number).
 inline void calculerMiseEnPageFixe(MiseEnPage& mp) {
     mp.largeurNom = 2;
+    mp.estArrondi = false;
     mp.nomsAlignes = false;
     mp.textes = nullptr;
     for (int& largeur : mp.largeurs) {
@@ -617,11 +672,18 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
     if (textes != nullptr) {
         mesurerTextesCellules(ts, *textes, estArrondi);
     }
+    Ligne rien{};
     const auto longueurCellule = [&](int i, int j) {
+        if (estCelluleGrandM(ts, i, j)) {
+            return ajouterCelluleGrandMDansChamp(rien, ts, i, j, estArrondi, -1);
+        }
         return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
                                  : longueurTexteNombre(ts.tableau[i][j]);
     };
     const auto longueurCout = [&](int j) {
+        if (estCelluleGrandM(ts, j, 0)) {
+            return ajouterCelluleGrandMDansChamp(rien, ts, j, 0, estArrondi, -1);
+        }
         return textes != nullptr ? static_cast<int>(textes->longueurs[ligneCouts][j])
                                  : longueurTexteNombre(ts.coeffsOpt[j - 3]);
     };
@@ -661,6 +723,8 @@ struct DernierTableauMesure {
     int nbVar;                     // its nbVar field
     int nbVD;                      // its decision variables
     float cellules[21][nbColMax];  // its rows, columns 0 .. n+2
+    bool estGrandM;                // its estGrandM
+    float ligneM[nbColMax];        // its ligneM, columns 2 .. n+2, when estGrandM
     float coeffsOpt[nbVarMax];     // its costs
     char sorteVar[nbVarMax];       // its variables' kinds
     int noCoVar[nbVarMax];         // its variables' constraints
@@ -674,7 +738,7 @@ inline bool estTableauMesure(const DernierTableauMesure& d, const TableauSimplex
                              const NomsProbleme* noms) {
     const int n = nbVariables(ts);
     if (!d.estValide || d.estNomme != (noms != nullptr) || d.nbCo != ts.nbCo ||
-        d.nbVar != ts.nbVar || d.nbVD != ts.nbVD ||
+        d.nbVar != ts.nbVar || d.nbVD != ts.nbVD || d.estGrandM != ts.estGrandM ||
         (noms != nullptr && std::memcmp(&d.noms, noms, sizeof *noms) != 0)) {
         return false;
     }
@@ -683,6 +747,9 @@ inline bool estTableauMesure(const DernierTableauMesure& d, const TableauSimplex
         if (std::memcmp(d.cellules[i], ts.tableau[i], (taille + 3) * sizeof(float)) != 0) {
             return false;
         }
+    }
+    if (ts.estGrandM && std::memcmp(d.ligneM, ts.ligneM, (taille + 3) * sizeof(float)) != 0) {
+        return false;
     }
     return std::memcmp(d.coeffsOpt, ts.coeffsOpt, taille * sizeof(float)) == 0 &&
            std::memcmp(d.sorteVar, ts.sorteVar, taille) == 0 &&
@@ -704,6 +771,8 @@ inline void retenirTableauMesure(DernierTableauMesure& d, const TableauSimplexe&
     for (int i = 0; i <= ts.nbCo; i++) {
         std::memcpy(d.cellules[i], ts.tableau[i], (taille + 3) * sizeof(float));
     }
+    d.estGrandM = ts.estGrandM;
+    std::memcpy(d.ligneM, ts.ligneM, (taille + 3) * sizeof(float));
     std::memcpy(d.coeffsOpt, ts.coeffsOpt, taille * sizeof(float));
     std::memcpy(d.sorteVar, ts.sorteVar, taille);
     std::memcpy(d.noCoVar, ts.noCoVar, taille * sizeof(int));
@@ -724,6 +793,7 @@ inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const 
         retenirTableauMesure(dernier, ts, noms);
     }
     mp = dernier.mp;
+    mp.estArrondi = false;
 }
 // Exact tableaux: every cell formatted once, measured, then printed from its
 // text.
@@ -731,6 +801,7 @@ inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsP
                                MiseEnPage& mp, bool estArrondi) {
     static TextesCellules textes;
     calculerMiseEnPageAlignee(ts, noms, mp, &textes, estArrondi);
+    mp.estArrondi = estArrondi;
 }
 
 // The cells jDebut .. jFin of row i, each in its field: their texts kept by
@@ -739,6 +810,10 @@ template <class Tab>
 void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int jDebut, int jFin) {
     if (mp.textes != nullptr) {
         for (int j = jDebut; j <= jFin; j++) {
+            if (estCelluleGrandM(ts, i, j)) {
+                ajouterCelluleGrandMDansChamp(l, ts, i, j, mp.estArrondi, mp.largeurs[j]);
+                continue;
+            }
             if (mp.textes->longueurs[i][j] > 16) {
                 ajouterTexteNombreDansChamp(
                     l, mp.textes->textesLongs.data() + mp.textes->debutsLongs[i][j],
@@ -751,6 +826,10 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
         return;
     }
     for (int j = jDebut; j <= jFin; j++) {
+        if (estCelluleGrandM(ts, i, j)) {
+            ajouterCelluleGrandMDansChamp(l, ts, i, j, mp.estArrondi, mp.largeurs[j]);
+            continue;
+        }
         ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
     }
 }
@@ -758,7 +837,9 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
 // The cost of column j in its field, the same way.
 template <class Tab>
 void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
-    if (mp.textes != nullptr && mp.textes->longueurs[ligneCouts][j] <= 16) {
+    if (estCelluleGrandM(ts, j, 0)) {
+        ajouterCelluleGrandMDansChamp(l, ts, j, 0, mp.estArrondi, mp.largeurs[j]);
+    } else if (mp.textes != nullptr && mp.textes->longueurs[ligneCouts][j] <= 16) {
         ajouterTexteNombreDansChamp(l, mp.textes->texte[ligneCouts][j],
                                     mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else if (mp.textes != nullptr) {
@@ -1157,6 +1238,18 @@ void composerOperations(Ligne& l, const PivotDe<Nombre>& pivot, bool estArrondi 
     ajouterOperande(l, pivot.colonne[pivot.noLig], estArrondi);
     for (int i = 0; i <= pivot.nbLig; i++) {
         const Nombre& coeff = pivot.colonne[i];
+        if (i == pivot.nbLig && !(pivot.colonneM == 0)) {
+            // The big-M method: Z ← Z + (3M - 2) L1, the entry's opposite.
+            const bool estNegative = pivot.colonneM < 0;
+            const Nombre b = estNegative ? opposer(pivot.colonneM) : pivot.colonneM;
+            const Nombre a = estNegative ? opposer(coeff) : coeff;
+            ajouterTexte(l, estNegative ? " ; Z ← Z + " : " ; Z ← Z - ");
+            ajouterTexte(l, a == 0 ? "" : "(");
+            ajouterValeurGrandM(l, b, a, estArrondi);
+            ajouterTexte(l, a == 0 ? " " : ") ");
+            ajouterNomRangee(l, pivot.noLig);
+            continue;
+        }
         if (i == pivot.noLig || coeff == 0) {
             continue;
         }
@@ -1188,6 +1281,13 @@ void publierLigneZ(const PresentationRun& pres, const Tab& ts) {
     bool estVide = true;
     for (int i = 0; i < ts.nbCo; i++) {
         const auto& cout = ts.tableau[i][1];
+        if (estCelluleGrandM(ts, i, 1)) {
+            // The big-M method: an artificial variable costs -M.
+            ajouterTexte(l, " - M ");
+            ajouterNomRangee(l, i);
+            estVide = false;
+            continue;
+        }
         if (cout == 0) {
             continue;
         }
@@ -1448,5 +1548,7 @@ void afficherProbleme(const Pro& monPro) {
     }
     terminerLigne(l);
 }
+
+#include "rendus/texteGrandM.h"
 
 #endif

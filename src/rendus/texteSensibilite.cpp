@@ -179,6 +179,11 @@ void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& don
 
 void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,
                                const PresentationRun& pres, bool estExacte) {
+    if (analyse.estArtificielleRestee) {
+        publierTexte(pres, etapeLigne,
+                     "Analyse de sensibilité impossible : une variable artificielle reste dans "
+                     "la base à la valeur 0 (la méthode des deux phases la chasse)");
+    }
     if (!analyse.estCalculee) {
         return;
     }

@@ -71,6 +71,29 @@ class Verificateur:
             return exact
         return flottant if flottant is not None else "inf"
 
+    def grand_m(self, m, a):
+        """A value b M + a of the big-M method as the text writes it: "-3M + 2",
+        "M", "-(2/3)M + 1" in fractions, "-0.666667M + 1" in floats."""
+        b, c = self.texte(m), self.texte(a)
+        if fraction(m["exact"]) == 0:
+            return c
+        ampleur = b.lstrip("-")
+        if ampleur == "1":
+            ampleur = ""
+        elif self.exact and "/" in ampleur:
+            ampleur = "(" + ampleur + ")"
+        t = ("-" if b.startswith("-") else "") + ampleur + "M"
+        if fraction(a["exact"]) != 0:
+            t += " - " + c.lstrip("-") if c.startswith("-") else " + " + c
+        return t
+
+    def oppose(self, nombre):
+        """The opposite of a number record, its texts changed as the text writes them."""
+        x = -fraction(nombre["exact"])
+        f = nombre["flottant"]
+        f = "0" if f == "0" else (f[1:] if f.startswith("-") else "-" + f)
+        return {"exact": str(x), "flottant": f}
+
     def operande(self, nombre):
         t = self.texte(nombre)
         return "(" + t + ")" if t.startswith("-") or "/" in t else t
@@ -108,6 +131,19 @@ class Verificateur:
             op = e["operations"]
             morceaux = ["%s ← %s / %s" % (op["pivot"], op["pivot"], self.operande(op["diviseur"]))]
             for o in op["lignes"]:
+                if "coefficientM" in o:
+                    # The big-M method: Z ← Z + (3M - 2) L1, the opposite of
+                    # the entry b M + a written when b < 0.
+                    m, a = o["coefficientM"], o["coefficient"]
+                    negatif = fraction(m["exact"]) < 0
+                    if negatif:
+                        m, a = self.oppose(m), self.oppose(a)
+                    t = self.grand_m(m, a)
+                    if fraction(a["exact"]) != 0:
+                        t = "(" + t + ")"
+                    morceaux.append("%s ← %s %s %s %s" % (o["ligne"], o["ligne"],
+                                                          "+" if negatif else "-", t, op["pivot"]))
+                    continue
                 c = fraction(o["coefficient"]["exact"])
                 ampleur = o["coefficient"]["flottant"].lstrip("-")
                 if self.exact:
@@ -122,15 +158,22 @@ class Verificateur:
                 echec("operations %r, from their figures %r" % (op["texte"], attendue))
             self.attendre(op["texte"], "row operations")
         n = len(e["variables"])
-        self.attendre_mots(["Cj"] + [self.texte(c) for c in e["couts"]], "costs")
+        # The big-M method: the M parts beside the constant ones.
+        zero = {"exact": "0", "flottant": "0"}
+        gm = e.get("grandM", {"couts": [zero] * n, "cb": [zero] * len(e["lignes"]),
+                              "z": {"valeur": zero, "cellules": [zero] * n}})
+        couts = [self.grand_m(m, c) for m, c in zip(gm["couts"], e["couts"])]
+        self.attendre_mots(("Cj " + " ".join(couts)).split(), "costs")
         self.attendre_mots(["Base", "Cb", "Valeur"] + e["variables"], "names")
-        for r in e["lignes"]:
+        for r, m in zip(e["lignes"], gm["cb"]):
             if len(r["cellules"]) != n:
                 echec("row of %d cells, %d variables" % (len(r["cellules"]), n))
-            self.attendre_mots([r["base"], self.texte(r["cb"]), self.texte(r["valeur"])] +
+            self.attendre_mots([r["base"]] + self.grand_m(m, r["cb"]).split() +
+                               [self.texte(r["valeur"])] +
                                [self.texte(c) for c in r["cellules"]], "row")
-        self.attendre_mots(["Z", self.texte(e["z"]["valeur"])] +
-                           [self.texte(c) for c in e["z"]["cellules"]], "Z row")
+        z = [self.grand_m(gm["z"]["valeur"], e["z"]["valeur"])] + [
+            self.grand_m(m, c) for m, c in zip(gm["z"]["cellules"], e["z"]["cellules"])]
+        self.attendre_mots(("Z " + " ".join(z)).split(), "Z row")
         self.attendre("", "end of tableau")
 
     def choix(self, e):
