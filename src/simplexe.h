@@ -870,6 +870,8 @@ struct ProOptLinExact {
                           // one is a constraint), 'b' borneInf[k] < 0, 'l' free in sign; the
                           // runs read '\0' only (substituerVariables puts the others in that form)
     mpq_class borneInf[20];  // 'b': the lower bound of x(k+1), below 0
+    bool estEntiere[20];     // x(k+1) takes integer values only (a General, Integer or Binary
+                             // section of a problem file)
 };
 
 // The answer of an exact solve, as ResSimplexe (etat never 'd' nor 'p').
@@ -1015,8 +1017,11 @@ bool estProblemeEcrit(const char* texte, std::size_t longueur);
 //   donnees: receives the problem, every number exactly as written, the
 //            variables numbered in the order they first appear (objective,
 //            constraints, bounds), the constraints in the order written, the
-//            bounds other than >= 0 last as constraints of their own; every
-//            unused field 0 (typeCo '\0');
+//            bounds other than >= 0 last as constraints of their own; the
+//            variables of the integer sections (General, Generals, Integer,
+//            Integers, Entiers, gen or int alone on its line; Binary,
+//            Binaries, Binaires, bin: also bounded 0 <= x <= 1) estEntiere;
+//            every unused field 0 (typeCo '\0');
 //   noms: receives the names: estNomme true, vd the variables' names, co the
 //         constraints' names (empty when unnamed), the prefixes of the
 //         écart and artificial variables' names (choisirPrefixesNoms);
@@ -1057,7 +1062,8 @@ void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur);
 // them; a term whose coefficient is 0 is left out, but written "0 x" in the
 // objective where a later variable would otherwise be read first; an
 // objective with no term is written "0", a row with no term "0 x1" (or "0"
-// when there is no variable).
+// when there is no variable). The integer variables follow, under "Entiers",
+// on one line: "  x1, x2".
 //   texte: the lines are appended to it, each ended by a line end;
 //   donnees: the problem; counts are bounded to 0 .. 20;
 //   noms: the names; when estNomme is false the variables are x1 .. xn and
@@ -1073,7 +1079,9 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
 // number, or a word of the format such as "end" or "free") is written with
 // "_" in front, and a comment says so. The format needs a term in the
 // objective and at least one constraint: "0 x1" and "0 x1 >= 0" stand in when
-// there are none, and a variable "_x" when there is no variable.
+// there are none, and a variable "_x" when there is no variable. The integer
+// variables are listed under "General" before "End" (the bound of a binary one
+// is a constraint).
 //   texte: the file's text is appended to it;
 //   donnees: the problem; counts are bounded to 0 .. 20; noms: the names.
 void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms);
