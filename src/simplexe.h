@@ -963,6 +963,82 @@ ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
                                        const TableauSimplexeExact& avant,
                                        const PresentationRun& pres, TableauSimplexeExact& dernier);
 
+// ---------------------------------------------------------------------------
+// Integer programs: branch and bound, Gomory's fractional cuts
+// ---------------------------------------------------------------------------
+
+// One node of the branch and bound tree, once solved.
+struct NoeudEntier {
+    int no;                // its number, in the order the nodes are solved (1: the root)
+    int noParent;          // the node it branches from; 0 for the root
+    int profondeur;        // its depth: 0 for the root
+    int noVarBranche;      // the decision variable its branch bounds (1-based); 0 for the root
+    char sensBranche;      // 'i': x <= borne, 's': x >= borne
+    mpq_class borne;       // the branch's bound
+    int noCoRemplacee;     // the branch tightens this constraint (1-based) of the node before,
+                           // a bound of the same variable and sense; 0: it adds a constraint
+    mpq_class borneAvant;  // that constraint's constant before
+    char issue;            // 's' branched on noVarSep, 'b' integer and the best so far, 'e' pruned
+                           // (z does not beat meilleur), 'i' not feasible, 'n' unbounded, 'r'
+                           // out of the tableau's capacity, 'l' the run's limit on tableaux
+    int nbVD;              // decision variables
+    mpq_class vd[20];      // value of x(k+1) at index k ('s', 'b', 'e')
+    mpq_class z;           // objective value, in the problem's sense ('s', 'b', 'e')
+    int noVarSep;          // 's': the variable branched on (1-based)
+    mpq_class meilleur;    // 'e': the best integer value found before
+    bool estMinimisation;  // the problem minimises
+};
+
+// One Gomory fractional cut, read off the row of a basic variable of the
+// final tableau: sum of the fractional parts of the row's entries times the
+// non-basic variables >= the fractional part of the row's value.
+struct CoupeEntiere {
+    int no;                         // its number, from 1
+    int noVarLigne;                 // the basic variable of its row (tableau numbering)
+    mpq_class valeur;               // that variable's value
+    int nbTermes;                   // terms of the cut on the current variables
+    int noVar[nbVarMax];            // variable of each term (tableau numbering)
+    mpq_class coeff[nbVarMax];      // its coefficient, a fractional part in ]0, 1[
+    mpq_class cste;                 // the cut's constant, a fractional part in ]0, 1[
+    ContrainteExacte enVariablesVD;  // the same cut in the decision variables, as it is added
+};
+
+// Solves an integer program (some decision variables estEntiere) exactly,
+// its steps handed to the renderers: by branch and bound, or first by
+// Gomory's cuts (estCoupes: every variable must be integer, and the
+// constraints' numbers integers).
+//   donnees: the problem as typed, in non-negative variables; pres: how the
+//   steps of node 1 are shown; presNoeuds: those of the others; methode:
+//   the rule of node 1's run; estSimplexeDual: node 1 by the dual simplex
+//   method where it applies; estCoupes: --coupes; nbNoeuds, nbCoupes:
+//   receive how many nodes were solved and how many cuts were made.
+// Node 1 is the linear relaxation, "Nœud 1 : relaxation linéaire " (with
+// cuts, "Relaxation linéaire "), solved as resoudreProgOptLin solves it; each
+// other node, under "Nœud N : x1 <= 2 ", is its parent's final tableau with
+// the bound added (or a bound of the same variable and sense tightened) and
+// solved again by the dual simplex method (reoptimiserProgOptLin). Each node
+// ends with its outcome line ("Nœud 3 : x1 = 2, x2 = 1.5 ; z = 12.5 ; on
+// sépare sur x2", "Nœud 4 : non réalisable", "... ; élagué : z = 11.5 ne
+// dépasse pas la meilleure solution entière (12)", "... ; solution entière :
+// la meilleure jusqu'ici"); then the tree under "Arbre de séparation " and
+// "Meilleure solution entière : nœud N" (or "Aucune solution entière").
+// Returns the best integer solution in the counts of the problem as read
+// (etat 'o'), or etat 'i' when there is none, 'n' when the relaxation is
+// unbounded, 'r' out of capacity, 'l' when the limit of 1000 nodes stopped
+// the run before any integer solution; the report is not published.
+ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
+                                         const PresentationRun& presNoeuds,
+                                         const MethodeRun& methode, bool estSimplexeDual,
+                                         bool estCoupes, int& nbNoeuds, int& nbCoupes);
+
+// The limits of resoudreProgrammeEntier: nodes solved, cuts made before the
+// run goes on by branch and bound.
+constexpr int nbNoeudsMax = 1000;
+constexpr int nbCoupesMax = 50;
+
+// Tells whether a problem has an integer variable.
+bool estProgrammeEntier(const ProOptLinExact& donnees);
+
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an
 // empty line.

@@ -126,7 +126,8 @@ enum OptionLongue {
     optRegle,
     optSimplexeDual,
     optPuis,
-    optJson
+    optJson,
+    optCoupes
 };
 
 const option optionsLongues[] = {
@@ -145,6 +146,7 @@ const option optionsLongues[] = {
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
+    {"coupes", no_argument, nullptr, optCoupes},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -348,6 +350,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
+                 "      --coupes          programme en nombres entiers : coupes de Gomory,\n"
+                 "                        plutôt que la séparation (branch and bound)\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -494,6 +498,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optSimplexeDual:
                 options.estSimplexeDual = true;
+                break;
+            case optCoupes:
+                options.estCoupes = true;
                 break;
             case optPuis:
                 options.puis.push_back(optarg);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "moteur/tableau.h"
+#include "programmes/entiers.h"
 #include "programmes/puis.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
@@ -65,6 +66,7 @@ struct OptionsSaisie {
     bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
     std::vector<const char*> puis;    // --puis: the changed problems' files, in order
     const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
+    bool estCoupes;                   // --coupes: an integer program by Gomory's cuts first
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -396,6 +398,11 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     // the problem in the new variables (x = l + x', x = x' - x''); the echo
     // and the report are in the variables as read.
     const bool estSubstitue = aDesVariablesSubstituees(lu);
+    const bool estEntier = estProgrammeEntier(lu);
+    if (estEntier &&
+        !verifierProgrammeEntier(description.nom, estSubstitue, !options.puis.empty())) {
+        return statutEchec;
+    }
     ProOptLinExact forme{};
     NomsProbleme nomsForme{};
     SubstitutionVariables substitution{};
@@ -482,9 +489,18 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     const MethodeRun methode = {options.regle, options.estRegleDonnee,
                                 estSubstitue ? &substitution : nullptr};
     TableauSimplexeExact dernier{};
-    const ResSimplexeExact resForme = options.estSimplexeDual
-                                          ? resoudreSimplexeDual(donnees, pres, dernier)
-                                          : resoudreProgOptLin(donnees, pres, methode, dernier);
+    // An integer program: its nodes (or cuts) after node 1 are not drawn.
+    PresentationRun presNoeuds = pres;
+    presNoeuds.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
+    const bool estCoupes =
+        estEntier && options.estCoupes && verifierCoupes(description.nom, donnees);
+    int nbNoeuds = 0;
+    int nbCoupes = 0;
+    const ResSimplexeExact resForme =
+        estEntier ? resoudreProgrammeEntier(donnees, pres, presNoeuds, methode,
+                                            options.estSimplexeDual, estCoupes, nbNoeuds, nbCoupes)
+        : options.estSimplexeDual ? resoudreSimplexeDual(donnees, pres, dernier)
+                                  : resoudreProgOptLin(donnees, pres, methode, dernier);
     const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
@@ -498,7 +514,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         publierResultat(res, presLus);
         // With substituted variables, x' and x'' of a free x always leave a
         // reduced cost of 0 that is no other optimum: the line is left out.
-        if (!estSubstitue) {
+        if (estEntier && options.estSensibilite) {
+            publierSensibiliteEntiere(pres);
+        } else if (!estSubstitue && !estEntier) {
             publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
                                  options.estExacte);
         }
@@ -546,7 +564,10 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                                           estTermine ? 0 : (errno != 0 ? errno : EIO)) &&
                    estEcrit;
     }
-    return estEcrit ? statutSucces : statutEchec;
+    // --coupes refused for this problem: branch and bound has run, the
+    // status says it.
+    const bool estCoupesRefusees = estEntier && options.estCoupes && !estCoupes;
+    return estEcrit && !estCoupesRefusees ? statutSucces : statutEchec;
 }
 
 // Reads a whole problem file (lireProblemeEcrit) and solves it
