@@ -175,6 +175,68 @@ bool calculerCoupe(const TableauSimplexeExact& ts, const ProOptLinExact& pro, Co
     return true;
 }
 
+// Removes the cuts that no longer hold the solution back, their écart basic
+// (so that a cut finds room in the tableau's 20 rows): the problem without
+// them, and a copy of the final tableau without their rows, from which the
+// next run takes its basis; corr says what each constraint left was.
+//   nbCoLu: the constraints of the problem as read, never removed.
+// Returns how many were removed; 0 leaves everything as it was.
+int retirerCoupesLibres(int nbCoLu, std::shared_ptr<const ProOptLinExact>& pro,
+                        std::shared_ptr<const TableauSimplexeExact>& ts,
+                        CorrespondanceProblemes& corr, const PresentationRun& pres) {
+    bool estRetiree[20] = {};
+    int nbRetirees = 0;
+    for (int r = 0; r < ts->nbCo; r++) {
+        const int v = noVarLigne(*ts, r);
+        const int noCo = sorteVariable(*ts, v) == 'e' ? noCoVariable(*ts, v) : 0;
+        if (noCo > nbCoLu) {
+            estRetiree[noCo - 1] = true;
+            nbRetirees++;
+        }
+    }
+    if (nbRetirees == 0) {
+        return 0;
+    }
+    auto nouveau = std::make_shared<ProOptLinExact>(*pro);
+    nouveau->nbCo = 0;
+    corr = correspondreMemes(*pro);
+    for (int c = 0; c < pro->nbCo; c++) {
+        if (estRetiree[c]) {
+            publierCoupeRetiree(c + 1, *ts, chercherEcart(*ts, c + 1), pres);
+            continue;
+        }
+        nouveau->contraintes[nouveau->nbCo] = pro->contraintes[c];
+        corr.noCoAvant[nouveau->nbCo] = c + 1;
+        nouveau->nbCo++;
+    }
+    for (int c = nouveau->nbCo; c < 20; c++) {
+        nouveau->contraintes[c] = ContrainteExacte{};
+        corr.noCoAvant[c] = 0;
+    }
+    // The rows of the removed cuts go, the objective row with the others.
+    auto sans = std::make_shared<TableauSimplexeExact>(*ts);
+    int nbLig = 0;
+    for (int r = 0; r <= ts->nbCo; r++) {
+        const int v = r < ts->nbCo ? noVarLigne(*ts, r) : 0;
+        const bool estDeCoupe = r < ts->nbCo && sorteVariable(*ts, v) == 'e' &&
+                                noCoVariable(*ts, v) > nbCoLu &&
+                                estRetiree[noCoVariable(*ts, v) - 1];
+        if (estDeCoupe) {
+            continue;
+        }
+        if (nbLig != r) {
+            for (int j = 0; j < nbColMax; j++) {
+                sans->tableau[nbLig][j] = ts->tableau[r][j];
+            }
+        }
+        nbLig++;
+    }
+    sans->nbCo = ts->nbCo - nbRetirees;
+    pro = nouveau;
+    ts = sans;
+    return nbRetirees;
+}
+
 // A node waiting to be solved: its branch and its parent's problem and final
 // tableau.
 struct NoeudEnAttente {
@@ -193,6 +255,7 @@ struct Separation {
     std::vector<NoeudEntier> noeuds;
     std::vector<NoeudEnAttente> enAttente;  // depth first: the last one is solved next
     int noMeilleur;
+    bool estAbandon;  // a node was left, its bound finding no room
     mpq_class meilleur;
     ResSimplexeExact resMeilleur;
 };
@@ -210,6 +273,7 @@ void conclureNoeud(Separation& s, NoeudEntier& n, const ResSimplexeExact& res,
         n.issue = res.etat == 'o' ? 'o' : (res.etat == 'n' || res.etat == 'l' ? res.etat : 'i');
         n.issue = res.etat == 'r' ? 'r' : n.issue;
     }
+    s.estAbandon = s.estAbandon || n.issue == 'r';
     if (n.issue == 'o') {
         for (int k = 0; k < d.nbVD; k++) {
             n.vd[k] = res.vd[k];
@@ -245,8 +309,8 @@ void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>
             std::shared_ptr<const TableauSimplexeExact>& ts, ResSimplexeExact& res,
             const PresentationRun& pres, int& nbCoupes) {
     while (res.etat == 'o' && choisirVarSeparation(donnees, res.vd) != 0) {
-        if (nbCoupes == nbCoupesMax || pro->nbCo == 20) {
-            publierFinCoupes(nbCoupes == nbCoupesMax ? 'l' : 'r', pres);
+        if (nbCoupes == nbCoupesMax) {
+            publierFinCoupes('l', pres);
             return;
         }
         auto coupe = std::make_unique<CoupeEntiere>();
@@ -255,11 +319,17 @@ void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>
         }
         coupe->no = ++nbCoupes;
         publierCoupe(*coupe, *ts, pres);
+        CorrespondanceProblemes corr = correspondreMemes(*pro);
+        if (pro->nbCo == 20 && retirerCoupesLibres(donnees.nbCo, pro, ts, corr, pres) == 0) {
+            nbCoupes--;
+            publierFinCoupes('r', pres);
+            return;
+        }
         auto suivant = std::make_shared<ProOptLinExact>(*pro);
         suivant->contraintes[suivant->nbCo] = coupe->enVariablesVD;
         suivant->nbCo++;
         auto tsSuivant = std::make_shared<TableauSimplexeExact>();
-        res = reoptimiserProgOptLin(*suivant, correspondreMemes(*pro), *ts, pres, *tsSuivant);
+        res = reoptimiserProgOptLin(*suivant, corr, *ts, pres, *tsSuivant);
         pro = suivant;
         ts = tsSuivant;
         NoeudEntier n{};
@@ -310,11 +380,21 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
     if (estCoupes) {
         couper(donnees, pro, ts, res, presNoeuds, nbCoupes);
         if (res.etat == 'o' && choisirVarSeparation(donnees, res.vd) != 0) {
-            // Branch and bound from the last tableau of the cuts.
+            // Branch and bound from the last tableau of the cuts, with room
+            // for its bounds: the cuts that no longer bind go first.
+            CorrespondanceProblemes corr{};
+            if (retirerCoupesLibres(donnees.nbCo, pro, ts, corr, presNoeuds) > 0) {
+                auto tsSans = std::make_shared<TableauSimplexeExact>();
+                res = reoptimiserProgOptLin(*pro, corr, *ts, presNoeuds, *tsSans);
+                ts = tsSans;
+            }
             publierTexte(presNoeuds, etapeVide, "");
             publierLigneNumero(presNoeuds, "Nœud 1 : le tableau final de la coupe ", nbCoupes,
                                " ");
         } else {
+            if (nbCoupes > 0) {
+                publierTexte(presNoeuds, etapeVide, "");
+            }
             res.nbCo = res.etat == 'o' ? donnees.nbCo : res.nbCo;
             return res;
         }
@@ -354,13 +434,13 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
         conclureNoeud(s, n, resNoeud, proNoeud, tsNoeud, presNoeuds);
     }
     publierArbre(s.noeuds.data(), static_cast<int>(s.noeuds.size()), presNoeuds);
-    publierConclusionEntiere(s.noMeilleur, estLimite, presNoeuds);
+    publierConclusionEntiere(s.noMeilleur, estLimite, s.estAbandon, presNoeuds);
     if (s.noMeilleur > 0) {
         return s.resMeilleur;
     }
     ResSimplexeExact aucune{};
     aucune.nbVD = donnees.nbVD;
     aucune.nbCo = donnees.nbCo;
-    aucune.etat = estLimite ? 'l' : 'i';
+    aucune.etat = estLimite ? 'l' : (s.estAbandon ? 'r' : 'i');
     return aucune;
 }

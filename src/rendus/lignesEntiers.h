@@ -159,13 +159,21 @@ inline void publierArbre(const NoeudEntier* noeuds, int nbNoeuds, const Presenta
 }
 
 // "Meilleure solution entière : nœud N", or "Aucune solution entière",
-// between empty lines; "Limite de 1000 nœuds atteinte : la solution n'est pas
-// prouvée optimale" first when the limit stopped the run.
-inline void publierConclusionEntiere(int noMeilleur, bool estLimite, const PresentationRun& pres) {
+// between empty lines; first "Limite de 1000 nœuds atteinte : la solution
+// n'est pas prouvée optimale" when the limit stopped the run, "Des nœuds
+// ont été abandonnés faute de place : la solution n'est pas prouvée
+// optimale" when a branch found no room.
+inline void publierConclusionEntiere(int noMeilleur, bool estLimite, bool estAbandon,
+                                     const PresentationRun& pres) {
     publierTexte(pres, etapeVide, "");
     if (estLimite) {
         publierLigneNumero(pres, "Limite de ", nbNoeudsMax,
                            " nœuds atteinte : la solution n'est pas prouvée optimale");
+    }
+    if (estAbandon) {
+        publierTexte(pres, etapeLigne,
+                     "Des nœuds ont été abandonnés faute de place : la solution n'est pas "
+                     "prouvée optimale");
     }
     if (noMeilleur > 0) {
         publierLigneNumero(pres, "Meilleure solution entière : nœud ", noMeilleur);
@@ -245,6 +253,21 @@ inline void publierApresCoupe(int noCoupe, const NoeudEntier& n, const Presentat
     ajouterEntier(l, noCoupe);
     ajouterTexte(l, " : ");
     ajouterIssueNoeud(l, n, pres);
+    publierLigne(pres, l);
+}
+
+// "Contrainte K retirée : cette coupe ne retient plus la solution, son écart
+// eK est de base".
+//   ts: the tableau the écart is basic in; noEcart: its number there.
+inline void publierCoupeRetiree(int noCo, const TableauSimplexeExact& ts, int noEcart,
+                                const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Contrainte ");
+    ajouterEntier(l, noCo);
+    ajouterTexte(l, " retirée : cette coupe ne retient plus la solution, son écart ");
+    ajouterNomVar(l, ts, noEcart, pres.noms);
+    ajouterTexte(l, " est de base");
     publierLigne(pres, l);
 }
 
