@@ -1,0 +1,29 @@
+# Integer programs: whole outputs of tablor-saisie, byte for byte
+# (tablor_ajouter_appel, programmes.cmake), their node and cut lines checked
+# by hand against the hand computation of each relaxation.
+
+set(TABLOR_ENTIERS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/entiers)
+set(TABLOR_ENTIERS_ENTREES ${TABLOR_ENTIERS_DIR}/entrees)
+set(TABLOR_ENTIERS_ATTENDU ${TABLOR_ENTIERS_DIR}/attendu)
+
+# A two-variable problem whose tree has 5 nodes (two integer solutions, one
+# node pruned), by branch and bound in both modes and by 6 cuts; a knapsack
+# of four binary objects, 13 nodes (pruned ones, infeasible ones, a better
+# integer solution found late) or 2 cuts.
+foreach(cas "deux-variables-separation-fractions;deux-variables;-f"
+        "deux-variables-coupes-fractions;deux-variables;-f;--coupes"
+        "deux-variables-separation;deux-variables"
+        "sac-a-dos-separation-fractions;sac-a-dos;-f"
+        "sac-a-dos-coupes-fractions;sac-a-dos;-f;--coupes")
+  list(POP_FRONT cas cle entree)
+  tablor_ajouter_appel(entiers_${cle} tablor-saisie SORTIE ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt
+                       ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/${entree}.txt)
+endforeach()
+
+# A continuous variable: --coupes refused with its reason, status 1, and the
+# problem solved by branch and bound all the same; -s says why the
+# sensitivity analysis is not given.
+tablor_ajouter_appel(entiers_mixte_coupes_refusees tablor-saisie STATUT 1
+                     ERREURS ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees-erreurs.txt
+                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees.txt
+                     ARGUMENTS -f --coupes -s ${TABLOR_ENTIERS_ENTREES}/mixte.txt)
