@@ -1003,6 +1003,17 @@ struct CoupeEntiere {
     ContrainteExacte enVariablesVD;  // the same cut in the decision variables, as it is added
 };
 
+struct DessinEntier;
+
+// What an integer program's run did.
+struct BilanEntier {
+    int nbNoeuds;     // nodes solved (0 when the cuts alone reached the optimum)
+    int nbCoupes;     // cuts added
+    bool estLimite;   // the limit of nodes stopped the run
+    bool estAbandon;  // a node was left, its bound finding no room in the tableau's 20 rows:
+                      // the solution is not proven optimal
+};
+
 // Solves an integer program (some decision variables estEntiere) exactly,
 // its steps handed to the renderers: by branch and bound, or first by
 // Gomory's cuts (estCoupes: every variable must be integer, and the
@@ -1010,8 +1021,10 @@ struct CoupeEntiere {
 //   donnees: the problem as typed, in non-negative variables; pres: how the
 //   steps of node 1 are shown; presNoeuds: those of the others; methode:
 //   the rule of node 1's run; estSimplexeDual: node 1 by the dual simplex
-//   method where it applies; estCoupes: --coupes; nbNoeuds, nbCoupes:
-//   receive how many nodes were solved and how many cuts were made.
+//   method where it applies; estCoupes: --coupes; bilan: receives what the
+//   run did; dessin:
+//   when not nullptr, receives the branches' strips, the cuts and the
+//   optimum for the picture.
 // Node 1 is the linear relaxation, "Nœud 1 : relaxation linéaire " (with
 // cuts, "Relaxation linéaire "), solved as resoudreProgOptLin solves it; each
 // other node, under "Nœud N : x1 <= 2 ", is its parent's final tableau with
@@ -1029,7 +1042,8 @@ struct CoupeEntiere {
 ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
                                          const PresentationRun& presNoeuds,
                                          const MethodeRun& methode, bool estSimplexeDual,
-                                         bool estCoupes, int& nbNoeuds, int& nbCoupes);
+                                         bool estCoupes, BilanEntier& bilan,
+                                         DessinEntier* dessin = nullptr);
 
 // The limits of resoudreProgrammeEntier: nodes solved, cuts made before the
 // run goes on by branch and bound.
@@ -1283,6 +1297,19 @@ RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const Fene
 FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointRun* points,
                                          int nbPoints);
 
+#include <vector>
+
+// What the picture of an integer program adds: the integer points of the
+// region, the strip that each branch leaves out, each cut's line, and the
+// integer optimum.
+struct DessinEntier {
+    std::vector<int> varBandes;         // the variable (1 or 2) each branch bounds
+    std::vector<mpq_class> basBandes;   // its strip left out: bas < x < bas + 1
+    std::vector<ContrainteExacte> coupes;  // each cut, in the decision variables
+    bool aOptimum;                      // an integer optimum was found
+    mpq_class x1, x2;                   // the integer optimum
+};
+
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
 // two decision variables: the graduated axes, every constraint's line with
 // its number (or its name), the side of it that the constraint excludes
@@ -1304,11 +1331,16 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 //   points: the points of the run in its order (may be null when nbPoints is 0);
 //   nbPoints: their number; conclusion: the verdict of the run;
 //   estArrondi: every number of a label written as its nearest float, as the
-//   float mode of the typed programs prints it; false: decimals or fractions.
+//   float mode of the typed programs prints it; false: decimals or fractions;
+//   entier: for an integer program, the strip each branch leaves out under a
+//   grey veil (class "bande"), each cut's line (dashed, class "coupe"), the
+//   integer points of the region (small discs, class "point-entier", when
+//   the window holds at most 2500 of them) and the integer optimum (id
+//   "optimum-entier"); nullptr: none of these.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
                      const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
-                     bool estArrondi = false);
+                     bool estArrondi = false, const DessinEntier* entier = nullptr);
 
 // --------------------------- end of Graphical method -----------------------
 

@@ -100,8 +100,11 @@ ResSimplexeExact resoudreEntierSansSortie(const ProOptLinExact& d, bool estCoupe
     std::streambuf* ancien = std::cout.rdbuf(&muet);
     const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
     const MethodeRun methode = {reglePlusNegatif, false, nullptr};
+    BilanEntier bilan{};
     const ResSimplexeExact res =
-        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, nbNoeuds, nbCoupes);
+        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, bilan);
+    nbNoeuds = bilan.nbNoeuds;
+    nbCoupes = bilan.nbCoupes;
     std::cout.rdbuf(ancien);
     return res;
 }

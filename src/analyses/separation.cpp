@@ -258,6 +258,7 @@ struct Separation {
     bool estAbandon;  // a node was left, its bound finding no room
     mpq_class meilleur;
     ResSimplexeExact resMeilleur;
+    DessinEntier* dessin;  // the picture's strips, or nullptr
 };
 
 // Gives a solved node its outcome from its run's result, publishes it, and
@@ -293,6 +294,10 @@ void conclureNoeud(Separation& s, NoeudEntier& n, const ResSimplexeExact& res,
             n.issue = 's';
             n.noVarSep = noVar;
             const mpq_class bas = partieEntiere(res.vd[noVar - 1]);
+            if (s.dessin != nullptr) {
+                s.dessin->varBandes.push_back(noVar);
+                s.dessin->basBandes.push_back(bas);
+            }
             // The >= branch waits under the <= one, solved first.
             s.enAttente.push_back({pro, ts, n.no, n.profondeur + 1, noVar, 's', bas + 1});
             s.enAttente.push_back({pro, ts, n.no, n.profondeur + 1, noVar, 'i', bas});
@@ -307,7 +312,7 @@ void conclureNoeud(Separation& s, NoeudEntier& n, const ResSimplexeExact& res,
 // problem and tableau, res their result.
 void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>& pro,
             std::shared_ptr<const TableauSimplexeExact>& ts, ResSimplexeExact& res,
-            const PresentationRun& pres, int& nbCoupes) {
+            const PresentationRun& pres, int& nbCoupes, DessinEntier* dessin) {
     while (res.etat == 'o' && choisirVarSeparation(donnees, res.vd) != 0) {
         if (nbCoupes == nbCoupesMax) {
             publierFinCoupes('l', pres);
@@ -324,6 +329,9 @@ void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>
             nbCoupes--;
             publierFinCoupes('r', pres);
             return;
+        }
+        if (dessin != nullptr) {
+            dessin->coupes.push_back(coupe->enVariablesVD);
         }
         auto suivant = std::make_shared<ProOptLinExact>(*pro);
         suivant->contraintes[suivant->nbCo] = coupe->enVariablesVD;
@@ -360,11 +368,22 @@ bool estProgrammeEntier(const ProOptLinExact& donnees) {
 ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
                                          const PresentationRun& presNoeuds,
                                          const MethodeRun& methode, bool estSimplexeDual,
-                                         bool estCoupes, int& nbNoeuds, int& nbCoupes) {
-    nbNoeuds = 0;
-    nbCoupes = 0;
+                                         bool estCoupes, BilanEntier& bilan,
+                                         DessinEntier* dessin) {
+    bilan = BilanEntier{};
+    int& nbNoeuds = bilan.nbNoeuds;
+    int& nbCoupes = bilan.nbCoupes;
     Separation s{};
     s.donnees = &donnees;
+    s.dessin = dessin;
+    // The integer optimum, for the picture, once the run has found it.
+    const auto dessinerOptimum = [&](const ResSimplexeExact& r) {
+        if (dessin != nullptr && r.etat == 'o' && donnees.nbVD == 2) {
+            dessin->aOptimum = true;
+            dessin->x1 = r.vd[0];
+            dessin->x2 = r.vd[1];
+        }
+    };
     NoeudEntier racine{};
     racine.no = 1;
     if (estCoupes) {
@@ -378,7 +397,7 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
     std::shared_ptr<const TableauSimplexeExact> ts = tsRacine;
     std::shared_ptr<const ProOptLinExact> pro = std::make_shared<ProOptLinExact>(donnees);
     if (estCoupes) {
-        couper(donnees, pro, ts, res, presNoeuds, nbCoupes);
+        couper(donnees, pro, ts, res, presNoeuds, nbCoupes, dessin);
         if (res.etat == 'o' && choisirVarSeparation(donnees, res.vd) != 0) {
             // Branch and bound from the last tableau of the cuts, with room
             // for its bounds: the cuts that no longer bind go first.
@@ -396,6 +415,7 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
                 publierTexte(presNoeuds, etapeVide, "");
             }
             res.nbCo = res.etat == 'o' ? donnees.nbCo : res.nbCo;
+            dessinerOptimum(res);
             return res;
         }
     }
@@ -433,9 +453,12 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
         }
         conclureNoeud(s, n, resNoeud, proNoeud, tsNoeud, presNoeuds);
     }
+    bilan.estLimite = estLimite;
+    bilan.estAbandon = s.estAbandon;
     publierArbre(s.noeuds.data(), static_cast<int>(s.noeuds.size()), presNoeuds);
     publierConclusionEntiere(s.noMeilleur, estLimite, s.estAbandon, presNoeuds);
     if (s.noMeilleur > 0) {
+        dessinerOptimum(s.resMeilleur);
         return s.resMeilleur;
     }
     ResSimplexeExact aucune{};

@@ -494,11 +494,11 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     presNoeuds.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
     const bool estCoupes =
         estEntier && options.estCoupes && verifierCoupes(description.nom, donnees);
-    int nbNoeuds = 0;
-    int nbCoupes = 0;
+    BilanEntier bilan{};
+    DessinEntier dessin{};
     const ResSimplexeExact resForme =
         estEntier ? resoudreProgrammeEntier(donnees, pres, presNoeuds, methode,
-                                            options.estSimplexeDual, estCoupes, nbNoeuds, nbCoupes)
+                                            options.estSimplexeDual, estCoupes, bilan, &dessin)
         : options.estSimplexeDual ? resoudreSimplexeDual(donnees, pres, dernier)
                                   : resoudreProgOptLin(donnees, pres, methode, dernier);
     const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
@@ -553,7 +553,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     if (options.nomFichierGraphique != nullptr) {
         std::string svg;
         ecrireGraphique(svg, donnees, noms, graphique.points.data(),
-                        static_cast<int>(graphique.points.size()), graphique.conclusion);
+                        static_cast<int>(graphique.points.size()), graphique.conclusion, false,
+                        estEntier ? &dessin : nullptr);
         estEcrit =
             ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
     }
@@ -567,7 +568,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     // --coupes refused for this problem: branch and bound has run, the
     // status says it.
     const bool estCoupesRefusees = estEntier && options.estCoupes && !estCoupes;
-    return estEcrit && !estCoupesRefusees ? statutSucces : statutEchec;
+    if (bilan.estAbandon) {
+        std::cerr << description.nom
+                  << ": programme en nombres entiers : trop de contraintes pour ses branches (20 "
+                     "au plus) : la solution n'est pas prouvée optimale"
+                  << std::endl;
+    }
+    return estEcrit && !estCoupesRefusees && !bilan.estAbandon ? statutSucces : statutEchec;
 }
 
 // Reads a whole problem file (lireProblemeEcrit) and solves it
