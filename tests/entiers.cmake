@@ -27,3 +27,15 @@ tablor_ajouter_appel(entiers_mixte_coupes_refusees tablor-saisie STATUT 1
                      ERREURS ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees-erreurs.txt
                      SORTIE ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees.txt
                      ARGUMENTS -f --coupes -s ${TABLOR_ENTIERS_ENTREES}/mixte.txt)
+
+# The picture of the two-variable problem, by branch and bound and by the
+# cuts: its integer points, strips, cut lines and integer optimum read in the
+# XML, then seen in headless Chromium (skipped, status 77, without it).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME entiers_graphique
+           COMMAND ${Python3_EXECUTABLE} ${TABLOR_ENTIERS_DIR}/verifier_graphique_entiers.py
+                   $<TARGET_FILE:tablor-saisie> ${TABLOR_ENTIERS_ENTREES}/deux-variables.txt
+                   ${CMAKE_CURRENT_BINARY_DIR}/entiers_graphique)
+  set_tests_properties(entiers_graphique PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
