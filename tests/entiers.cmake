@@ -2,6 +2,10 @@
 # (tablor_ajouter_appel, programmes.cmake), their node and cut lines checked
 # by hand against the hand computation of each relaxation.
 
+# The runs one by one: the choice of the variable, both goals, the limit of
+# nodes, the tree, the cuts (test_entiers.cpp).
+tablor_ajouter_test(test_entiers ${CMAKE_CURRENT_SOURCE_DIR}/test_entiers.cpp)
+
 set(TABLOR_ENTIERS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/entiers)
 set(TABLOR_ENTIERS_ENTREES ${TABLOR_ENTIERS_DIR}/entrees)
 set(TABLOR_ENTIERS_ATTENDU ${TABLOR_ENTIERS_DIR}/attendu)
@@ -39,3 +43,10 @@ if(Python3_Interpreter_FOUND)
                    ${CMAKE_CURRENT_BINARY_DIR}/entiers_graphique)
   set_tests_properties(entiers_graphique PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
+
+# Every variable integer but a decimal coefficient: --coupes refused (the
+# écart of that constraint would not be an integer), branch and bound instead.
+tablor_ajouter_appel(entiers_coefficients_decimaux tablor-saisie STATUT 1
+                     ERREURS ${TABLOR_ENTIERS_ATTENDU}/coefficients-decimaux-erreurs.txt
+                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/coefficients-decimaux.txt
+                     ARGUMENTS --coupes ${TABLOR_ENTIERS_ENTREES}/coefficients-decimaux.txt)

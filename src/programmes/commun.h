@@ -511,7 +511,11 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         depasse.etat = 'd';
         publierResultat(depasse, presFin);
     } else {
-        publierResultat(res, presLus);
+        // An integer program stopped by the limit of nodes before any
+        // integer solution: its last lines have said so.
+        if (!(estEntier && bilan.estLimite && res.etat != 'o')) {
+            publierResultat(res, presLus);
+        }
         // With substituted variables, x' and x'' of a free x always leave a
         // reduced cost of 0 that is no other optimum: the line is left out.
         if (estEntier && options.estSensibilite) {
