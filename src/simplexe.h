@@ -1299,15 +1299,20 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 
 #include <vector>
 
-// What the picture of an integer program adds: the integer points of the
-// region, the strip that each branch leaves out, each cut's line, and the
-// integer optimum.
+// What the picture and the JSON record of an integer program hold: the
+// integer points of the region (computed from the problem), the strip that
+// each branch leaves out, each cut's line, the integer optimum; every node
+// and every cut.
 struct DessinEntier {
     std::vector<int> varBandes;         // the variable (1 or 2) each branch bounds
     std::vector<mpq_class> basBandes;   // its strip left out: bas < x < bas + 1
     std::vector<ContrainteExacte> coupes;  // each cut, in the decision variables
-    bool aOptimum;                      // an integer optimum was found
+    bool aOptimum;                      // an integer optimum was found (two variables)
     mpq_class x1, x2;                   // the integer optimum
+    std::vector<NoeudEntier> noeuds;    // the nodes, in the order solved
+    std::vector<CoupeEntiere> coupesLues;  // the cuts, each as read off its tableau
+    std::vector<std::vector<std::string>> nomsCoupes;  // for each cut, the name of its row's
+                                                      // variable, then of each term's
 };
 
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
@@ -1828,6 +1833,19 @@ ObservateurRun observateurJson(RenduJson& rendu);
 //   rendu: the renderer after the run and its report.
 // Returns true when every write succeeded.
 bool terminerRenduJson(RenduJson& rendu);
+
+// Writes an integer program's nodes and cuts as one more step, of sorte
+// "entiers", after the others: {"sorte":"entiers","methode":"separation" or
+// "coupes","noeuds":[{"numero","parent","profondeur","branche" ({"variable",
+// "sens","borne"} or null),"issue" ("separation", "entiere", "elague",
+// "non-realisable", "non-bornee", "abandonne", "limite"),"valeurs" (each
+// decision variable's {"nom","valeur"}, or null),"z","variableSeparee",
+// "meilleure"}...],"coupes":[{"numero","ligne","valeur","termes"
+// [{"variable","coefficient"}...],"constante","enVariablesDeDecision"
+// {"coefficients","sens","constante"}}...]}.
+//   rendu: the record, after the run; entier: what the run kept; estCoupes:
+//   the run began with cuts.
+void ecrireEtapeEntiersJson(RenduJson& rendu, const DessinEntier& entier, bool estCoupes);
 
 // ============================ end of JSON record ===========================
 

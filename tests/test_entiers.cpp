@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 
@@ -131,4 +133,57 @@ TEST(Coupes, RelaxationDejaEntiere) {
     EXPECT_EQ(s.res.optimum, 5);
     EXPECT_EQ(s.bilan.nbCoupes, 0);
     EXPECT_EQ(s.texte.find("Coupe"), std::string::npos);
+}
+
+TEST(JsonEntiers, NoeudsEtCoupesEnregistres) {
+    const std::string fichier =
+        "max 5 x1 + 4 x2\n6 x1 + 4 x2 <= 24\nx1 + 2 x2 <= 6\nEntiers x1 x2\n";
+    for (const bool estCoupes : {false, true}) {
+        ProOptLinExact d{};
+        NomsProbleme noms{};
+        ErreurLecture erreur{};
+        ASSERT_TRUE(lireProblemeEcrit(fichier.data(), fichier.size(), true, d, noms, erreur));
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        auto json = std::make_unique<RenduJson>();
+        commencerRenduJson(*json, f, d, &noms, true);
+        const ObservateurRun autres[1] = {observateurJson(*json)};
+        const PresentationRun pres = {&noms, true, 0, autres, 1};
+        const MethodeRun methode = {reglePlusNegatif, false, nullptr};
+        BilanEntier bilan{};
+        DessinEntier dessin{};
+        std::ostringstream flux;
+        std::streambuf* ancien = std::cout.rdbuf(flux.rdbuf());
+        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, bilan, &dessin);
+        std::cout.rdbuf(ancien);
+        ecrireEtapeEntiersJson(*json, dessin, estCoupes);
+        ASSERT_TRUE(terminerRenduJson(*json));
+        std::rewind(f);
+        std::string texte;
+        char tampon[4096];
+        for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) {
+            texte.append(tampon, n);
+        }
+        std::fclose(f);
+        const std::size_t etape = texte.find("{\"sorte\":\"entiers\"");
+        ASSERT_NE(etape, std::string::npos);
+        if (estCoupes) {
+            EXPECT_NE(texte.find("\"methode\":\"coupes\",\"noeuds\":[],\"coupes\":[{\"numero\":1,"
+                                 "\"ligne\":\"x2\",\"valeur\":{\"exact\":\"3/2\"",
+                                 etape),
+                      std::string::npos)
+                << texte.substr(etape, 400);
+            EXPECT_NE(texte.find("\"sens\":\"<=\",\"constante\":{\"exact\":\"25\"", etape),
+                      std::string::npos);
+            EXPECT_EQ(dessin.coupesLues.size(), 6u);
+        } else {
+            EXPECT_NE(texte.find("{\"numero\":4,\"parent\":2,\"profondeur\":2,\"branche\":{"
+                                 "\"variable\":\"x1\",\"sens\":\">=\",\"borne\":{\"exact\":\"4\"",
+                                 etape),
+                      std::string::npos)
+                << texte.substr(etape, 600);
+            EXPECT_NE(texte.find("\"issue\":\"elague\"", etape), std::string::npos);
+            EXPECT_EQ(dessin.noeuds.size(), 5u);
+        }
+    }
 }

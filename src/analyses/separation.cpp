@@ -5,6 +5,7 @@
 // constraint in the decision variables, solved again the same way.
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -332,6 +333,15 @@ void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>
         }
         if (dessin != nullptr) {
             dessin->coupes.push_back(coupe->enVariablesVD);
+            dessin->coupesLues.push_back(*coupe);
+            std::vector<std::string> noms;
+            for (int t = -1; t < coupe->nbTermes; t++) {
+                Ligne l{};
+                l.estRetenue = true;
+                ajouterNomVar(l, *ts, t < 0 ? coupe->noVarLigne : coupe->noVar[t], pres.noms);
+                noms.emplace_back(texteEntier(l));
+            }
+            dessin->nomsCoupes.push_back(std::move(noms));
         }
         auto suivant = std::make_shared<ProOptLinExact>(*pro);
         suivant->contraintes[suivant->nbCo] = coupe->enVariablesVD;
@@ -455,6 +465,9 @@ ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const Pr
     }
     bilan.estLimite = estLimite;
     bilan.estAbandon = s.estAbandon;
+    if (dessin != nullptr) {
+        dessin->noeuds = s.noeuds;
+    }
     publierArbre(s.noeuds.data(), static_cast<int>(s.noeuds.size()), presNoeuds);
     publierConclusionEntiere(s.noMeilleur, estLimite, s.estAbandon, presNoeuds);
     if (s.noMeilleur > 0) {

@@ -563,6 +563,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
             ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
     }
     if (json != nullptr) {
+        if (estEntier) {
+            ecrireEtapeEntiersJson(*json, dessin, estCoupes);
+        }
         errno = 0;
         const bool estTermine = terminerRenduJson(*json);
         estEcrit = remplacerFichierSortie(description.nom, options.nomFichierJson,
