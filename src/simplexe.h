@@ -189,6 +189,7 @@ struct PivotDe {
     Nombre rapports[20];   // value / entry of each candidate row
     bool estMinimal[20];   // the candidate's ratio is the smallest
     bool parIndiceMin;     // the smallest-index rule chose among equal ratios (else the first row)
+    bool estChoisi = false;  // the caller chose the pivot (--guide), among equal ratios too
 };
 using PivotRun = PivotDe<float>;
 using PivotRunExact = PivotDe<mpq_class>;
@@ -281,12 +282,54 @@ enum ReglePivot {
 };
 
 struct SubstitutionVariables;
+struct GuideRun;
 
 // How a typed problem's run chooses its pivots and puts its problem in form.
 struct MethodeRun {
     ReglePivot regle;                          // the pivot rule
     bool estRegleDite;                         // the rule is said at the start of each phase
     const SubstitutionVariables* substitution;  // the variables substituted; nullptr: none
+    const GuideRun* guide = nullptr;           // the caller chooses every pivot of the primal
+                                               // method (--guide); nullptr: the rule does
+};
+
+// ---------------------------------------------------------------------------
+// Pivots chosen by the caller (--guide): before every pivot of the primal
+// method, phase 1 and phase 2 alike, and at the tableau that ends a phase,
+// the run hands its tableau to the caller, who answers with a pivot, the
+// verdict the tableau gives, or the rule from then on. The run never reads
+// anything itself; the checks of an answer (moteur/guide.h) say as data why
+// it is wrong.
+// ---------------------------------------------------------------------------
+
+// What the caller answers.
+enum SorteChoixGuide {
+    choixGuidePivot,    // the pivot on (noLig, noCol): a column of negative reduced cost and a
+                        // row of the smallest ratio in it, already checked
+    choixGuideVerdict,  // the verdict of the tableau (optimal, or an unbounded column) was
+                        // declared: the run ends the phase as the rule would
+    choixGuideRegle,    // the rule chooses this pivot and every later one
+    choixGuideArret,    // the run stops here: an answer was refused, or the input ended
+};
+
+struct ChoixGuide {
+    SorteChoixGuide sorte;  // what was answered
+    int noLig;              // choixGuidePivot: the leaving row, 0 .. nbCo-1
+    int noCol;              // choixGuidePivot: the entering column, 3 .. n+2
+};
+
+// The tableau on which the caller is asked to choose: the last one
+// published, in its phase.
+struct DemandeGuide {
+    const TableauSimplexe* ts;            // a float run's tableau, else nullptr
+    const TableauSimplexeExact* tsExact;  // an exact run's tableau, else nullptr
+    const PresentationRun* pres;          // the run's renderers, for the lines the answers add
+};
+
+// The caller's side of a guided run.
+struct GuideRun {
+    void (*choisir)(void* etat, const DemandeGuide& demande, ChoixGuide& choix);  // asks
+    void* etat;  // the caller's own record
 };
 
 // Working state of the simplex method. With n variables (nbVar, or nbVD +
@@ -637,6 +680,44 @@ bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact&
 bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
                                 TableauSimplexeExact& exact);
 
+// The basis of a tableau solved exactly against the data, once, for every
+// figure read off it: the exact tableau of the basis
+// (calculerTableauExactDeBase), the sensitivity analysis and the proof of a
+// verdict. Position p of the basis is row p's basic variable for p < nbLig,
+// then each removed redundant constraint, in order (its artificial variable,
+// basic at 0 when its row went, has the unit column of its constraint).
+struct FactorisationBase {
+    int nbLig;                              // constraint rows of the tableau
+    int nbPositions;                        // constraints of the problem: positions of the basis
+    int nbVar;                              // variable columns
+    int base[20];                           // position p: a variable number, or minus a removed constraint
+    int position[nbVarMax + 1];             // position of variable k (1 .. nbVar), -1 if not basic
+    bool aInverse;                          // inverse was computed
+    mpq_class cellules[20][nbVarMax + 1];   // B^-1 times the data: position p, column k (0: constant)
+    mpq_class inverse[20][20];              // B^-1: position p, constraint c (when aInverse)
+};
+
+// Factors the basis of a tableau: the basis matrix of the data columns of
+// the basic variables (in the form the tableau holds the problem in), reduced
+// by Gauss-Jordan elimination in rationals together with every other data
+// column, and the identity when the inverse is wanted.
+//   ts: a tableau of either kind, read for its basis and bookkeeping only;
+//   donnees: the problem's numbers as typed; avecInverse: compute B^-1 too;
+//   f: receives the factorisation.
+// Returns false, f then unspecified, when the basis is malformed or the
+// basis matrix singular.
+bool factoriserBaseExacte(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                          bool avecInverse, FactorisationBase& f);
+bool factoriserBaseExacte(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                          bool avecInverse, FactorisationBase& f);
+
+// calculerTableauExactDeBase from the factorisation of ts's basis already
+// made (factoriserBaseExacte of the same ts and donnees).
+bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact);
+bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact);
+
 // Rounds an exact tableau to floats: every cell the nearest float (0 where
 // it is 0), its error bound that rounding, the bookkeeping copied.
 //   exact: the tableau (read only); ts: receives the float tableau.
@@ -732,7 +813,10 @@ ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& do
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier);
 
-// The same, the pivots chosen by the method of methode (its rule).
+// The same, the pivots chosen by the method of methode: its rule, or, with
+// methode.guide, its caller, asked at every tableau of the primal method
+// (drive-out pivots excepted); a choixGuideArret ends the run there, its
+// result 'l' (the caller knows why).
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier);
@@ -1128,6 +1212,20 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur);
 
+// Where the problem of a problem file ends: what follows it is not read as
+// the problem (the choices of --guide may be there).
+struct FinProbleme {
+    std::size_t noOctet;  // the byte after the word End; the text's length when it has none
+    int noLigne;          // its line, from 1
+    int noColonne;        // its column, from 1
+};
+
+// The same, and where the problem ends.
+//   fin: receives it when the problem was read.
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur,
+                       FinProbleme& fin);
+
 // Writes the line that reports a fault: "NOM: SOURCE:LIGNE:COLONNE: message"
 // and a line end.
 //   texte: the line is appended to it; nomProgramme: the program's name;
@@ -1400,6 +1498,13 @@ struct AnalyseSensibilite {
 AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees);
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees);
+// The same from the factorisation of final's basis already made, with its
+// inverse (factoriserBaseExacte of final and donnees, avecInverse true).
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees,
+                                       const FactorisationBase& base);
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees,
+                                       const FactorisationBase& base);
 
 // Prints the analysis under "Analyse de sensibilité ": a line per decision
 // variable, a line per constraint ("Contrainte K redondante : sa ligne est
@@ -1465,6 +1570,14 @@ bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact&
                            int noVarMultiple, PreuveVerdict& preuve);
 bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
                            int noVarMultiple, PreuveVerdict& preuve);
+// The same from the factorisation of dernier's basis already made
+// (factoriserBaseExacte of dernier and donnees).
+bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve);
+bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve);
 
 // Publishes the proof as one line, then hands it to the other renderers
 // (etapePreuve): "Direction non bornée : x1 = 2 + 2 t, x2 = t, x3 = 0 pour t
@@ -1530,9 +1643,11 @@ struct LecteurReponses {
     std::size_t noRelu;      // index in relus of the next byte to give again
     bool estGarde;           // every byte taken from tampon is also kept in relus
     long noLigne;            // line of the next byte, from 1
+    long noColonne = 1;      // its column, from 1 (a UTF-8 character counts once)
     bool estCommence;        // a byte was read: a byte order mark is no longer skipped
     std::string mot;         // the last word read, as typed
     long noLigneMot;         // the line it starts on
+    long noColonneMot = 0;   // the column it starts at
     bool estFinLigneLue;     // the line end after the word (or its comment) was read
     bool estFinEntree;       // the input ended
     std::size_t nbLus;       // the bytes taken from tampon

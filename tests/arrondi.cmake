@@ -26,3 +26,6 @@ foreach(cas "minimiser-trois-variables;--;${TABLOR_ARRONDI_ENTREES}/minimiser-tr
                      $<TARGET_FILE:tablor-saisie${saveur}> ${arguments})
   endforeach()
 endforeach()
+
+# The nearest float of long fractions, against its definition.
+tablor_ajouter_test(test_arrondi_long ${CMAKE_CURRENT_SOURCE_DIR}/test_arrondi_long.cpp)

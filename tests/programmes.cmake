@@ -3,7 +3,8 @@
 # for all four; then the manual pages.
 
 # The sanitized programs share the program code like the plain ones.
-add_library(programme_san STATIC ${PROJECT_SOURCE_DIR}/src/programmes/commun.cpp)
+add_library(programme_san STATIC ${PROJECT_SOURCE_DIR}/src/programmes/commun.cpp
+            ${PROJECT_SOURCE_DIR}/src/programmes/guide.cpp)
 target_include_directories(programme_san PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_include_directories(programme_san SYSTEM PUBLIC ${TABLOR_GMPXX_INCLUDE_DIR})
 target_compile_definitions(programme_san PRIVATE TABLOR_VERSION="${PROJECT_VERSION}")

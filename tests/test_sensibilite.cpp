@@ -459,3 +459,83 @@ TEST(TableauDeBase, BasesRefusees) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// One factorisation of the last basis, handed to every figure
+// ---------------------------------------------------------------------------
+
+// The factorisation of a final basis: its cells are the exact run's rows, its
+// inverse the columns of the écart variables (the unit column of their row,
+// minus it for the écart of a >= row), and the tableau, the analysis and the proof read
+// from it are those computed alone, from a float tableau of the same basis
+// as from the exact one.
+TEST(FactorisationPartagee, MemesFiguresQueSeule) {
+    const char* const problemes[] = {
+        "max 3 5 ; 1 0 <= 4 ; 0 2 <= 12 ; 3 2 <= 18",
+        "min 0.6 0.35 ; 5 7 >= 8 ; 4 2 >= 15 ; 2 1 >= 3",
+        "max 2 3 ; 1 1 = 4 ; -1 -3 >= -6 ; 1 0 <= 5",
+        "min 1 2 ; 1 1 = 4 ; 2 2 = 8 ; 1 -1 <= 2",
+        "max 1 1 ; 1 1 <= 2 ; 1 0 <= 1",
+    };
+    for (const char* probleme : problemes) {
+        const ProblemeDouble pd = lireProblemeCompact(probleme);
+        TableauSimplexe flottant;
+        TableauSimplexeExact exact;
+        capturer([&] {
+            resoudreProgOptLin(pd.monPro, pd.donnees, flottant);
+            resoudreProgOptLin(pd.donnees, exact);
+        });
+        static FactorisationBase f;
+        ASSERT_TRUE(factoriserBaseExacte(exact, pd.donnees, true, f)) << probleme;
+        ASSERT_EQ(f.nbLig, exact.nbCo) << probleme;
+        EXPECT_TRUE(f.aInverse);
+        int nbEcarts = 0;
+        for (int p = 0; p < f.nbLig; p++) {
+            EXPECT_EQ(f.base[p], exact.tableau[p][0]) << probleme;
+            for (int k = 0; k <= f.nbVar; k++) {
+                EXPECT_EQ(f.cellules[p][k], exact.tableau[p][k + 2]) << probleme << " " << p << k;
+            }
+            for (int k = 1; k <= f.nbVar; k++) {
+                const char sorte = exact.sorteVar[k - 1];
+                if (sorte != 'e' && sorte != 's') {
+                    continue;
+                }
+                nbEcarts++;
+                const int c = exact.noCoVar[k - 1] - 1;
+                // The écart's column in the tableau's form: +1 or -1 in its row.
+                const mpq_class colonne =
+                    sorte == 's' ? mpq_class(-f.cellules[p][k]) : f.cellules[p][k];
+                EXPECT_EQ(f.inverse[p][c], colonne) << probleme << " " << p << " " << c;
+            }
+        }
+        EXPECT_GT(nbEcarts, 0) << probleme;
+        TableauSimplexeExact seul;
+        TableauSimplexeExact partage;
+        ASSERT_TRUE(calculerTableauExactDeBase(flottant, pd.donnees, seul)) << probleme;
+        ASSERT_TRUE(calculerTableauExactDeBase(flottant, pd.donnees, f, partage)) << probleme;
+        comparerTableaux(partage, seul);
+        for (const bool estExacte : {true, false}) {
+            EXPECT_EQ(imprimer(analyserSensibilite(exact, pd.donnees, f), pd, nullptr, estExacte),
+                      imprimer(analyserSensibilite(exact, pd.donnees), pd, nullptr, estExacte))
+                << probleme;
+            EXPECT_EQ(
+                imprimer(analyserSensibilite(flottant, pd.donnees, f), pd, nullptr, estExacte),
+                imprimer(analyserSensibilite(flottant, pd.donnees), pd, nullptr, estExacte))
+                << probleme;
+        }
+        EXPECT_TRUE(analyserSensibilite(exact, pd.donnees, f).estCalculee) << probleme;
+        PreuveVerdict seule{};
+        PreuveVerdict partagee{};
+        const int noVar = analyserSensibilite(exact, pd.donnees).noVarMultiple;
+        EXPECT_EQ(calculerPreuveVerdict(exact, pd.donnees, noVar, seule),
+                  calculerPreuveVerdict(exact, pd.donnees, noVar, f, partagee))
+            << probleme;
+        const PresentationRun pres = {nullptr, true, 0, nullptr, 0, nullptr};
+        EXPECT_EQ(capturer([&] { publierPreuveVerdict(seule, pres, true); }),
+                  capturer([&] { publierPreuveVerdict(partagee, pres, true); }))
+            << probleme;
+        // Without its inverse, a factorisation cannot give the duals.
+        ASSERT_TRUE(factoriserBaseExacte(exact, pd.donnees, false, f));
+        EXPECT_FALSE(analyserSensibilite(exact, pd.donnees, f).estCalculee) << probleme;
+    }
+}

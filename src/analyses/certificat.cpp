@@ -364,85 +364,17 @@ bool recalculer(const TableauSimplexe& ts, const Pro& donnees, TableauSimplexe& 
 // Exact arithmetic
 // ---------------------------------------------------------------------------
 
-// Solves the basis exactly: [mat | a] reduced by Gauss-Jordan elimination in
-// rationals; valeurs[p][k] is B^-1 a for every column k that is not basic
-// (the basic ones are unit columns, not computed). Returns false when the
-// matrix is singular.
-bool resoudreBaseExacte(mpq_class (&mat)[20][20], mpq_class (&a)[20][nbVarMax + 1],
-                        const BaseTableau& b) {
-    const int m = b.nbPositions;
-    const int n = b.nbVar;
-    mpq_class f;
-    for (int k = 0; k < m; k++) {
-        int noPivot = -1;
-        for (int i = k; i < m; i++) {
-            if (sgn(mat[i][k]) != 0) {
-                noPivot = i;
-                break;
-            }
-        }
-        if (noPivot < 0) {
-            return false;
-        }
-        if (noPivot != k) {
-            for (int j = 0; j < m; j++) {
-                mpq_swap(mat[k][j].get_mpq_t(), mat[noPivot][j].get_mpq_t());
-            }
-            for (int j = 0; j <= n; j++) {
-                mpq_swap(a[k][j].get_mpq_t(), a[noPivot][j].get_mpq_t());
-            }
-        }
-        const mpq_class pivot = mat[k][k];
-        for (int j = k; j < m; j++) {
-            mat[k][j] /= pivot;
-        }
-        for (int j = 0; j <= n; j++) {
-            if ((j == 0 || !b.estDansLaBase[j]) && sgn(a[k][j]) != 0) {
-                a[k][j] /= pivot;
-            }
-        }
-        for (int i = 0; i < m; i++) {
-            if (i == k || sgn(mat[i][k]) == 0) {
-                continue;
-            }
-            const mpq_class facteur = mat[i][k];
-            for (int j = k; j < m; j++) {
-                if (sgn(mat[k][j]) != 0) {
-                    f = facteur * mat[k][j];
-                    mat[i][j] -= f;
-                }
-            }
-            for (int j = 0; j <= n; j++) {
-                if ((j == 0 || !b.estDansLaBase[j]) && sgn(a[k][j]) != 0) {
-                    f = facteur * a[k][j];
-                    a[i][j] -= f;
-                }
-            }
-        }
-    }
-    return true;
-}
-
-// calculerTableauExactDeBase for either kind of tableau.
+// The exact tableau of ts's basis from its factorisation f.
 template <class Tab>
-bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact) {
-    BaseTableau b;
-    if (!lireBase(ts, donnees.nbCo, b)) {
-        return false;
-    }
-    const int m = b.nbLig;
-    const int n = b.nbVar;
-    mpq_class a[20][nbVarMax + 1];
-    mpq_class mat[20][20];
-    lireDonneesBase(donnees, ts, b, a, mat);
-    if (!resoudreBaseExacte(mat, a, b)) {
-        return false;
-    }
+bool remplirExact(const Tab& ts, const ProOptLinExact& donnees, const FactorisationBase& f,
+                  TableauSimplexeExact& exact) {
+    const int m = f.nbLig;
+    const int n = f.nbVar;
     // A removed row must be 0 = 0 in the data outside the artificial columns.
-    for (int p = m; p < b.nbPositions; p++) {
+    for (int p = m; p < f.nbPositions; p++) {
         for (int k = 0; k <= n; k++) {
-            if ((k == 0 || (!b.estDansLaBase[k] && sorteVariable(ts, k) != 'a')) &&
-                sgn(a[p][k]) != 0) {
+            if ((k == 0 || (f.position[k] < 0 && sorteVariable(ts, k) != 'a')) &&
+                sgn(f.cellules[p][k]) != 0) {
                 return false;
             }
         }
@@ -451,19 +383,22 @@ bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexe
     lireCoutsPhase(donnees, ts, n, exact.coeffsOpt);
     for (int r = 0; r < m; r++) {
         auto& ligne = exact.tableau[r];
-        ligne[0] = b.base[r];
-        ligne[1] = exact.coeffsOpt[b.base[r] - 1];
+        ligne[0] = f.base[r];
+        ligne[1] = exact.coeffsOpt[f.base[r] - 1];
         for (int k = 0; k <= n; k++) {
-            const int j = k == 0 ? 2 : k + 2;
-            if (k > 0 && b.estDansLaBase[k]) {
-                ligne[j] = b.base[r] == k ? 1 : 0;
-            } else {
-                ligne[j] = a[r][k];
-            }
+            ligne[k == 0 ? 2 : k + 2] = f.cellules[r][k];
         }
     }
     exprimerObjectif(exact);
     return true;
+}
+
+// calculerTableauExactDeBase for either kind of tableau.
+template <class Tab>
+bool calculerExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact) {
+    // Kept once rather than on the stack: the factorisation is large.
+    static FactorisationBase f;
+    return factoriserBaseExacte(ts, donnees, false, f) && remplirExact(ts, donnees, f, exact);
 }
 
 // Tableaux computed in rationals for the float runs (lireNbTableauxExacts).
@@ -646,6 +581,16 @@ bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact&
 bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
                                 TableauSimplexeExact& exact) {
     return calculerExact(ts, donnees, exact);
+}
+
+bool calculerTableauExactDeBase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact) {
+    return remplirExact(ts, donnees, f, exact);
+}
+
+bool calculerTableauExactDeBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
+                                const FactorisationBase& f, TableauSimplexeExact& exact) {
+    return remplirExact(ts, donnees, f, exact);
 }
 
 void arrondirTableauExact(const TableauSimplexeExact& exact, TableauSimplexe& ts) {

@@ -108,10 +108,11 @@ bool lireCombinaison(const TableauSimplexeExact& ts, const ProOptLinExact& donne
 
 template <class Tab>
 bool calculerPreuve(const Tab& dernier, const ProOptLinExact& donnees, int noVarMultiple,
-                    PreuveVerdict& preuve) {
+                    const FactorisationBase* base, PreuveVerdict& preuve) {
     // The exact tableau is large: kept once rather than on the stack.
     static TableauSimplexeExact exact;
-    if (!calculerTableauExactDeBase(dernier, donnees, exact)) {
+    if (base != nullptr ? !calculerTableauExactDeBase(dernier, donnees, *base, exact)
+                        : !calculerTableauExactDeBase(dernier, donnees, exact)) {
         return false;
     }
     preuve.nbVD = exact.nbVD;
@@ -262,12 +263,24 @@ void ajouterCombinaison(Ligne& l, const PreuveVerdict& preuve, const NomsProblem
 
 bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
                            int noVarMultiple, PreuveVerdict& preuve) {
-    return calculerPreuve(dernier, donnees, noVarMultiple, preuve);
+    return calculerPreuve(dernier, donnees, noVarMultiple, nullptr, preuve);
 }
 
 bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
                            int noVarMultiple, PreuveVerdict& preuve) {
-    return calculerPreuve(dernier, donnees, noVarMultiple, preuve);
+    return calculerPreuve(dernier, donnees, noVarMultiple, nullptr, preuve);
+}
+
+bool calculerPreuveVerdict(const TableauSimplexe& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve) {
+    return calculerPreuve(dernier, donnees, noVarMultiple, &base, preuve);
+}
+
+bool calculerPreuveVerdict(const TableauSimplexeExact& dernier, const ProOptLinExact& donnees,
+                           int noVarMultiple, const FactorisationBase& base,
+                           PreuveVerdict& preuve) {
+    return calculerPreuve(dernier, donnees, noVarMultiple, &base, preuve);
 }
 
 void publierPreuveVerdict(const PreuveVerdict& preuve, const PresentationRun& pres,

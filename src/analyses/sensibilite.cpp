@@ -26,45 +26,29 @@ namespace {
 // The basis matrix, factored
 // ---------------------------------------------------------------------------
 
-// A basis and its inverse, for every constraint of the problem: position p of
-// the basis is row p's basic variable for p below the tableau's rows, then
-// the artificial variable of each removed redundant constraint, in order
-// (the rows left are combinations of every constraint, the removed ones
-// included; their artificial variables stayed basic at 0 when their rows
-// went).
-struct BaseFactorisee {
-    int nbLig;                   // rows of the tableau
-    int nbPositions;             // constraints of the problem: positions of the basis
-    int nbVar;                   // variable columns
-    int base[20];                // position p: a variable number, or minus a constraint's number
-    int position[nbVarMax + 1];  // position in the basis of variable k; -1 if not basic
-    mpq_class donnees[20][nbVarMax + 1];  // constraint c, variable k (k = 0: the constant)
-    mpq_class inverse[20][20];  // the inverse of the basis matrix: position p, constraint c
-    mpq_class cellules[20][nbVarMax + 1];  // inverse times donnees: position p, column k
-    mpq_class couts[20];                   // cost of the variable at position p, in the phase
-};
-
-// The bookkeeping of a tableau and its basis (column 0), copied into the
-// exact one; every cell of the exact one is cleared. Returns false when the
-// tableau is out of capacity or a basic variable's number is not an integer.
+// The bookkeeping of a tableau and its basis (column 0), copied into tenue,
+// whose cells are cleared: the analysis reads its figures off the basis, and
+// tenue only for the variables' kinds, the rows' signs and the phase.
+// Returns false when the tableau is out of capacity or a basic variable's
+// number is not an integer.
 template <class Tab>
-bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
+bool copierTenue(const Tab& ts, TableauSimplexe& tenue) {
     if (!estTableauValide(ts)) {
         return false;
     }
-    copierSuivi(ts, exact);
+    copierSuivi(ts, tenue);
     // A tableau built by hand leaves its variables' kinds and its count of
-    // constraints to their defaults: the exact one states them.
-    exact.nbVar = nbVariables(ts);
+    // constraints to their defaults: the copy states them.
+    tenue.nbVar = nbVariables(ts);
     for (int k = 0; k < nbVarMax; k++) {
-        const bool estUtilisee = k < exact.nbVar;
-        exact.sorteVar[k] = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
-        exact.noCoVar[k] = estUtilisee ? noCoVariable(ts, k + 1) : 0;
+        const bool estUtilisee = k < tenue.nbVar;
+        tenue.sorteVar[k] = estUtilisee ? sorteVariable(ts, k + 1) : '\0';
+        tenue.noCoVar[k] = estUtilisee ? noCoVariable(ts, k + 1) : 0;
     }
-    exact.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
-    for (auto& ligne : exact.tableau) {
-        for (mpq_class& cellule : ligne) {
-            cellule = 0;
+    tenue.nbCoSaisies = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
+    for (auto& ligne : tenue.tableau) {
+        for (float& cellule : ligne) {
+            cellule = 0.0f;
         }
     }
     for (int i = 0; i < ts.nbCo; i++) {
@@ -72,191 +56,89 @@ bool copierTenue(const Tab& ts, TableauSimplexeExact& exact) {
         if (noVar < 0) {
             return false;
         }
-        exact.tableau[i][0] = noVar;
+        tenue.tableau[i][0] = static_cast<float>(noVar);
     }
     return true;
 }
 
-// coeffsOpt of the tableau's phase, from the exact data.
-void poserCoutsPhase(TableauSimplexeExact& ts, const ProOptLinExact& donnees) {
-    if (ts.noPhase == 1) {
-        for (int k = 0; k < nbVarMax; k++) {
-            ts.coeffsOpt[k] = k < ts.nbVar && ts.sorteVar[k] == 'a' ? -1 : 0;
-        }
-        return;
-    }
+// The objective coefficients of the tableau's phase, from the exact data:
+// -1 for each artificial variable in phase 1; the objective (its opposite
+// when minimising) for the decision variables in phase 2; 0 for the others.
+void poserCoutsPhase(const TableauSimplexe& ts, const ProOptLinExact& donnees,
+                     mpq_class (&coeffs)[nbVarMax]) {
     for (int k = 0; k < nbVarMax; k++) {
-        ts.coeffsOpt[k] = 0;
+        if (k >= ts.nbVar) {
+            coeffs[k] = 0;
+        } else if (ts.noPhase == 1) {
+            coeffs[k] = ts.sorteVar[k] == 'a' ? -1 : 0;
+        } else if (k < ts.nbVD) {
+            coeffs[k] = ts.estMinimisation ? mpq_class(-donnees.coeffsOpt[k]) : donnees.coeffsOpt[k];
+        } else {
+            coeffs[k] = 0;
+        }
     }
-    poserObjectifPhase2(ts, donnees);
 }
 
-// Inverts the basis matrix of fb (constraint c, position p) by Gauss-Jordan
-// elimination in rationals, the first non-zero entry of each column as its
-// pivot. Returns false when the matrix is singular.
-bool inverserBase(BaseFactorisee& fb) {
-    const int m = fb.nbPositions;
-    mpq_class mat[20][20];
-    for (int c = 0; c < m; c++) {
-        for (int p = 0; p < m; p++) {
-            mat[c][p] = fb.base[p] > 0 ? fb.donnees[c][fb.base[p]]
-                                       : mpq_class(c == -fb.base[p] - 1 ? 1 : 0);
-            fb.inverse[c][p] = c == p ? 1 : 0;
-        }
-    }
-    mpq_class facteur;
-    for (int k = 0; k < m; k++) {
-        int noPivot = k;
-        while (noPivot < m && sgn(mat[noPivot][k]) == 0) {
-            noPivot++;
-        }
-        if (noPivot == m) {
-            return false;
-        }
-        if (noPivot != k) {
-            for (int j = 0; j < m; j++) {
-                std::swap(mat[k][j], mat[noPivot][j]);
-                std::swap(fb.inverse[k][j], fb.inverse[noPivot][j]);
-            }
-        }
-        const mpq_class pivot = mat[k][k];
-        for (int j = 0; j < m; j++) {
-            mat[k][j] /= pivot;
-            fb.inverse[k][j] /= pivot;
-        }
-        for (int i = 0; i < m; i++) {
-            if (i == k || sgn(mat[i][k]) == 0) {
-                continue;
-            }
-            facteur = mat[i][k];
-            for (int j = 0; j < m; j++) {
-                if (sgn(mat[k][j]) != 0) {
-                    mat[i][j] -= facteur * mat[k][j];
-                }
-                if (sgn(fb.inverse[k][j]) != 0) {
-                    fb.inverse[i][j] -= facteur * fb.inverse[k][j];
-                }
-            }
-        }
-    }
-    return true;
-}
+// What the analysis reads off a basis: the bookkeeping, the costs of the
+// phase, the cost at each position of the basis and the objective row.
+struct BaseLue {
+    TableauSimplexe tenue;             // bookkeeping of the tableau (its cells unused)
+    mpq_class coeffsOpt[nbVarMax];     // cost of variable k + 1 in the phase
+    mpq_class couts[20];               // cost of the variable at position p (0: removed row)
+    mpq_class ligneZ[nbVarMax + 1];    // objective row: k = 0 the value, then variable k
+};
 
-// The basis of ts (its bookkeeping already copied into an exact tableau)
-// against the data, factored, with every cell and the costs of the phase.
-bool factoriserBase(const TableauSimplexeExact& ts, const ProOptLinExact& donnees,
-                    BaseFactorisee& fb) {
-    const int m = ts.nbCo;
-    const int n = ts.nbVar;
-    const int nbCoTotal = ts.nbCoSaisies;
-    if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < m || nbCoTotal > 20 ||
-        n > nbVarMax) {
-        return false;
+// The objective row of fb's basis: each reduced cost summed over the whole
+// basis, less the variable's cost.
+void calculerLigneObjectif(const FactorisationBase& fb, BaseLue& lue) {
+    for (int p = 0; p < fb.nbPositions; p++) {
+        lue.couts[p] = fb.base[p] > 0 ? lue.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
     }
-    fb.nbLig = m;
-    fb.nbPositions = nbCoTotal;
-    fb.nbVar = n;
-    for (int k = 0; k <= n; k++) {
-        fb.position[k] = -1;
-    }
-    for (int p = 0; p < m; p++) {
-        const int noVar = noVarLigne(ts, p);
-        if (noVar < 1 || noVar > n || fb.position[noVar] >= 0) {
-            return false;
-        }
-        fb.base[p] = noVar;
-        fb.position[noVar] = p;
-    }
-    int nbBase = m;
-    for (int c = 1; c <= nbCoTotal; c++) {
-        if (ts.estRetiree[c - 1]) {
-            if (nbBase == nbCoTotal) {
-                return false;
-            }
-            // In phase 1 the artificial variable still has its column.
-            int noVar = 0;
-            for (int k = ts.nbVD + 1; k <= n; k++) {
-                if (sorteVariable(ts, k) == 'a' && noCoVariable(ts, k) == c) {
-                    noVar = k;
-                }
-            }
-            fb.base[nbBase] = noVar > 0 ? noVar : -c;
-            if (noVar > 0) {
-                fb.position[noVar] = nbBase;
-            }
-            nbBase++;
-        }
-    }
-    if (nbBase != nbCoTotal) {
-        return false;
-    }
-    for (int c = 0; c < nbCoTotal; c++) {
-        for (int k = 0; k <= n; k++) {
-            fb.donnees[c][k] = coefficientDonnee(donnees, ts, c + 1, k);
-        }
-    }
-    if (!inverserBase(fb)) {
-        return false;
-    }
-    for (int k = 0; k <= n; k++) {
-        if (fb.position[k] >= 0) {
-            for (int p = 0; p < nbCoTotal; p++) {
-                fb.cellules[p][k] = p == fb.position[k] ? 1 : 0;
-            }
-            continue;
-        }
-        for (int p = 0; p < nbCoTotal; p++) {
-            mpq_class& cellule = fb.cellules[p][k];
-            cellule = 0;
-            for (int c = 0; c < nbCoTotal; c++) {
-                if (sgn(fb.inverse[p][c]) != 0 && sgn(fb.donnees[c][k]) != 0) {
-                    cellule += fb.inverse[p][c] * fb.donnees[c][k];
-                }
-            }
-        }
-    }
-    for (int p = 0; p < nbCoTotal; p++) {
-        fb.couts[p] = fb.base[p] > 0 ? ts.coeffsOpt[fb.base[p] - 1] : mpq_class(0);
-    }
-    return true;
-}
-
-// The cells of the tableau of fb's basis: the rows in their order, then the
-// objective row, each reduced cost summed over the whole basis.
-void remplirTableau(const BaseFactorisee& fb, TableauSimplexeExact& ts) {
-    const int n = fb.nbVar;
-    for (int p = 0; p < fb.nbLig; p++) {
-        ts.tableau[p][1] = fb.couts[p];
-        for (int k = 0; k <= n; k++) {
-            ts.tableau[p][k + 2] = fb.cellules[p][k];
-        }
-    }
-    for (int k = 0; k <= n; k++) {
-        mpq_class somme = 0;
+    for (int k = 0; k <= fb.nbVar; k++) {
+        mpq_class& somme = lue.ligneZ[k];
+        somme = 0;
         for (int p = 0; p < fb.nbPositions; p++) {
-            if (sgn(fb.couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
-                somme += fb.couts[p] * fb.cellules[p][k];
+            if (sgn(lue.couts[p]) != 0 && sgn(fb.cellules[p][k]) != 0) {
+                somme += lue.couts[p] * fb.cellules[p][k];
             }
         }
         if (k >= 1) {
-            somme -= ts.coeffsOpt[k - 1];
+            somme -= lue.coeffsOpt[k - 1];
         }
-        ts.tableau[fb.nbLig][k + 2] = somme;
     }
 }
 
+// Reads final's basis against the data into lue, the basis factored with
+// its inverse (fb: the factorisation already made of final's basis, or
+// nullptr to make it here). Returns the factorisation, or nullptr when the
+// basis cannot be read or factored.
 template <class Tab>
-bool calculerTableauExact(const Tab& ts, const ProOptLinExact& donnees, TableauSimplexeExact& exact,
-                          BaseFactorisee& fb) {
-    if (!copierTenue(ts, exact)) {
-        return false;
+const FactorisationBase* lireBaseExacte(const Tab& final, const ProOptLinExact& donnees,
+                                        const FactorisationBase* fb, BaseLue& lue) {
+    TableauSimplexe& ts = lue.tenue;
+    if (!copierTenue(final, ts)) {
+        return nullptr;
     }
-    poserCoutsPhase(exact, donnees);
-    if (!factoriserBase(exact, donnees, fb)) {
-        return false;
+    poserCoutsPhase(ts, donnees, lue.coeffsOpt);
+    const int nbCoTotal = ts.nbCoSaisies;
+    if (donnees.nbVD != ts.nbVD || donnees.nbCo != nbCoTotal || nbCoTotal < ts.nbCo ||
+        nbCoTotal > 20 || ts.nbVar > nbVarMax) {
+        return nullptr;
     }
-    remplirTableau(fb, exact);
-    return true;
+    // Kept once rather than on the stack: the factorisation is large.
+    static FactorisationBase propre;
+    if (fb == nullptr) {
+        if (!factoriserBaseExacte(ts, donnees, true, propre)) {
+            return nullptr;
+        }
+        fb = &propre;
+    }
+    if (!fb->aInverse || fb->nbPositions != nbCoTotal || fb->nbLig != ts.nbCo ||
+        fb->nbVar != ts.nbVar) {
+        return nullptr;
+    }
+    calculerLigneObjectif(*fb, lue);
+    return fb;
 }
 
 // ---------------------------------------------------------------------------
@@ -316,7 +198,7 @@ void chercherPas(const mpq_class* base, const mpq_class* direction, int nbPositi
 
 // Kind of constraint noCo (1-based) as typed, from its écart variable in the
 // tableau (none: an equation) and whether it was multiplied by -1.
-char sorteTapee(const TableauSimplexeExact& ts, int noCo) {
+char sorteTapee(const TableauSimplexe& ts, int noCo) {
     char sorte = 'e';
     for (int k = ts.nbVD + 1; k <= ts.nbVar; k++) {
         const char s = sorteVariable(ts, k);
@@ -331,14 +213,20 @@ char sorteTapee(const TableauSimplexeExact& ts, int noCo) {
 }
 
 template <class Tab>
-AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
+AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees,
+                            const FactorisationBase* faite) {
     AnalyseSensibilite an{};
     an.estCalculee = false;
-    TableauSimplexeExact ts;
-    BaseFactorisee fb;
-    if (final.noPhase == 1 || !calculerTableauExact(final, donnees, ts, fb)) {
+    // Large: kept once rather than on the stack.
+    static BaseLue lue;
+    const FactorisationBase* base =
+        final.noPhase == 1 ? nullptr : lireBaseExacte(final, donnees, faite, lue);
+    if (base == nullptr) {
         return an;
     }
+    const FactorisationBase& fb = *base;
+    const TableauSimplexe& ts = lue.tenue;
+    const mpq_class* couts = lue.couts;
     const int m = fb.nbLig;
     const int n = borner(fb.nbVar, 0, nbVarMax);
     const int nbCo = fb.nbPositions;
@@ -347,7 +235,7 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
     an.nbCo = nbCo;
     an.estMinimisation = ts.estMinimisation;
     const bool estMin = ts.estMinimisation;
-    const mpq_class* ligneZ = &ts.tableau[m][2];
+    const mpq_class* ligneZ = lue.ligneZ;
 
     // The basic values, and each row of the tableau along a column, as
     // columns over the positions of the basis.
@@ -358,6 +246,10 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
     }
     an.optimum = estMin ? mpq_class(-ligneZ[0]) : ligneZ[0];
 
+    // The reduced costs and the row of a basic variable, over the non-basic
+    // columns; made once for every variable.
+    mpq_class reduits[nbVarMax];
+    mpq_class ligne[nbVarMax];
     for (int k = 1; k <= ts.nbVD; k++) {
         const mpq_class& coeff = donnees.coeffsOpt[k - 1];
         const int p = fb.position[k];
@@ -376,8 +268,6 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
             // A move delta of the basic variable's cost adds delta times its
             // row to the objective row: every non-basic reduced cost must
             // stay >= 0.
-            mpq_class reduits[nbVarMax];
-            mpq_class ligne[nbVarMax];
             int nb = 0;
             for (int j = 1; j <= n; j++) {
                 if (fb.position[j] < 0 && sorteVariable(ts, j) != 'a') {
@@ -400,8 +290,8 @@ AnalyseSensibilite analyser(const Tab& final, const ProOptLinExact& donnees) {
         an.estRetiree[c] = ts.estRetiree[c];
         mpq_class duale = 0;
         for (int p = 0; p < nbCo; p++) {
-            if (sgn(fb.couts[p]) != 0) {
-                duale += fb.couts[p] * fb.inverse[p][c];
+            if (sgn(couts[p]) != 0) {
+                duale += couts[p] * fb.inverse[p][c];
             }
             colonne[p] = fb.inverse[p][c];
         }
@@ -456,6 +346,18 @@ float versFloatLePlusProche(const mpq_class& valeur) {
     return arrondi;
 }
 
+// The float nearest to a datum, as a rational: the datum itself when it is
+// an integer that a float holds exactly (below 2^24 in magnitude), nearly
+// every datum; else written into tampon.
+const mpq_class& arrondirDonnee(const mpq_class& valeur, mpq_class& tampon) {
+    mp_limb_t ampleur = 0;
+    if (estEntierCourt(valeur, ampleur) && ampleur <= (mp_limb_t{1} << 24)) {
+        return valeur;
+    }
+    tampon = static_cast<double>(versFloatLePlusProche(valeur));
+    return tampon;
+}
+
 // A figure in the chosen mode: exact, or the float nearest (0 for zero; a
 // figure beyond the float range keeps its line from being published).
 void ajouterFigure(Ligne& l, const mpq_class& valeur, bool estExacte) {
@@ -503,12 +405,11 @@ void ajouterNomCo(Ligne& l, int noCo, const NomsProbleme* noms) {
 // term; "0" when no term is left.
 void ajouterSommeDuale(Ligne& l, const mpq_class* coeffs, int nb, bool estExacte) {
     bool premier = true;
+    mpq_class arrondi;
     for (int k = 0; k < nb; k++) {
         // In float mode the coefficient is the float of the datum, which can
         // be 0 or 1 where the exact one is not.
-        const mpq_class coeff =
-            estExacte ? coeffs[k]
-                      : mpq_class(static_cast<double>(versFloatLePlusProche(coeffs[k])));
+        const mpq_class& coeff = estExacte ? coeffs[k] : arrondirDonnee(coeffs[k], arrondi);
         if (sgn(coeff) == 0) {
             continue;
         }
@@ -607,12 +508,23 @@ void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& don
 
 AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final,
                                        const ProOptLinExact& donnees) {
-    return analyser(final, donnees);
+    return analyser(final, donnees, nullptr);
 }
 
 AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees) {
-    return analyser(final, donnees);
+    return analyser(final, donnees, nullptr);
+}
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexe& final, const ProOptLinExact& donnees,
+                                       const FactorisationBase& base) {
+    return analyser(final, donnees, &base);
+}
+
+AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
+                                       const ProOptLinExact& donnees,
+                                       const FactorisationBase& base) {
+    return analyser(final, donnees, &base);
 }
 
 void publierAnalyseSensibilite(const AnalyseSensibilite& analyse, const ProOptLinExact& donnees,

@@ -1774,6 +1774,13 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estExacte,
 
 bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
                        ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur) {
+    FinProbleme fin{};
+    return lireProblemeEcrit(texte, longueur, estTronque, estExacte, donnees, noms, erreur, fin);
+}
+
+bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque, bool estExacte,
+                       ProOptLinExact& donnees, NomsProbleme& noms, ErreurLecture& erreur,
+                       FinProbleme& fin) {
     viderProbleme(donnees);
     noms = NomsProbleme{};
     noms.estNomme = true;
@@ -1793,6 +1800,11 @@ bool lireProblemeEcrit(const char* texte, std::size_t longueur, bool estTronque,
     if (!lireProbleme(l)) {
         return false;
     }
+    // The problem ends at its End, the current token, or at the end of the text.
+    const Jeton j = courant(l);
+    fin.noOctet = j.sorte == jetonFinTexte ? longueur : j.debut + j.longueur;
+    fin.noLigne = j.noLigne;
+    fin.noColonne = j.noColonne + static_cast<int>(j.sorte == jetonFinTexte ? 0 : j.longueur);
     choisirPrefixesNoms(noms, donnees.nbVD, donnees.nbCo);
     return true;
 }

@@ -31,9 +31,20 @@ const char marqueOrdre[] = "\xEF\xBB\xBF";
 // The next byte, consumed, or finEntree: first the bytes kept ahead, then
 // those of the buffer. Before the buffer is asked for more than it holds,
 // std::cout is flushed: the prompt shows before the program waits.
+// Counts the columns of the bytes taken: a line end starts the next line at
+// column 1, a UTF-8 continuation byte takes none.
+int compterColonne(LecteurReponses& l, int c) {
+    if (c == '\n' || c == '\r') {
+        l.noColonne = 1;
+    } else if (c != finEntree && (c & 0xC0) != 0x80) {
+        l.noColonne++;
+    }
+    return c;
+}
+
 int prendreOctet(LecteurReponses& l) {
     if (l.noRelu < l.relus.size()) {
-        return static_cast<unsigned char>(l.relus[l.noRelu++]);
+        return compterColonne(l, static_cast<unsigned char>(l.relus[l.noRelu++]));
     }
     if (l.nbLus >= longueurTexteMax) {
         l.estTexteTropLong = true;
@@ -48,7 +59,7 @@ int prendreOctet(LecteurReponses& l) {
         l.relus.push_back(static_cast<char>(c));
         l.noRelu = l.relus.size();
     }
-    return c;
+    return compterColonne(l, c);
 }
 
 // Spaces between words; the line end is told apart, for the line count.
@@ -98,9 +109,11 @@ void commencerLectureReponses(LecteurReponses& lecteur, std::streambuf* tampon) 
     lecteur.noRelu = 0;
     lecteur.estGarde = false;
     lecteur.noLigne = 1;
+    lecteur.noColonne = 1;
     lecteur.estCommence = false;
     lecteur.mot.clear();
     lecteur.noLigneMot = 0;
+    lecteur.noColonneMot = 0;
     lecteur.estFinLigneLue = false;
     lecteur.estFinEntree = false;
     lecteur.nbLus = 0;
@@ -135,6 +148,7 @@ bool lireMotReponse(LecteurReponses& l) {
             c = prendreOctet(l);
         }
         l.noLigneMot = l.noLigne;
+        l.noColonneMot = l.noColonne - 1;
         // A word beyond the bound is cut there, its next byte not read: it
         // is refused.
         do {
@@ -188,6 +202,7 @@ bool regarderPremierMot(LecteurReponses& l) {
     // same line.
     l.noRelu = 0;
     l.noLigne = 1;
+    l.noColonne = 1;
     l.estCommence = false;
     l.estFinLigneLue = false;
     l.estFinEntree = false;

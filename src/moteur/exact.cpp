@@ -327,6 +327,25 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
             }
         }
     }
+    // Longer fractions: numerator and denominator truncated to doubles
+    // (relative errors below 2^-52 each) and divided give |v| within 5 units
+    // of the double's last place. Unless that double lies within 16 units of
+    // a point halfway between two floats, no float boundary lies between it
+    // and |v|, and |v| rounds to the float it rounds to; the others, ties
+    // included, and the subnormal range are worked out in integers.
+    if (mpz_sizeinbase(num, 2) < 1000 && mpz_sizeinbase(den, 2) < 1000) {
+        const double quotient = std::fabs(mpz_get_d(num)) / mpz_get_d(den);
+        std::uint64_t bits;
+        std::memcpy(&bits, &quotient, sizeof bits);
+        const std::int64_t bas = static_cast<std::int64_t>(bits & ((std::uint64_t{1} << 29) - 1));
+        const std::int64_t ecartMilieu = bas - (std::int64_t{1} << 28);
+        if ((ecartMilieu > 16 || ecartMilieu < -16) && quotient >= 0x1p-125) {
+            const float absolu = quotient < 0x1p128 ? static_cast<float>(quotient)
+                                                    : std::numeric_limits<float>::infinity();
+            arrondi = signe < 0 ? -absolu : absolu;
+            return std::isfinite(absolu);
+        }
+    }
     float absolu = std::numeric_limits<float>::infinity();
     const bool estDansLimites = arrondirEnEntiers(valeur.get_num(), valeur.get_den(), absolu);
     if (!estDansLimites) {
@@ -389,6 +408,24 @@ struct TexteExact {
 };
 
 void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
+    // Numerator and denominator of one limb each, nearly every cell: read
+    // off their limbs, without GMP's calls.
+    const mpz_srcptr n = valeur.get_num_mpz_t();
+    const mpz_srcptr d = valeur.get_den_mpz_t();
+    const mp_limb_t limite = mp_limb_t{1} << 63;
+    if (mpz_size(n) <= 1 && mpz_size(d) == 1 && mpz_getlimbn(n, 0) < limite &&
+        mpz_getlimbn(d, 0) < limite) {
+        const long ampleur = static_cast<long>(mpz_getlimbn(n, 0));
+        const unsigned long diviseur = mpz_getlimbn(d, 0);
+        char* fin = std::to_chars(t.court, t.court + 21, mpz_sgn(n) < 0 ? -ampleur : ampleur).ptr;
+        if (diviseur != 1) {
+            *fin++ = '/';
+            fin = std::to_chars(fin, t.court + sizeof t.court, diviseur).ptr;
+        }
+        t.texte = t.court;
+        t.longueur = static_cast<int>(fin - t.court);
+        return;
+    }
     const mpz_class& num = valeur.get_num();
     const mpz_class& den = valeur.get_den();
     if (num.fits_slong_p() && den.fits_slong_p()) {
@@ -401,7 +438,12 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         t.longueur = static_cast<int>(fin - t.court);
         return;
     }
-    t.texteLong = valeur.get_str();
+    // Written in place: sizeinbase gives the digits or one more, and room
+    // is left for the sign, the slash and the terminating zero.
+    t.texteLong.resize(mpz_sizeinbase(num.get_mpz_t(), 10) + mpz_sizeinbase(den.get_mpz_t(), 10) +
+                       3);
+    mpq_get_str(&t.texteLong[0], 10, valeur.get_mpq_t());
+    t.texteLong.resize(std::strlen(t.texteLong.c_str()));
     t.texte = t.texteLong.data();
     t.longueur = static_cast<int>(t.texteLong.size());
 }
@@ -471,11 +513,16 @@ void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& texte
         }
         TexteExact t;
         ecrireTexteExact(valeur, t);
-        // A text longer than its place is written again when printed.
+        // A text longer than its place is kept whole with the other long ones.
         std::memcpy(textes.texte[i][j], t.texte,
                     t.longueur < 16 ? static_cast<std::size_t>(t.longueur) : 16);
         textes.longueurs[i][j] = t.longueur;
+        if (t.longueur > 16) {
+            textes.debutsLongs[i][j] = static_cast<int>(textes.textesLongs.size());
+            textes.textesLongs.append(t.texte, static_cast<std::size_t>(t.longueur));
+        }
     };
+    textes.textesLongs.clear();
     for (int i = 0; i <= ts.nbCo; i++) {
         for (int j = i < ts.nbCo ? 1 : 2; j <= n + 2; j++) {
             garder(i, j, ts.tableau[i][j]);

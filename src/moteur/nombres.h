@@ -362,8 +362,10 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     }
     FractionCourte p = {0, 1};
     const bool estCourt = lireFractionCourte(coeff, p);
-    // One product kept from cell to cell, so that its limbs are reused.
-    mpq_class produit;
+    // Two integers kept from cell to cell, so that their limbs are reused.
+    mpz_class u;
+    mpz_class v;
+    mpz_class g;
     for (int j = 2; j <= n + 2; j++) {
         if (sgn(ts.tableau[r][j]) == 0) {
             continue;
@@ -375,8 +377,19 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
             retrancherProduitCourt(ts.tableau[i][j], a, p, b)) {
             continue;
         }
-        mpq_mul(produit.get_mpq_t(), coeff.get_mpq_t(), ts.tableau[r][j].get_mpq_t());
-        mpq_sub(ts.tableau[i][j].get_mpq_t(), ts.tableau[i][j].get_mpq_t(), produit.get_mpq_t());
+        // x - (a/b)(c/d) over lcm(x.den, b d), then reduced: two gcds where
+        // GMP's product and difference take three or four.
+        mpq_ptr x = ts.tableau[i][j].get_mpq_t();
+        mpq_srcptr y = ts.tableau[r][j].get_mpq_t();
+        mpz_mul(u.get_mpz_t(), mpq_denref(coeff.get_mpq_t()), mpq_denref(y));
+        mpz_mul(v.get_mpz_t(), mpq_numref(coeff.get_mpq_t()), mpq_numref(y));
+        mpz_gcd(g.get_mpz_t(), mpq_denref(x), u.get_mpz_t());
+        mpz_divexact(u.get_mpz_t(), u.get_mpz_t(), g.get_mpz_t());
+        mpz_divexact(g.get_mpz_t(), mpq_denref(x), g.get_mpz_t());
+        mpz_mul(mpq_numref(x), mpq_numref(x), u.get_mpz_t());
+        mpz_submul(mpq_numref(x), v.get_mpz_t(), g.get_mpz_t());
+        mpz_mul(mpq_denref(x), mpq_denref(x), u.get_mpz_t());
+        mpq_canonicalize(x);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "rendus/lignesMethodes.h"
 #include "moteur/forme.h"
+#include "moteur/guide.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
 #include "rendus/texte.h"
@@ -37,6 +38,7 @@ struct ContexteRun {
     int nbPivots;                   // pivots made so far, both phases together
     bool estArrete;                 // the run stopped at the limit on tableaux (pres.nbTableauxMax)
     const MethodeRun* methode;      // how the pivots are chosen; nullptr: the default rule
+    bool estGuideFini = false;      // --guide: the caller let the rule choose from then on
 };
 
 // At the start of a phase (or of the single run), the rule in force, when it
@@ -650,11 +652,31 @@ bool derouler(Tab& ts, ContexteRun<Pro>& ctx, int& noIter) {
             if (arreterALaLimite(ts, ctx)) {
                 return false;
             }
-            const bool estDetaille = pres.estDetaille && lireChoixPivot(ts, pivot);
+            // --guide: the caller chooses the pivot, or declares the verdict.
+            ChoixGuide choix{choixGuideRegle, -1, -1};
+            if (ctx.methode != nullptr && ctx.methode->guide != nullptr && !ctx.estGuideFini) {
+                choix = demanderChoixGuide(*ctx.methode->guide, ts, pres);
+                if (choix.sorte == choixGuideArret) {
+                    ctx.estArrete = true;
+                    return false;
+                }
+                ctx.estGuideFini = choix.sorte == choixGuideRegle;
+                if (choix.sorte == choixGuideVerdict && choix.noCol > 0 &&
+                    choix.noCol != chercherColEntrante(ts)) {
+                    marquerNonBorneGuide(ts);
+                    break;
+                }
+            }
+            const bool estChoisi = choix.sorte == choixGuidePivot;
+            if (estChoisi) {
+                lireChoixPivotGuide(ts, choix.noLig, choix.noCol, pivot);
+            }
+            const bool estDetaille = pres.estDetaille && (estChoisi || lireChoixPivot(ts, pivot));
             if (estDetaille) {
                 publierChoixPivot(pres, ts, pivot);
             }
-            if (!calculerSuivant(ts)) {
+            if (!(estChoisi ? calculerSuivantGuide(ts, choix.noLig, choix.noCol)
+                            : calculerSuivant(ts))) {
                 break;
             }
             ctx.nbPivots++;

@@ -277,6 +277,7 @@ void lirePivot(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivo
     pivot.nbLig = ts.nbCo;
     pivot.estParRapports = false;
     pivot.parIndiceMin = false;
+    pivot.estChoisi = false;
     for (int i = 0; i < ts.nbCo; i++) {
         pivot.noVarLignes[i] = noVarLigne(ts, i);
         pivot.estCandidat[i] = false;

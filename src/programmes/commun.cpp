@@ -127,6 +127,7 @@ enum OptionLongue {
     optSimplexeDual,
     optPuis,
     optJson,
+    optGuide,
     optCoupes
 };
 
@@ -146,6 +147,7 @@ const option optionsLongues[] = {
     {"simplexe-dual", no_argument, nullptr, optSimplexeDual},
     {"puis", required_argument, nullptr, optPuis},
     {"json", required_argument, nullptr, optJson},
+    {"guide", no_argument, nullptr, optGuide},
     {"coupes", no_argument, nullptr, optCoupes},
     {nullptr, 0, nullptr, 0},
 };
@@ -350,6 +352,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --puis FICHIER    après le rapport, le problème modifié de FICHIER,\n"
                  "                        repris du tableau final (post-optimalité) ; répétable\n"
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
+                 "      --guide           demande chaque pivot (variable entrante, puis\n"
+                 "                        sortante) et dit pourquoi un choix est faux\n"
                  "      --coupes          programme en nombres entiers : coupes de Gomory,\n"
                  "                        plutôt que la séparation (branch and bound)\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
@@ -499,6 +503,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
             case optSimplexeDual:
                 options.estSimplexeDual = true;
                 break;
+            case optGuide:
+                options.estGuide = true;
+                break;
             case optCoupes:
                 options.estCoupes = true;
                 break;
@@ -580,6 +587,12 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
     if (optind < argc) {
         options.nomFichier = argv[optind];
         options.sansQuestions = true;
+    }
+    // The dual simplex method chooses its pivots by its own test: none is asked.
+    if (options.estGuide && options.estSimplexeDual) {
+        signalerErreurUsage(description.nom, "--guide et --simplexe-dual ne vont pas ensemble");
+        statut = statutUsage;
+        return false;
     }
     return true;
 }

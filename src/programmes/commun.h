@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "moteur/tableau.h"
+#include "programmes/guide.h"
 #include "programmes/entiers.h"
 #include "programmes/puis.h"
 #include "rendus/texte.h"
@@ -66,6 +67,7 @@ struct OptionsSaisie {
     bool estSimplexeDual;             // --simplexe-dual: the dual simplex method where it applies
     std::vector<const char*> puis;    // --puis: the changed problems' files, in order
     const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
+    bool estGuide;                    // --guide: the student chooses every pivot
     bool estCoupes;                   // --coupes: an integer program by Gomory's cuts first
 };
 
@@ -86,7 +88,7 @@ constexpr int nbTableauxParDefaut = 10000;
 // --largeur or a --max-tableaux that is not a whole number from 0 up, a
 // --regle that names no rule, an output file whose name does not end as its
 // kind does: "« NOM » : nom de fichier en .tex attendu après --latex", more
-// than one FICHIER), statut statutUsage. nbTableauxMax is nbTableauxParDefaut
+// than one FICHIER, --guide with --simplexe-dual), statut statutUsage. nbTableauxMax is nbTableauxParDefaut
 // unless --max-tableaux gives it.
 bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description,
                  OptionsSaisie& options, int& statut);
@@ -291,11 +293,16 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     if (etat != 'o' || (!estSensibilite && !aUnCoutReduitNul(dernier))) {
         return;
     }
-    const AnalyseSensibilite analyse = analyserSensibilite(dernier, donnees);
+    // The last basis factored once, for the analysis and the proof.
+    static FactorisationBase base;
+    const bool estFactorisee = factoriserBaseExacte(dernier, donnees, true, base);
+    const AnalyseSensibilite analyse = estFactorisee
+                                           ? analyserSensibilite(dernier, donnees, base)
+                                           : analyserSensibilite(dernier, donnees);
     publierOptimumsMultiples(analyse, pres);
     if (pres.estDetaille && analyse.estCalculee && analyse.noVarMultiple > 0) {
         PreuveVerdict preuve;
-        if (calculerPreuveVerdict(dernier, donnees, analyse.noVarMultiple, preuve)) {
+        if (calculerPreuveVerdict(dernier, donnees, analyse.noVarMultiple, base, preuve)) {
             publierPreuveVerdict(preuve, pres, estExacte);
         }
     }
@@ -380,13 +387,17 @@ inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard
 // output file is put in place once complete (preparerFichiersSortie must have
 // opened them).
 //   donnees: the problem as typed; noms: its names (estNomme false for the
-//   answers); options: the command line; description: the program.
+//   answers); options: the command line; description: the program;
+//   dialogue: with --guide, the dialogue that chooses the pivots; nullptr:
+//   the rule chooses.
 // Returns statutSucces; statutEchec, nothing solved, when the LP file could
 // not be written, or after the run when a document could not be (the
-// message written by remplacerFichierSortie).
+// message written by remplacerFichierSortie), or when a wrong choice of
+// --guide, or the end of the input, stopped the run (no report).
 inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& nomsLus,
                               const OptionsSaisie& options,
-                              const DescriptionProgramme& description) {
+                              const DescriptionProgramme& description,
+                              DialogueGuide* dialogue = nullptr) {
     if (options.nomFichierLP != nullptr) {
         std::string texteLP;
         ecrireProblemeLP(texteLP, lu, nomsLus);
@@ -486,8 +497,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     PresentationRun presLus = pres;
     presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
     publierProbleme(lu, presLus);
-    const MethodeRun methode = {options.regle, options.estRegleDonnee,
-                                estSubstitue ? &substitution : nullptr};
+    MethodeRun methode = {options.regle, options.estRegleDonnee,
+                          estSubstitue ? &substitution : nullptr};
+    GuideRun guide{};
+    if (dialogue != nullptr) {
+        guide = guideDialogue(*dialogue);
+        methode.guide = &guide;
+    }
     TableauSimplexeExact dernier{};
     // An integer program: its nodes (or cuts) after node 1 are not drawn.
     PresentationRun presNoeuds = pres;
@@ -501,6 +517,12 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                                             options.estSimplexeDual, estCoupes, bilan, &dessin)
         : options.estSimplexeDual ? resoudreSimplexeDual(donnees, pres, dernier)
                                   : resoudreProgOptLin(donnees, pres, methode, dernier);
+    if (dialogue != nullptr && (dialogue->estRefuse || dialogue->estInterrompu)) {
+        if (dialogue->estInterrompu) {
+            signalerFinChoix(*dialogue);
+        }
+        return statutEchec;
+    }
     const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
@@ -600,8 +622,9 @@ inline int lireEtResoudreFichier(const std::string& texte, bool estTronque,
     ProOptLinExact donnees{};
     NomsProbleme noms{};
     ErreurLecture erreur{};
+    FinProbleme fin{};
     if (!lireProblemeEcrit(texte.data(), texte.size(), estTronque, contexte.estExacte, donnees,
-                           noms, erreur)) {
+                           noms, erreur, fin)) {
         std::string message;
         ecrireErreurLecture(message, contexte.nomProgramme, contexte.nomSource, erreur);
         std::cerr << message << std::flush;
@@ -611,7 +634,19 @@ inline int lireEtResoudreFichier(const std::string& texte, bool estTronque,
         !verifierFormeStandard(contexte.nomProgramme, contexte.nomSource, donnees, noms)) {
         return statutEchec;
     }
-    return resoudreProblemeLu(donnees, noms, options, description);
+    if (!options.estGuide) {
+        return resoudreProblemeLu(donnees, noms, options, description);
+    }
+    // --guide: the choices follow the problem's End, after the word Pivots.
+    ChoixFichier choix;
+    if (!commencerChoixFichier(choix, texte, fin, contexte.nomProgramme, contexte.nomSource)) {
+        return statutEchec;
+    }
+    DialogueGuide dialogue;
+    commencerDialogueGuide(dialogue, contexte.nomProgramme, contexte.nomSource, choix.lecteur,
+                           false, false);
+    dialogue.estFichierProbleme = true;
+    return resoudreProblemeLu(donnees, noms, options, description, &dialogue);
 }
 
 // Writes "NOM: SOURCE : erreur de lecture : RAISON" on standard error, for
@@ -653,7 +688,14 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
         return statutEchec;
     }
     const NomsProbleme sansNoms{};
-    return resoudreProblemeLu(donnees, sansNoms, options, description);
+    if (!options.estGuide) {
+        return resoudreProblemeLu(donnees, sansNoms, options, description);
+    }
+    // --guide: the choices are the answers after the problem's.
+    DialogueGuide dialogue;
+    commencerDialogueGuide(dialogue, contexte.nomProgramme, contexte.nomSource, lecteur,
+                           !options.sansQuestions, contexte.estTerminal);
+    return resoudreProblemeLu(donnees, sansNoms, options, description, &dialogue);
 }
 
 // The whole run of a typed-problem program: its command line, its input file,
@@ -677,6 +719,12 @@ inline int executerProgrammeSaisie(int argc, char* argv[],
     int statut = statutSucces;
     if (!lireOptions(argc, argv, description, options, statut)) {
         return terminerProgramme(description.nom, statut);
+    }
+    // --guide: a file without choices has them asked at the terminal, kept
+    // before the file replaces standard input.
+    if (options.estGuide && options.nomFichier != nullptr &&
+        std::strcmp(options.nomFichier, "-") != 0) {
+        garderTerminalGuide();
     }
     if (options.nomFichier != nullptr &&
         !ouvrirFichierReponses(description.nom, options.nomFichier)) {

@@ -453,7 +453,9 @@ void ecrireChoix(RenduJson& r, const PivotDe<Nombre>& pivot, const EtapeRun& eta
     ecrireBooleen(r, nbMinimaux > 1);
     if (nbMinimaux > 1) {
         ecrireCle(r, "regle");
-        ecrireChaine(r, pivot.parIndiceMin ? "plus petit indice" : "premiere ligne");
+        ecrireChaine(r, pivot.estChoisi ? "choix"
+                                        : (pivot.parIndiceMin ? "plus petit indice"
+                                                              : "premiere ligne"));
     }
     ecrireCle(r, "pivot");
     ecrire(r, "{\"ligne\":");

@@ -272,10 +272,15 @@ void ajouterChoixLatex(std::string& latex, const RenduLatex& rendu,
             latex += nomColonne(rendu, pivot.noVarLignes[i]);
             rang++;
         }
-        latex += pivot.parIndiceMin ? " ; la règle du plus petit indice prend " : " ; la règle prend ";
-        latex += sortante;
-        latex += pivot.parIndiceMin ? ", la variable de base de plus petit indice"
-                                    : ", la première dans l'ordre des lignes";
+        if (pivot.estChoisi) {
+            latex += " ; sort " + sortante + ", au choix";
+        } else {
+            latex += pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
+                                        : " ; la règle prend ";
+            latex += sortante;
+            latex += pivot.parIndiceMin ? ", la variable de base de plus petit indice"
+                                        : ", la première dans l'ordre des lignes";
+        }
         latex += "\\par\n";
     }
     latex += "Pivot : ";

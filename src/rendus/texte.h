@@ -511,6 +511,8 @@ struct TextesCellules {
     char texte[22][nbColMax][16];  // cell (i, j); row 21 holds the costs, at j; a fraction
                                    // longer than 16 characters only begins here
     int longueurs[22][nbColMax];   // length of each text
+    std::string textesLongs;       // the fractions longer than 16 characters, one after another
+    int debutsLongs[22][nbColMax];  // where in textesLongs such a cell's text begins
 };
 
 // Widths of a tableau's columns: the row names (their text is padded on the
@@ -737,7 +739,9 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
     if (mp.textes != nullptr) {
         for (int j = jDebut; j <= jFin; j++) {
             if (mp.textes->longueurs[i][j] > 16) {
-                ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+                ajouterTexteNombreDansChamp(
+                    l, mp.textes->textesLongs.data() + mp.textes->debutsLongs[i][j],
+                    mp.textes->longueurs[i][j], mp.largeurs[j]);
                 continue;
             }
             ajouterTexteNombreDansChamp(l, mp.textes->texte[i][j], mp.textes->longueurs[i][j],
@@ -756,6 +760,10 @@ void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
     if (mp.textes != nullptr && mp.textes->longueurs[ligneCouts][j] <= 16) {
         ajouterTexteNombreDansChamp(l, mp.textes->texte[ligneCouts][j],
                                     mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
+    } else if (mp.textes != nullptr) {
+        ajouterTexteNombreDansChamp(
+            l, mp.textes->textesLongs.data() + mp.textes->debutsLongs[ligneCouts][j],
+            mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else {
         ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
     }
@@ -1101,11 +1109,18 @@ void publierChoixPivot(const PresentationRun& pres, const Tab& ts,
     if (nbMinimaux > 1) {
         ajouterTexte(l, "Rapports égaux : ");
         ajouterListeVariables(l, ts, pivot.estMinimal, pivot.noVarLignes, pivot.nbLig, noms);
-        ajouterTexte(l, pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
-                                           : " ; la règle prend ");
-        ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
-        ajouterTexte(l, pivot.parIndiceMin ? ", la variable de base de plus petit indice"
-                                           : ", la première dans l'ordre des lignes");
+        if (pivot.estChoisi) {
+            // --guide: any of them may leave; the one chosen does.
+            ajouterTexte(l, " ; sort ");
+            ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+            ajouterTexte(l, ", au choix");
+        } else {
+            ajouterTexte(l, pivot.parIndiceMin ? " ; la règle du plus petit indice prend "
+                                               : " ; la règle prend ");
+            ajouterNom(l, pivot.noVarLignes[pivot.noLig]);
+            ajouterTexte(l, pivot.parIndiceMin ? ", la variable de base de plus petit indice"
+                                               : ", la première dans l'ordre des lignes");
+        }
         publierLigne(pres, l);
     }
     ajouterTexte(l, "Pivot : ");

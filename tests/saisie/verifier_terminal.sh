@@ -7,12 +7,19 @@
 # At the end the program must have exited with status 0 and the whole screen,
 # scrolled-off lines included, must read the expected dialogue then the
 # expected trace.
-#   verifier_terminal.sh PROGRAM STEPS EXPECTED_DIALOGUE EXPECTED_TRACE...
-# The expected trace is the files put end to end.
+#   verifier_terminal.sh [-o OPTION]... PROGRAM STEPS EXPECTED_DIALOGUE EXPECTED_TRACE...
+# Each -o gives the program one argument. The expected trace is the files put
+# end to end.
 # STEPS has one line per answer: the expected text of the cursor line, "|",
 # the answer, which is typed followed by Enter.
 export LC_ALL=C.UTF-8
 unset TMUX
+options=()
+while getopts o: option; do
+    [ "$option" = o ] || exit 2
+    options+=("$OPTARG")
+done
+shift $((OPTIND - 1))
 prog=$1
 etapes=$2
 dialogue=$3
@@ -23,7 +30,7 @@ terminal() { tmux -u -S "$prise" "$@"; }
 trap 'terminal kill-server 2>/dev/null; rm -rf "$tmp"' EXIT
 
 printf 'set -g remain-on-exit on\nset -g history-limit 10000\n' >"$tmp/tmux.conf"
-commande=$(printf '%q; echo $? >%q' "$prog" "$tmp/statut.0")
+commande="$(printf '%q ' "$prog" "${options[@]}")$(printf '; echo $? >%q' "$tmp/statut.0")"
 commande="$commande; mv $(printf '%q %q' "$tmp/statut.0" "$tmp/statut")"
 tmux -u -S "$prise" -f "$tmp/tmux.conf" new-session -d -x 200 -y 40 "$commande" || exit 2
 

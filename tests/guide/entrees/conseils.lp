@@ -1,0 +1,10 @@
+min 2 x1 + 3 x2
+st
+  x1 + x2 >= 4
+  x1 + 3 x2 >= 6
+end
+Pivots
+? x2 ? a2
+? e2 ? a1
+? optimal
+fin

@@ -1,0 +1,12 @@
+\ The minimisation of the manual, with the pivots a student chose
+min 2 x1 + 3 x2
+st
+  x1 + x2 >= 4
+  x1 + 3 x2 >= 6
+end
+Pivots
+  x2 a2    # phase 1
+  e2 a1
+  optimal
+  x1 e2    # phase 2
+  optimal

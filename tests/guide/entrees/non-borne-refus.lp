@@ -1,0 +1,7 @@
+max x1 + x2
+st
+  x1 - x2 <= 1
+end
+Pivots
+x1 e1
+x2 x1
