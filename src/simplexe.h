@@ -221,6 +221,20 @@ enum SorteEtape {
                              // artificial variables costing -M
     etapeArtificiellesRestees,  // ts or tsExact (the final tableau of the big-M method): artificial
                                 // variables stay basic at a positive value: no feasible point
+    // The steps of an integer program's run (branch and bound, cuts).
+    etapeRelaxation,         // the cuts come first: the linear relaxation is solved
+    etapeEnTeteNoeud,        // noeud (its branch, not yet its outcome): a node starts
+    etapeIssueNoeud,         // noeud: a node ends, with its outcome
+    etapeCoupe,              // tsExact (the tableau it is read off), coupe: a cut is added
+    etapeApresCoupe,         // noeud (its values and outcome), noCoupe: what the cut led to
+    etapeCoupeRetiree,       // tsExact, noCo, noVar (its écart, basic): a cut that no longer
+                             // binds is removed to make room
+    etapeFinCoupes,          // raisonFin ('l' the limit of cuts, 'r' no room left): the cuts stop,
+                             // branch and bound goes on
+    etapeNoeudApresCoupes,   // noCoupe: branch and bound starts from the last cut's tableau
+    etapeArbre,              // noeud (the first of nbNoeuds, in the order solved): the tree
+    etapeConclusionEntiere,  // noNoeud (the best integer solution's, 0: none), estLimite,
+                             // estAbandon: the end of the run
 };
 
 // The heading of a tableau.
@@ -234,6 +248,8 @@ enum TitreTableau {
 
 struct TableauSimplexe;
 struct TableauSimplexeExact;
+struct NoeudEntier;
+struct CoupeEntiere;
 struct ResSimplexe;
 struct ResSimplexeExact;
 
@@ -338,6 +354,14 @@ struct EtapeRun {
     bool estSommeMinuscule = false;       // etapeNonRealisable: the sum is nearly 0
     RaisonNonTransportable raison = raisonSansBaseFinale;  // etapeBaseNonTransportable
     IssueMiseAJour issue = baseOptimale;  // etapeMiseAJour
+    const NoeudEntier* noeud = nullptr;   // the node of an integer program's step
+    int nbNoeuds = 0;                     // etapeArbre: the nodes from noeud on
+    const CoupeEntiere* coupe = nullptr;  // etapeCoupe: the cut
+    int noCoupe = 0;                      // etapeApresCoupe, etapeNoeudApresCoupes: a cut's number
+    char raisonFin = 0;                   // etapeFinCoupes: why the cuts stop
+    int noNoeud = 0;                      // etapeConclusionEntiere: the best node, 0: none
+    bool estLimite = false;               // etapeConclusionEntiere: the limit of nodes was reached
+    bool estAbandon = false;              // etapeConclusionEntiere: a node was left for lack of room
 };
 
 // A renderer other than the text: a function called with every step, in
@@ -1097,6 +1121,8 @@ struct ProOptLinExact {
                           // one is a constraint), 'b' borneInf[k] < 0, 'l' free in sign; the
                           // runs read '\0' only (substituerVariables puts the others in that form)
     mpq_class borneInf[20];  // 'b': the lower bound of x(k+1), below 0
+    bool estEntiere[20];     // x(k+1) takes integer values only (a General, Integer or Binary
+                             // section of a problem file)
 };
 
 // The answer of an exact solve, as ResSimplexe (etat never 'd' nor 'p').
@@ -1199,6 +1225,109 @@ ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
                                        const TableauSimplexeExact& avant,
                                        const PresentationRun& pres, TableauSimplexeExact& dernier);
 
+// ---------------------------------------------------------------------------
+// Integer programs: branch and bound, Gomory's fractional cuts
+// ---------------------------------------------------------------------------
+
+// One node of the branch and bound tree, once solved.
+struct NoeudEntier {
+    int no;                // its number, in the order the nodes are solved (1: the root)
+    int noParent;          // the node it branches from; 0 for the root
+    int profondeur;        // its depth: 0 for the root
+    int noVarBranche;      // the decision variable its branch bounds (1-based); 0 for the root
+    char sensBranche;      // 'i': x <= borne, 's': x >= borne
+    mpq_class borne;       // the branch's bound
+    int noCoRemplacee;     // the branch tightens this constraint (1-based) of the node before,
+                           // a bound of the same variable and sense; 0: it adds a constraint
+    mpq_class borneAvant;  // that constraint's constant before
+    char issue;            // 's' branched on noVarSep, 'b' integer and the best so far, 'e' pruned
+                           // (z does not beat meilleur), 'i' not feasible, 'n' unbounded, 'r'
+                           // out of the tableau's capacity, 'l' the run's limit on tableaux
+    int nbVD;              // decision variables
+    mpq_class vd[20];      // value of x(k+1) at index k ('s', 'b', 'e')
+    mpq_class z;           // objective value, in the problem's sense ('s', 'b', 'e')
+    int noVarSep;          // 's': the variable branched on (1-based)
+    mpq_class meilleur;    // 'e': the best integer value found before
+    bool estMinimisation;  // the problem minimises
+};
+
+// One Gomory fractional cut, read off the row of a basic variable of the
+// final tableau: sum of the fractional parts of the row's entries times the
+// non-basic variables >= the fractional part of the row's value.
+struct CoupeEntiere {
+    int no;                         // its number, from 1
+    int noVarLigne;                 // the basic variable of its row (tableau numbering)
+    mpq_class valeur;               // that variable's value
+    int nbTermes;                   // terms of the cut on the current variables
+    int noVar[nbVarMax];            // variable of each term (tableau numbering)
+    mpq_class coeff[nbVarMax];      // its coefficient, a fractional part in ]0, 1[
+    mpq_class cste;                 // the cut's constant, a fractional part in ]0, 1[
+    ContrainteExacte enVariablesVD;  // the same cut in the decision variables, as it is added
+    char sorteVarLigne;             // the kind of noVarLigne ('d', 'e', 'a'), for its name
+    int noCoVarLigne;               // its constraint (an écart or artificial variable), else 0
+    char sorteVar[nbVarMax];        // the kind of each term's variable, for its name
+    int noCoVar[nbVarMax];          // its constraint, else 0
+};
+
+struct DessinEntier;
+
+// What an integer program's run did.
+struct BilanEntier {
+    int nbNoeuds;     // nodes solved (0 when the cuts alone reached the optimum)
+    int nbCoupes;     // cuts added
+    bool estLimite;   // the limit of nodes stopped the run
+    bool estAbandon;  // a node was left, its bound finding no room in the tableau's 20 rows:
+                      // the solution is not proven optimal
+};
+
+// Solves an integer program (some decision variables estEntiere) exactly,
+// its steps handed to the renderers: by branch and bound, or first by
+// Gomory's cuts (estCoupes: every variable must be integer, and the
+// constraints' numbers integers).
+//   donnees: the problem as typed, in non-negative variables; pres: how the
+//   steps of node 1 are shown; presNoeuds: those of the others; methode:
+//   the rule of node 1's run; estSimplexeDual: node 1 by the dual simplex
+//   method where it applies; estCoupes: --coupes; bilan: receives what the
+//   run did; dessin:
+//   when not nullptr, receives the branches' strips, the cuts and the
+//   optimum for the picture.
+// Node 1 is the linear relaxation, "Nœud 1 : relaxation linéaire " (with
+// cuts, "Relaxation linéaire "), solved as resoudreProgOptLin solves it; each
+// other node, under "Nœud N : x1 <= 2 ", is its parent's final tableau with
+// the bound added (or a bound of the same variable and sense tightened) and
+// solved again by the dual simplex method (reoptimiserProgOptLin). Each node
+// ends with its outcome line ("Nœud 3 : x1 = 2, x2 = 1.5 ; z = 12.5 ; on
+// sépare sur x2", "Nœud 4 : non réalisable", "... ; élagué : z = 11.5 ne
+// dépasse pas la meilleure solution entière (12)", "... ; solution entière :
+// la meilleure jusqu'ici"); then the tree under "Arbre de séparation " and
+// "Meilleure solution entière : nœud N" (or "Aucune solution entière").
+// Returns the best integer solution in the counts of the problem as read
+// (etat 'o'), or etat 'i' when there is none, 'n' when the relaxation is
+// unbounded, 'r' out of capacity, 'l' when the limit of 1000 nodes stopped
+// the run before any integer solution; the report is not published.
+ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
+                                         const PresentationRun& presNoeuds,
+                                         const MethodeRun& methode, bool estSimplexeDual,
+                                         bool estCoupes, BilanEntier& bilan,
+                                         DessinEntier* dessin = nullptr);
+// The analysis behind resoudreProgrammeEntier, which lives with the text
+// renderer: it composes no text, and hands every step, the nodes' and cuts'
+// included, as data (EtapeRun) to pres.rediger (presNoeuds.rediger), or, when
+// it is nullptr, to the other renderers; the same parameters and result.
+ResSimplexeExact deroulerProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
+                                         const PresentationRun& presNoeuds,
+                                         const MethodeRun& methode, bool estSimplexeDual,
+                                         bool estCoupes, BilanEntier& bilan,
+                                         DessinEntier* dessin = nullptr);
+
+// The limits of resoudreProgrammeEntier: nodes solved, cuts made before the
+// run goes on by branch and bound.
+constexpr int nbNoeudsMax = 1000;
+constexpr int nbCoupesMax = 50;
+
+// Tells whether a problem has an integer variable.
+bool estProgrammeEntier(const ProOptLinExact& donnees);
+
 // Publishes a typed problem as it was read, under "Problème saisi ": the
 // lines of ecrireProbleme (every number as typed, the names of pres), then an
 // empty line.
@@ -1253,8 +1382,11 @@ bool estProblemeEcrit(const char* texte, std::size_t longueur);
 //   donnees: receives the problem, every number exactly as written, the
 //            variables numbered in the order they first appear (objective,
 //            constraints, bounds), the constraints in the order written, the
-//            bounds other than >= 0 last as constraints of their own; every
-//            unused field 0 (typeCo '\0');
+//            bounds other than >= 0 last as constraints of their own; the
+//            variables of the integer sections (General, Generals, Integer,
+//            Integers, Entiers, gen or int alone on its line; Binary,
+//            Binaries, Binaires, bin: also bounded 0 <= x <= 1) estEntiere;
+//            every unused field 0 (typeCo '\0');
 //   noms: receives the names: estNomme true, vd the variables' names, co the
 //         constraints' names (empty when unnamed), the prefixes of the
 //         écart and artificial variables' names (choisirPrefixesNoms);
@@ -1309,7 +1441,8 @@ void ecrireNombreSaisi(std::string& texte, const mpq_class& valeur);
 // them; a term whose coefficient is 0 is left out, but written "0 x" in the
 // objective where a later variable would otherwise be read first; an
 // objective with no term is written "0", a row with no term "0 x1" (or "0"
-// when there is no variable).
+// when there is no variable). The integer variables follow, under "Entiers",
+// on one line: "  x1, x2".
 //   texte: the lines are appended to it, each ended by a line end;
 //   donnees: the problem; counts are bounded to 0 .. 20;
 //   noms: the names; when estNomme is false the variables are x1 .. xn and
@@ -1325,7 +1458,9 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
 // number, or a word of the format such as "end" or "free") is written with
 // "_" in front, and a comment says so. The format needs a term in the
 // objective and at least one constraint: "0 x1" and "0 x1 >= 0" stand in when
-// there are none, and a variable "_x" when there is no variable.
+// there are none, and a variable "_x" when there is no variable. The integer
+// variables are listed under "General" before "End" (the bound of a binary one
+// is a constraint).
 //   texte: the file's text is appended to it;
 //   donnees: the problem; counts are bounded to 0 .. 20; noms: the names.
 void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms);
@@ -1451,6 +1586,22 @@ RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const Fene
 FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointRun* points,
                                          int nbPoints);
 
+#include <vector>
+
+// What the picture and the JSON record of an integer program hold: the
+// integer points of the region (computed from the problem), the strip that
+// each branch leaves out, each cut's line, the integer optimum; every node
+// and every cut.
+struct DessinEntier {
+    std::vector<int> varBandes;         // the variable (1 or 2) each branch bounds
+    std::vector<mpq_class> basBandes;   // its strip left out: bas < x < bas + 1
+    std::vector<ContrainteExacte> coupes;  // each cut, in the decision variables
+    bool aOptimum;                      // an integer optimum was found (two variables)
+    mpq_class x1, x2;                   // the integer optimum
+    std::vector<NoeudEntier> noeuds;    // the nodes, in the order solved
+    std::vector<CoupeEntiere> coupesLues;  // the cuts, each as read off its tableau
+};
+
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
 // two decision variables: the graduated axes, every constraint's line with
 // its number (or its name), the side of it that the constraint excludes
@@ -1472,11 +1623,16 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 //   points: the points of the run in its order (may be null when nbPoints is 0);
 //   nbPoints: their number; conclusion: the verdict of the run;
 //   estArrondi: every number of a label written as its nearest float, as the
-//   float mode of the typed programs prints it; false: decimals or fractions.
+//   float mode of the typed programs prints it; false: decimals or fractions;
+//   entier: for an integer program, the strip each branch leaves out under a
+//   grey veil (class "bande"), each cut's line (dashed, class "coupe"), the
+//   integer points of the region (small discs, class "point-entier", when
+//   the window holds at most 2500 of them) and the integer optimum (id
+//   "optimum-entier"); nullptr: none of these.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
                      const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
-                     bool estArrondi = false);
+                     bool estArrondi = false, const DessinEntier* entier = nullptr);
 
 // --------------------------- end of Graphical method -----------------------
 
@@ -1983,6 +2139,19 @@ ObservateurRun observateurJson(RenduJson& rendu);
 //   rendu: the renderer after the run and its report.
 // Returns true when every write succeeded.
 bool terminerRenduJson(RenduJson& rendu);
+
+// Writes an integer program's nodes and cuts as one more step, of sorte
+// "entiers", after the others: {"sorte":"entiers","methode":"separation" or
+// "coupes","noeuds":[{"numero","parent","profondeur","branche" ({"variable",
+// "sens","borne"} or null),"issue" ("separation", "entiere", "elague",
+// "non-realisable", "non-bornee", "abandonne", "limite"),"valeurs" (each
+// decision variable's {"nom","valeur"}, or null),"z","variableSeparee",
+// "meilleure"}...],"coupes":[{"numero","ligne","valeur","termes"
+// [{"variable","coefficient"}...],"constante","enVariablesDeDecision"
+// {"coefficients","sens","constante"}}...]}.
+//   rendu: the record, after the run; entier: what the run kept; estCoupes:
+//   the run began with cuts.
+void ecrireEtapeEntiersJson(RenduJson& rendu, const DessinEntier& entier, bool estCoupes);
 
 // ============================ end of JSON record ===========================
 

@@ -50,6 +50,10 @@ tablor_ajouter_test_glpk(test_glpk_echelles ${CMAKE_CURRENT_SOURCE_DIR}/test_glp
 # (test_glpk_exact.cpp).
 tablor_ajouter_test_glpk(test_glpk_exact ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_exact.cpp)
 
+# Integer programs, by branch and bound and by Gomory's cuts, against
+# glp_intopt (test_glpk_entiers.cpp).
+tablor_ajouter_test_glpk(test_glpk_entiers ${CMAKE_CURRENT_SOURCE_DIR}/test_glpk_entiers.cpp)
+
 # --- Sensitivity analysis ---
 # The sensitivity analysis of problems with a unique, non-degenerate optimum
 # against GLPK's duals and ranges, and its exact figures against the

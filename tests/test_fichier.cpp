@@ -188,6 +188,25 @@ const CasLecture casLecture[] = {
      "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
     {"the non-negativity line's 0 written 00", "max x + y\n x + y <= 1\n x, y >= 00\n", false,
      "Maximiser z = x + y\n  x + y <= 1\n  x, y >= 0\n"},
+    {"integer variables read by lines, names on the heading's line",
+     "max 5x1 + 4x2 + x3\n6x1 + 4x2 + x3 <= 24\nx1 + 2x2 <= 6\nEntiers x1 x2\n", false,
+     "Maximiser z = 5 x1 + 4 x2 + x3\n  6 x1 + 4 x2 + x3 <= 24\n  x1 + 2 x2 <= 6\n"
+     "  x1, x2, x3 >= 0\nEntiers\n  x1, x2\n"},
+    {"LP sections: Binary before Bounds, Generals after, names over lines with commas",
+     "Maximize\n obj: 3x + 2y + z + w\nSubject To\n c1: x + y + z + w <= 4.5\nBinary\n z\n"
+     "Bounds\n x <= 3\nGenerals\n x,\n y\nEnd\n",
+     false,
+     "Maximiser obj = 3 x + 2 y + z + w\n  c1: x + y + z + w <= 4.5\n  z <= 1\n  x <= 3\n"
+     "  x, y, z, w >= 0\nEntiers\n  x, y, z\n"},
+    {"a binary variable's bounds replace its own", "max x\nst\n x <= 7\nbounds\n x <= 5\nbin\n x\n",
+     false, "Maximiser z = x\n  x <= 7\n  x <= 1\n  x >= 0\nEntiers\n  x\n"},
+    {"int and gen alone on their line, Integer, a variable named twice",
+     "max a + b + c\nst\n a + b + c <= 4\nint\n a\ngen\n b a\nInteger c\nend\n", false,
+     "Maximiser z = a + b + c\n  a + b + c <= 4\n  a, b, c >= 0\nEntiers\n  a, b, c\n"},
+    {"a free integer variable: Bornes, then Entiers",
+     "max x - y\nst\n x + y <= 4\nbounds\n y free\nIntegers\n y\n", false,
+     "Maximiser z = x - y\nSous contraintes\n  x + y <= 4\nBornes\n  x >= 0\n  y libre\n"
+     "Entiers\n  y\n"},
 };
 
 TEST(LectureFichier, TableDesFormes) {
@@ -334,8 +353,10 @@ const CasFaute casFautes[] = {
      "5:9: « 5 » : fin de ligne attendue après la borne"},
     {"max x\nbounds\n x <= 1\nst\n x <= 2\n", true,
      "4:1: « st » : les contraintes se placent avant Bounds"},
-    {"max x\nst\n x <= 1\nGeneral\n x\n", true,
-     "4:1: section « General » non traitée"},
+    {"max x\nst\n x <= 1\nGeneral\n y\n", true,
+     "5:2: « y » : variable inconnue, elle n'est ni dans l'objectif ni dans les contraintes"},
+    {"max x\nst\n x <= 1\nGeneral\n x 3\n", true, "5:4: « 3 » : nom de variable attendu"},
+    {"max x\n x <= 1\nEntiers x\n x <= 2\n", true, "4:4: « <= » : nom de variable attendu"},
     {"max x\nst\n x <= 1\nmax y\n", true, "4:1: « max » : un seul objectif par problème"},
     {"max x\nsubject x <= 1\n", true, "2:9: « x » : « to » attendu après « subject »"},
     {"max x\n x, 3 >= 0\n", true, "2:5: « 3 » : nom de variable attendu"},
@@ -344,10 +365,9 @@ const CasFaute casFautes[] = {
     {"max x\n x <= 4\n\xff\n", true,
      "3:1: « \\xff » : caractère illisible, le texte n'est pas en UTF-8"},
     {"max x\nst\n x <= 1\nSOS\n s1: x:1\n", true, "4:1: section « SOS » non traitée"},
-    {"max x\nst\n x <= 1\nBinary\n x\n", true, "4:1: section « Binary » non traitée"},
     {"max x\nst\n x <= 1\nSemi-continuous\n x\n", true,
      "4:1: section « Semi-continuous » non traitée"},
-    {"max x\nst\n x <= 1\nint\n x\n", true, "4:1: section « int » non traitée"},
+    {"max x\nst\n x <= 1\nBinaires\n x\nsos\n", true, "6:1: section « sos » non traitée"},
     {"max 3 x + 2 end\n", true, "1:13: « end » : mot réservé, il ne peut pas nommer une variable"},
     {"max x\nst\n st + x <= 1\n", true, "3:2: « st » : les contraintes sont déjà commencées"},
     {"max 0,5 x\n", true, "1:5: « 0,5 » n'est pas un nombre : le séparateur décimal est le point"},
@@ -606,6 +626,10 @@ TEST(AllerRetour, ProblemesAuHasardRelus) {
                 std::snprintf(noms.co[c], 9, "c%d", (c + 1) % 100);
             }
         }
+        // Every other variable integer in one problem out of four.
+        for (int k = 0; k < d.nbVD; k += 2) {
+            d.estEntiere[k] = essai % 4 == 1;
+        }
         std::string texte;
         ecrireProbleme(texte, d, noms);
         const Lu lu = lire(texte, estExacte);
@@ -623,6 +647,7 @@ TEST(AllerRetour, ProblemesAuHasardRelus) {
         EXPECT_EQ(r.typeOpt, d.typeOpt);
         for (int k = 0; k < d.nbVD; k++) {
             EXPECT_EQ(r.coeffsOpt[k], d.coeffsOpt[k]) << texte;
+            EXPECT_EQ(r.estEntiere[k], d.estEntiere[k]) << texte;
             EXPECT_EQ(std::string(lu.noms.vd[k]),
                       noms.estNomme ? noms.vd[k] : "x" + std::to_string(k + 1))
                 << texte;

@@ -114,9 +114,9 @@ enum SorteMot {
     motContraintes,  // the first word of the constraints section
     motBornes,       // Bounds
     motFin,          // End
-    motEntiers,      // a section of integer variables, which the programs do not solve
-    motSectionCourte  // bin, gen, int, semi, semis, sos: a section the programs do not solve
-                      // when alone on its line, else a name
+    motEntiers,      // a section of integer variables: General, Integer, Binary, Entiers ...
+    motSectionCourte  // bin, gen, int (integer variables), semi, semis, sos (a section the
+                      // programs do not solve) when alone on its line, else a name
 };
 
 SorteMot classerMot(const char* mot, std::size_t longueur) {
@@ -124,8 +124,8 @@ SorteMot classerMot(const char* mot, std::size_t longueur) {
                                               "s.t.",    "sous", "s.c."};
     static const char* const bornes[] = {"bounds", "bound", "bornes"};
     static const char* const fins[] = {"end", "fin"};
-    static const char* const entiers[] = {"general",  "generals", "integer",
-                                          "integers", "binary",   "binaries"};
+    static const char* const entiers[] = {"general", "generals", "integer",  "integers",
+                                          "entiers", "binary",   "binaries", "binaires"};
     static const char* const courtes[] = {"bin", "gen", "int", "semi", "semis", "sos"};
     // Every keyword starts with one of these letters; most words of a
     // problem, its variables' names, with none of them.
@@ -835,22 +835,42 @@ enum ContexteSomme {
     sommeGauche     // the left side of a constraint: ends at its sense
 };
 
+// Tells whether the current token heads a section of integer variables, at
+// the start of its line: General, Integer, Binary, Entiers, Binaires and
+// their other spellings, or gen, int, bin alone on their line (else they are
+// names).
+//   estBinaire: receives whether its variables are binary (bounded by 1).
+bool estSectionEntiers(Lecteur& l, bool& estBinaire) {
+    const Jeton j = courant(l);
+    if (j.sorte != jetonMot || !j.estDebutLigne) {
+        return false;
+    }
+    const char* mot = l.texte + j.debut;
+    const SorteMot sorte = classerMot(mot, j.longueur);
+    const SorteJeton apres = suivant(l, 1).sorte;
+    const bool estCourte = sorte == motSectionCourte &&
+                           (estMotCle(mot, j.longueur, "gen") || estMotCle(mot, j.longueur, "int") ||
+                            estMotCle(mot, j.longueur, "bin")) &&
+                           (apres == jetonFinLigne || apres == jetonFinTexte);
+    if (sorte != motEntiers && !estCourte) {
+        return false;
+    }
+    estBinaire = mot[0] == 'b' || mot[0] == 'B';
+    return true;
+}
+
 // Tells whether the current token heads a section that the programs do not
-// solve, at the start of its line: Binary, General, Integer and their other
-// spellings, Semi-continuous, or bin, gen, int, semi, semis, sos alone on
-// their line (else they are names).
+// solve, at the start of its line: Semi-continuous, or semi, semis, sos alone
+// on their line (else they are names).
 //   section: receives the heading as written.
 bool estSectionNonTraitee(Lecteur& l, std::string& section) {
     const Jeton j = courant(l);
     if (j.sorte != jetonMot || !j.estDebutLigne) {
         return false;
     }
-    const SorteMot sorte = classerMot(l.texte + j.debut, j.longueur);
-    if (sorte == motEntiers) {
-        section = texteJeton(l, j);
-        return true;
-    }
-    if (sorte != motSectionCourte) {
+    bool estBinaire = false;
+    if (classerMot(l.texte + j.debut, j.longueur) != motSectionCourte ||
+        estSectionEntiers(l, estBinaire)) {
         return false;
     }
     const Jeton apres = suivant(l, 1);
@@ -881,8 +901,10 @@ bool estFinSomme(Lecteur& l, const Jeton& j, ContexteSomme contexte) {
         return j.sorte == jetonFinLigne || j.sorte == jetonFinTexte || estMot(l, j, motFin);
     }
     std::string section;
+    bool estBinaire = false;
     return j.sorte == jetonFinTexte || estMot(l, j, motContraintes) || estMot(l, j, motBornes) ||
-           estMot(l, j, motFin) || estSectionNonTraitee(l, section);
+           estMot(l, j, motFin) || estSectionNonTraitee(l, section) ||
+           estSectionEntiers(l, estBinaire);
 }
 
 // The fault of a word at the start of a line where a section heading could
@@ -1086,7 +1108,10 @@ bool estDerniereLigne(const Lecteur& l) {
     // Looked at on a copy of the reader, which cuts the tokens anew.
     Lecteur copie = l;
     sauterFinsLigne(copie);
-    return courant(copie).sorte == jetonFinTexte || estMotFin(copie);
+    // The integer variables come after the last line, as the echo writes them.
+    bool estBinaire = false;
+    return courant(copie).sorte == jetonFinTexte || estMotFin(copie) ||
+           estSectionEntiers(copie, estBinaire);
 }
 
 // Tells whether the word is a LINDO constraint's label, "nom)", the ")"
@@ -1418,6 +1443,63 @@ bool lireBorne(Lecteur& l) {
     return true;
 }
 
+// Tells whether the current token ends the names of a section of integer
+// variables: the end of the text, End, or a section heading at the start of
+// its line.
+bool estFinSectionEntiers(Lecteur& l) {
+    const Jeton j = courant(l);
+    if (j.sorte == jetonFinTexte || estMotFin(l)) {
+        return true;
+    }
+    if (j.sorte != jetonMot || !j.estDebutLigne) {
+        return false;
+    }
+    const SorteMot sorte = classerMot(l.texte + j.debut, j.longueur);
+    std::string section;
+    bool estBinaire = false;
+    return sorte == motBut || sorte == motContraintes || sorte == motBornes ||
+           estSectionEntiers(l, estBinaire) || estSectionNonTraitee(l, section);
+}
+
+// Reads a section of integer variables: its heading, then the names of
+// variables of the objective or the constraints, over any lines, separated by
+// spaces or commas. A binary variable is also bounded: 0 <= x <= 1, its upper
+// bound a row as any other.
+//   estBinaire: the heading is Binary, Binaries, Binaires or bin.
+bool lireSectionEntiers(Lecteur& l, bool estBinaire) {
+    avancer(l);
+    for (;;) {
+        sauterFinsLigne(l);
+        if (estFinSectionEntiers(l)) {
+            return true;
+        }
+        const Jeton j = courant(l);
+        if (j.sorte == jetonVirgule) {
+            avancer(l);
+            continue;
+        }
+        if (j.sorte != jetonMot) {
+            return echouer(l, j, citer(l, j) + " : nom de variable attendu");
+        }
+        int noVar = 0;
+        if (!chercherVariable(l, j, noVar)) {
+            return echouer(l, j,
+                           citer(l, j) +
+                               " : variable inconnue, elle n'est ni dans l'objectif ni dans les "
+                               "contraintes");
+        }
+        l.donnees->estEntiere[noVar] = true;
+        if (estBinaire) {
+            l.debutBorne = j;
+            if (!appliquerBorne(l, j, noVar, 's', 0, 0) ||
+                !appliquerBorne(l, j, noVar, 'i', 1, 0)) {
+                return false;
+            }
+        }
+        avancer(l);
+    }
+}
+
 // Reads the words of a section heading that take two ("Subject To", "such
 // that", "Sous contraintes").
 bool lireMotSection(Lecteur& l) {
@@ -1478,7 +1560,9 @@ bool lireSections(Lecteur& l) {
         for (;;) {
             sauterFinsLigne(l);
             const Jeton j = courant(l);
-            if (j.sorte == jetonFinTexte || estMotFin(l) || estMot(l, j, motBornes)) {
+            bool estBinaire = false;
+            if (j.sorte == jetonFinTexte || estMotFin(l) || estMot(l, j, motBornes) ||
+                estSectionEntiers(l, estBinaire)) {
                 break;
             }
             if (estSectionNonTraitee(l, section)) {
@@ -1492,12 +1576,25 @@ bool lireSections(Lecteur& l) {
             }
         }
     }
-    if (estMot(l, courant(l), motBornes)) {
+    // Bounds once, and the sections of integer variables, before or after it.
+    bool estBornesLues = false;
+    for (;;) {
+        bool estBinaire = false;
+        if (estSectionEntiers(l, estBinaire)) {
+            if (!lireSectionEntiers(l, estBinaire)) {
+                return false;
+            }
+            continue;
+        }
+        if (estBornesLues || !estMot(l, courant(l), motBornes)) {
+            break;
+        }
+        estBornesLues = true;
         avancer(l);
         for (;;) {
             sauterFinsLigne(l);
             const Jeton j = courant(l);
-            if (j.sorte == jetonFinTexte || estMotFin(l)) {
+            if (j.sorte == jetonFinTexte || estMotFin(l) || estSectionEntiers(l, estBinaire)) {
                 break;
             }
             if (estSectionNonTraitee(l, section)) {
@@ -1530,6 +1627,13 @@ bool lireLignes(Lecteur& l) {
         const Jeton j = courant(l);
         if (j.sorte == jetonFinTexte || estMotFin(l)) {
             return true;
+        }
+        bool estBinaire = false;
+        if (estSectionEntiers(l, estBinaire)) {
+            if (!lireSectionEntiers(l, estBinaire)) {
+                return false;
+            }
+            continue;
         }
         if (estSectionNonTraitee(l, section)) {
             return echouerSection(l, section);
@@ -1641,6 +1745,7 @@ void viderProbleme(ProOptLinExact& d) {
     for (int k = 0; k < 20; k++) {
         d.sorteBorne[k] = '\0';
         vider(d.borneInf[k]);
+        d.estEntiere[k] = false;
     }
 }
 
@@ -1654,7 +1759,7 @@ bool estParSections(const char* texte, std::size_t longueur, bool estTronque) {
         }
         const SorteMot sorte =
             j.sorte == jetonMot ? classerMot(texte + j.debut, j.longueur) : motNom;
-        if (sorte == motContraintes || sorte == motBornes || sorte == motEntiers) {
+        if (sorte == motContraintes || sorte == motBornes) {
             return true;
         }
     }
@@ -1990,6 +2095,24 @@ bool aDesBornesInferieures(const ProOptLinExact& donnees, int nbVD) {
     return false;
 }
 
+// Writes the section of the integer variables, when there is one: the
+// heading (and the indent of the names), then the names separated by sep.
+void ecrireSectionEntiers(std::string& texte, const ProOptLinExact& donnees,
+                          const std::string* nomsVD, int nbVD, const char* entete,
+                          const char* sep) {
+    bool estPremier = true;
+    for (int k = 0; k < nbVD; k++) {
+        if (donnees.estEntiere[k]) {
+            texte += estPremier ? entete : sep;
+            texte += nomsVD[k];
+            estPremier = false;
+        }
+    }
+    if (!estPremier) {
+        texte += '\n';
+    }
+}
+
 }  // namespace
 
 void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const NomsProbleme& noms) {
@@ -2048,6 +2171,7 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         }
         texte += " >= 0\n";
     }
+    ecrireSectionEntiers(texte, donnees, nomsVD, nbVD, "Entiers\n  ", ", ");
 }
 
 // ---------------------------------------------------------------------------
@@ -2220,6 +2344,7 @@ void ecrireProblemeLP(std::string& texte, const ProOptLinExact& donnees, const N
             }
         }
     }
+    ecrireSectionEntiers(texte, donnees, nomsVD, nbVD, "General\n ", " ");
     texte += "End\n";
 }
 

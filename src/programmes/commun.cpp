@@ -128,7 +128,8 @@ enum OptionLongue {
     optPuis,
     optJson,
     optGuide,
-    optGrandM
+    optGrandM,
+    optCoupes
 };
 
 const option optionsLongues[] = {
@@ -149,6 +150,7 @@ const option optionsLongues[] = {
     {"json", required_argument, nullptr, optJson},
     {"guide", no_argument, nullptr, optGuide},
     {"grand-M", no_argument, nullptr, optGrandM},
+    {"coupes", no_argument, nullptr, optCoupes},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -358,6 +360,8 @@ void ecrireAide(const DescriptionProgramme& description) {
                  "      --json FICHIER    écrit aussi le calcul en JSON, au fil du calcul\n"
                  "      --guide           demande chaque pivot (variable entrante, puis\n"
                  "                        sortante) et dit pourquoi un choix est faux\n"
+                 "      --coupes          programme en nombres entiers : coupes de Gomory,\n"
+                 "                        plutôt que la séparation (branch and bound)\n"
                  "  -h, --aide, --help    affiche cette aide et termine\n"
                  "  -V, --version         affiche le nom et la version du programme et termine\n"
                  "\n"
@@ -544,6 +548,9 @@ bool lireOptions(int argc, char* argv[], const DescriptionProgramme& description
                 break;
             case optGrandM:
                 options.estGrandM = true;
+                break;
+            case optCoupes:
+                options.estCoupes = true;
                 break;
             case optPuis:
                 options.puis.push_back(optarg);

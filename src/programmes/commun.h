@@ -16,6 +16,7 @@
 
 #include "moteur/tableau.h"
 #include "programmes/guide.h"
+#include "programmes/entiers.h"
 #include "programmes/puis.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
@@ -68,6 +69,7 @@ struct OptionsSaisie {
     const char* nomFichierJson;       // --json: the JSON record to write; nullptr: none
     bool estGuide;                    // --guide: the student chooses every pivot
     bool estGrandM;                   // --grand-M: the big-M method instead of two phases
+    bool estCoupes;                   // --coupes: an integer program by Gomory's cuts first
 };
 
 // The limit on the tableaux of a run without --max-tableaux: a problem of 20
@@ -408,6 +410,11 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     // the problem in the new variables (x = l + x', x = x' - x''); the echo
     // and the report are in the variables as read.
     const bool estSubstitue = aDesVariablesSubstituees(lu);
+    const bool estEntier = estProgrammeEntier(lu);
+    if (estEntier &&
+        !verifierProgrammeEntier(description.nom, estSubstitue, !options.puis.empty())) {
+        return statutEchec;
+    }
     ProOptLinExact forme{};
     NomsProbleme nomsForme{};
     SubstitutionVariables substitution{};
@@ -500,9 +507,18 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         methode.guide = &guide;
     }
     TableauSimplexeExact dernier{};
-    const ResSimplexeExact resForme = options.estSimplexeDual
-                                          ? resoudreSimplexeDual(donnees, pres, dernier)
-                                          : resoudreProgOptLin(donnees, pres, methode, dernier);
+    // An integer program: its nodes (or cuts) after node 1 are not drawn.
+    PresentationRun presNoeuds = pres;
+    presNoeuds.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
+    const bool estCoupes =
+        estEntier && options.estCoupes && verifierCoupes(description.nom, donnees);
+    BilanEntier bilan{};
+    DessinEntier dessin{};
+    const ResSimplexeExact resForme =
+        estEntier ? resoudreProgrammeEntier(donnees, pres, presNoeuds, methode,
+                                            options.estSimplexeDual, estCoupes, bilan, &dessin)
+        : options.estSimplexeDual ? resoudreSimplexeDual(donnees, pres, dernier)
+                                  : resoudreProgOptLin(donnees, pres, methode, dernier);
     if (dialogue != nullptr && (dialogue->estRefuse || dialogue->estInterrompu)) {
         if (dialogue->estInterrompu) {
             signalerFinChoix(*dialogue);
@@ -519,10 +535,16 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         depasse.etat = 'd';
         publierResultat(depasse, presFin);
     } else {
-        publierResultat(res, presLus);
+        // An integer program stopped by the limit of nodes before any
+        // integer solution: its last lines have said so.
+        if (!(estEntier && bilan.estLimite && res.etat != 'o')) {
+            publierResultat(res, presLus);
+        }
         // With substituted variables, x' and x'' of a free x always leave a
         // reduced cost of 0 that is no other optimum: the line is left out.
-        if (!estSubstitue) {
+        if (estEntier && options.estSensibilite) {
+            publierSensibiliteEntiere(pres);
+        } else if (!estSubstitue && !estEntier) {
             publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
                                  options.estExacte);
         }
@@ -559,18 +581,31 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     if (options.nomFichierGraphique != nullptr) {
         std::string svg;
         ecrireGraphique(svg, donnees, noms, graphique.points.data(),
-                        static_cast<int>(graphique.points.size()), graphique.conclusion);
+                        static_cast<int>(graphique.points.size()), graphique.conclusion, false,
+                        estEntier ? &dessin : nullptr);
         estEcrit =
             ecrireFichierSortie(description.nom, options.nomFichierGraphique, svg) && estEcrit;
     }
     if (json != nullptr) {
+        if (estEntier) {
+            ecrireEtapeEntiersJson(*json, dessin, estCoupes);
+        }
         errno = 0;
         const bool estTermine = terminerRenduJson(*json);
         estEcrit = remplacerFichierSortie(description.nom, options.nomFichierJson,
                                           estTermine ? 0 : (errno != 0 ? errno : EIO)) &&
                    estEcrit;
     }
-    return estEcrit ? statutSucces : statutEchec;
+    // --coupes refused for this problem: branch and bound has run, the
+    // status says it.
+    const bool estCoupesRefusees = estEntier && options.estCoupes && !estCoupes;
+    if (bilan.estAbandon) {
+        std::cerr << description.nom
+                  << ": programme en nombres entiers : trop de contraintes pour ses branches (20 "
+                     "au plus) : la solution n'est pas prouvée optimale"
+                  << std::endl;
+    }
+    return estEcrit && !estCoupesRefusees && !bilan.estAbandon ? statutSucces : statutEchec;
 }
 
 // Reads a whole problem file (lireProblemeEcrit) and solves it

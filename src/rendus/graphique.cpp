@@ -1114,9 +1114,74 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 // Picture
 // ---------------------------------------------------------------------------
 
+namespace {
+
+const char* const couleurCoupe = "#6a3d9a";
+const char* const couleurPointEntier = "#252525";
+
+// The strips and the cuts of an integer program, in plane coordinates
+// (inside the mapped group).
+void ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
+                           const FenetreGraphique& fen) {
+    for (std::size_t k = 0; k < entier.varBandes.size(); k++) {
+        const double bas = entier.basBandes[k].get_d();
+        const double haut = bas + 1;
+        const bool estX1 = entier.varBandes[k] == 1;
+        const double bout = estX1 ? fen.x2Max.get_d() : fen.x1Max.get_d();
+        svg += "<polygon class=\"bande\" fill=\"";
+        svg += couleurExclu;
+        svg += "\" fill-opacity=\"0.35\" stroke=\"none\" points=\"";
+        const double coins[4][2] = {{bas, 0}, {haut, 0}, {haut, bout}, {bas, bout}};
+        for (int c = 0; c < 4; c++) {
+            svg += c == 0 ? "" : " ";
+            ajouterFacteur(svg, estX1 ? coins[c][0] : coins[c][1]);
+            svg += ",";
+            ajouterFacteur(svg, estX1 ? coins[c][1] : coins[c][0]);
+        }
+        svg += "\"/>\n";
+    }
+    for (const ContrainteExacte& co : entier.coupes) {
+        PointPlan p, q;
+        if (couperDroite({co.coeffs[0], co.coeffs[1], co.cste, co.typeCo}, fen, p, q)) {
+            svg += "<g class=\"coupe\">\n";
+            ajouterSegmentPlan(svg, p, q, couleurCoupe, 2, "6 3");
+            svg += "</g>\n";
+        }
+    }
+}
+
+// The integer points of the region and the integer optimum, in pixels.
+void ajouterPointsEntiers(std::string& svg, const ProOptLinExact& pro, const DessinEntier& entier,
+                          const FenetreGraphique& fen, const Echelle& ech) {
+    const std::vector<Droite> droites = listerDroites(pro, nullptr);
+    const mpz_class n1 = fen.x1Max.get_num() / fen.x1Max.get_den();
+    const mpz_class n2 = fen.x2Max.get_num() / fen.x2Max.get_den();
+    if ((n1 + 1) * (n2 + 1) <= 2500) {
+        for (long i = 0; i <= n1.get_si(); i++) {
+            for (long j = 0; j <= n2.get_si(); j++) {
+                if (respecterDroites(droites, mpq_class(i), mpq_class(j))) {
+                    svg += "<circle class=\"point-entier\" cx=\"";
+                    ajouterReel(svg, placerX(ech, mpq_class(i)));
+                    svg += "\" cy=\"";
+                    ajouterReel(svg, placerY(ech, mpq_class(j)));
+                    svg += "\" r=\"2.5\" fill=\"";
+                    svg += couleurPointEntier;
+                    svg += "\"/>\n";
+                }
+            }
+        }
+    }
+    if (entier.aOptimum) {
+        ajouterDisque(svg, placerX(ech, entier.x1), placerY(ech, entier.x2), 8, "none",
+                      couleurOptimum, "optimum-entier");
+    }
+}
+
+}  // namespace
+
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
                      const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
-                     bool estArrondi) {
+                     bool estArrondi, const DessinEntier* entier) {
     svg.clear();
     if (pro.nbVD != 2) {
         return false;
@@ -1214,6 +1279,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         if (aArete) {
             ajouterSegmentPlan(svg, a, b, couleurArete, 6, nullptr, "arete-optimale");
         }
+    }
+    if (entier != nullptr) {
+        ajouterBandesEtCoupes(svg, *entier, fen);
     }
     svg += "</g>\n";
 
@@ -1317,6 +1385,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         prises.push_back({x - 6, y - 6, x + 6, y + 6});
     }
     ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre, prises);
+    if (entier != nullptr) {
+        ajouterPointsEntiers(svg, pro, *entier, fen, ech);
+    }
     if (estNiveauVisible) {
         placerEtiquetteLigne(svg, prises, niveau1, niveau2,
                              choisirBout(niveau1, niveau2, fen, ech, evite), fen, ech,

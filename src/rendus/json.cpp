@@ -145,6 +145,12 @@ void ecrireNomVar(RenduJson& r, const Tab& ts, int noVar) {
     ecrireChaine(r, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, r.noms)));
 }
 
+// A variable of a cut's tableau by the name the text output gives it.
+void ecrireNomVarCoupe(RenduJson& r, int noVar, char sorte, int noCo) {
+    char nom[tailleTexteNom];
+    ecrireChaine(r, nom, static_cast<std::size_t>(texteNomVarDe(nom, noVar, sorte, noCo, r.noms)));
+}
+
 // "L" and the number of a row, from 1.
 void ecrireNomRangee(RenduJson& r, int noLig) {
     char nom[tailleTexteNom];
@@ -823,4 +829,131 @@ bool terminerRenduJson(RenduJson& rendu) {
     }
     ecrire(rendu, "}}\n");
     return std::fflush(rendu.fichier) == 0 && std::ferror(rendu.fichier) == 0;
+}
+
+void ecrireEtapeEntiersJson(RenduJson& rendu, const DessinEntier& entier, bool estCoupes) {
+    if (rendu.fichier == nullptr) {
+        return;
+    }
+    RenduJson& r = rendu;
+    const int nbVD = r.donnees != nullptr ? r.donnees->nbVD : 0;
+    commencerEtape(r, "entiers");
+    ecrireCle(r, "methode");
+    ecrireChaine(r, estCoupes ? "coupes" : "separation");
+    ecrireCle(r, "noeuds");
+    ecrire(r, "[");
+    for (std::size_t i = 0; i < entier.noeuds.size(); i++) {
+        const NoeudEntier& n = entier.noeuds[i];
+        ecrire(r, i == 0 ? "{" : ",{");
+        ecrireCle(r, "numero", true);
+        ecrireEntier(r, n.no);
+        ecrireCle(r, "parent");
+        if (n.noParent > 0) {
+            ecrireEntier(r, n.noParent);
+        } else {
+            ecrire(r, "null");
+        }
+        ecrireCle(r, "profondeur");
+        ecrireEntier(r, n.profondeur);
+        ecrireCle(r, "branche");
+        if (n.noVarBranche > 0) {
+            ecrire(r, "{");
+            ecrireCle(r, "variable", true);
+            ecrireNomDecision(r, n.noVarBranche - 1);
+            ecrireCle(r, "sens");
+            ecrireChaine(r, n.sensBranche == 'i' ? "<=" : ">=");
+            ecrireCle(r, "borne");
+            ecrireNombre(r, n.borne);
+            ecrire(r, "}");
+        } else {
+            ecrire(r, "null");
+        }
+        const char* issue = n.issue == 's'   ? "separation"
+                            : n.issue == 'b' ? "entiere"
+                            : n.issue == 'e' ? "elague"
+                            : n.issue == 'n' ? "non-bornee"
+                            : n.issue == 'r' ? "abandonne"
+                            : n.issue == 'l' ? "limite"
+                                             : "non-realisable";
+        ecrireCle(r, "issue");
+        ecrireChaine(r, issue);
+        const bool aValeurs = n.issue == 's' || n.issue == 'b' || n.issue == 'e';
+        ecrireCle(r, "valeurs");
+        if (aValeurs) {
+            ecrire(r, "[");
+            for (int k = 0; k < nbVD && k < n.nbVD; k++) {
+                ecrire(r, k == 0 ? "{" : ",{");
+                ecrireCle(r, "nom", true);
+                ecrireNomDecision(r, k);
+                ecrireCle(r, "valeur");
+                ecrireNombre(r, n.vd[k]);
+                ecrire(r, "}");
+            }
+            ecrire(r, "]");
+        } else {
+            ecrire(r, "null");
+        }
+        ecrireCle(r, "z");
+        if (aValeurs) {
+            ecrireNombre(r, n.z);
+        } else {
+            ecrire(r, "null");
+        }
+        ecrireCle(r, "variableSeparee");
+        if (n.issue == 's') {
+            ecrireNomDecision(r, n.noVarSep - 1);
+        } else {
+            ecrire(r, "null");
+        }
+        ecrireCle(r, "meilleure");
+        if (n.issue == 'e') {
+            ecrireNombre(r, n.meilleur);
+        } else {
+            ecrire(r, "null");
+        }
+        ecrire(r, "}");
+    }
+    ecrire(r, "]");
+    ecrireCle(r, "coupes");
+    ecrire(r, "[");
+    for (std::size_t i = 0; i < entier.coupesLues.size(); i++) {
+        const CoupeEntiere& c = entier.coupesLues[i];
+        ecrire(r, i == 0 ? "{" : ",{");
+        ecrireCle(r, "numero", true);
+        ecrireEntier(r, c.no);
+        ecrireCle(r, "ligne");
+        ecrireNomVarCoupe(r, c.noVarLigne, c.sorteVarLigne, c.noCoVarLigne);
+        ecrireCle(r, "valeur");
+        ecrireNombre(r, c.valeur);
+        ecrireCle(r, "termes");
+        ecrire(r, "[");
+        for (int t = 0; t < c.nbTermes; t++) {
+            ecrire(r, t == 0 ? "{" : ",{");
+            ecrireCle(r, "variable", true);
+            ecrireNomVarCoupe(r, c.noVar[t], c.sorteVar[t], c.noCoVar[t]);
+            ecrireCle(r, "coefficient");
+            ecrireNombre(r, c.coeff[t]);
+            ecrire(r, "}");
+        }
+        ecrire(r, "]");
+        ecrireCle(r, "constante");
+        ecrireNombre(r, c.cste);
+        ecrireCle(r, "enVariablesDeDecision");
+        ecrire(r, "{");
+        ecrireCle(r, "coefficients", true);
+        ecrire(r, "[");
+        for (int k = 0; k < nbVD; k++) {
+            if (k > 0) {
+                ecrire(r, ",");
+            }
+            ecrireNombre(r, c.enVariablesVD.coeffs[k]);
+        }
+        ecrire(r, "]");
+        ecrireCle(r, "sens");
+        ecrireChaine(r, c.enVariablesVD.typeCo == 'i' ? "<=" : ">=");
+        ecrireCle(r, "constante");
+        ecrireNombre(r, c.enVariablesVD.cste);
+        ecrire(r, "}}");
+    }
+    ecrire(r, "]}");
 }

@@ -9,6 +9,7 @@
 #include "moteur/nombres.h"
 #include "moteur/resolution.h"
 #include "moteur/tableau.h"
+#include "rendus/lignesEntiers.h"
 #include "rendus/lignesMethodes.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
@@ -26,13 +27,6 @@ inline void ajouterContrainte(Ligne& l, int noCo, const NomsProbleme* noms) {
     } else {
         ajouterEntier(l, noCo);
     }
-}
-
-// The name of the variable noVar of ts.
-template <class Tab>
-void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms) {
-    char nom[tailleTexteNom];
-    ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
 }
 
 // "Contrainte K multipliée par -1 : sa constante était négative", or, for
@@ -520,6 +514,48 @@ void publierArtificiellesRestees(const Tab& ts, const PresentationRun& pres) {
     publierLigne(pres, l);
 }
 
+// The steps of an integer program's run, which is exact only: the float
+// runs have none.
+inline void redigerEtapeEntiere(const PresentationRun&, const EtapeRun&, const TableauSimplexe*) {}
+inline void redigerEtapeEntiere(const PresentationRun& pres, const EtapeRun& etape,
+                            const TableauSimplexeExact*) {
+    switch (etape.sorte) {
+        case etapeRelaxation:
+            publierTexte(pres, etapeTitre, "Relaxation linéaire ");
+            break;
+        case etapeEnTeteNoeud:
+            publierEnTeteNoeud(*etape.noeud, pres);
+            break;
+        case etapeIssueNoeud:
+            publierIssueNoeud(*etape.noeud, pres);
+            break;
+        case etapeCoupe:
+            publierCoupe(*etape.coupe, *etape.tsExact, pres);
+            break;
+        case etapeApresCoupe:
+            publierApresCoupe(etape.noCoupe, *etape.noeud, pres);
+            break;
+        case etapeCoupeRetiree:
+            publierCoupeRetiree(etape.noCo, *etape.tsExact, etape.noVar, pres);
+            break;
+        case etapeFinCoupes:
+            publierFinCoupes(etape.raisonFin, pres);
+            break;
+        case etapeNoeudApresCoupes:
+            publierTexte(pres, etapeVide, "");
+            publierLigneNumero(pres, "Nœud 1 : le tableau final de la coupe ", etape.noCoupe, " ");
+            break;
+        case etapeArbre:
+            publierArbre(etape.noeud, etape.nbNoeuds, pres);
+            break;
+        case etapeConclusionEntiere:
+            publierConclusionEntiere(etape.noNoeud, etape.estLimite, etape.estAbandon, pres);
+            break;
+        default:
+        break;
+    }
+}
+
 // The text renderer: writes the lines of one step of a run whose tableaux
 // are Tab (TableauSimplexe or TableauSimplexeExact), in the layout and with
 // the names pres asks for, and hands them on to pres.autres with the data
@@ -664,6 +700,18 @@ void redigerEtape(const PresentationRun& pres, const EtapeRun& etape) {
             break;
         case etapeMiseAJour:
             publierIssueMiseAJour(etape.issue, pres);
+            break;
+        case etapeRelaxation:
+        case etapeEnTeteNoeud:
+        case etapeIssueNoeud:
+        case etapeCoupe:
+        case etapeApresCoupe:
+        case etapeCoupeRetiree:
+        case etapeFinCoupes:
+        case etapeNoeudApresCoupes:
+        case etapeArbre:
+        case etapeConclusionEntiere:
+            redigerEtapeEntiere(pres, etape, sansTableau);
             break;
         case etapeTitre:
         case etapeLigne:

@@ -593,28 +593,40 @@ int longueurTexteNombre(const mpq_class& valeur);
 // generated one of a few characters.
 constexpr int tailleTexteNom = longueurNomMax + 16;
 
-// Name of the variable noVar of a tableau, written into nom (tailleTexteNom characters):
-// with the names of a problem file, the decision variable's own name, eK
-// (ecK) for the écart of constraint K and aK (arK) for its artificial
-// variable; else "x" and its number. Returns its length.
-template <class Tab>
-int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
+// Name of variable noVar of a tableau, of kind sorte ('d', 'e', 's', 'a')
+// and constraint noCo (its écart or artificial variable), written into nom
+// (tailleTexteNom characters): with the names of a problem file, the decision
+// variable's own name, eK (ecK) for the écart of constraint K and aK (arK)
+// for its artificial variable; else "x" and its number. Returns its length.
+inline int texteNomVarDe(char* nom, int noVar, char sorte, int noCo, const NomsProbleme* noms) {
     if (noms == nullptr || !noms->estNomme || noVar < 1) {
         return texteNomVariable(nom, noVar);
     }
-    const char sorte = sorteVariable(ts, noVar);
     if (sorte == 'd' && noVar <= 20) {
         const std::size_t longueur = std::strlen(noms->vd[noVar - 1]);
         std::memcpy(nom, noms->vd[noVar - 1], longueur);
         return static_cast<int>(longueur);
     }
-    const bool estArtificielle = sorte == 'a';
-    const char* prefixe =
-        estArtificielle ? prefixeArtificielleDe(noms) : prefixeEcartDe(noms);
+    const char* prefixe = sorte == 'a' ? prefixeArtificielleDe(noms) : prefixeEcartDe(noms);
     const int longueur = static_cast<int>(std::strlen(prefixe));
     std::memcpy(nom, prefixe, static_cast<std::size_t>(longueur));
-    return static_cast<int>(std::to_chars(nom + longueur, nom + tailleTexteNom, noCoVariable(ts, noVar)).ptr -
-                            nom);
+    return static_cast<int>(std::to_chars(nom + longueur, nom + tailleTexteNom, noCo).ptr - nom);
+}
+
+// The same for the variable noVar of ts.
+template <class Tab>
+int texteNomVar(char* nom, const Tab& ts, int noVar, const NomsProbleme* noms) {
+    if (noms == nullptr || !noms->estNomme || noVar < 1) {
+        return texteNomVariable(nom, noVar);
+    }
+    return texteNomVarDe(nom, noVar, sorteVariable(ts, noVar), noCoVariable(ts, noVar), noms);
+}
+
+// The name of the variable noVar of ts, added to l.
+template <class Tab>
+void ajouterNomVar(Ligne& l, const Tab& ts, int noVar, const NomsProbleme* noms) {
+    char nom[tailleTexteNom];
+    ajouterCaracteres(l, nom, static_cast<std::size_t>(texteNomVar(nom, ts, noVar, noms)));
 }
 
 // The Parts' layout of float tableaux: every column 10 wide, the names as

@@ -237,3 +237,12 @@ void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres)
     }
     publierTexte(pres, etapeVide, "");
 }
+
+ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
+                                         const PresentationRun& presNoeuds,
+                                         const MethodeRun& methode, bool estSimplexeDual,
+                                         bool estCoupes, BilanEntier& bilan,
+                                         DessinEntier* dessin) {
+    return deroulerProgrammeEntier(donnees, enTexte(pres), enTexte(presNoeuds), methode,
+                                   estSimplexeDual, estCoupes, bilan, dessin);
+}

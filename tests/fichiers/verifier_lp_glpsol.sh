@@ -9,9 +9,10 @@
 #   verifier_lp_glpsol.sh --modeles GLPSOL PROGRAM MODEL...
 #       each MathProg model is written in the LP format by glpsol --wlp; the
 #       files of a problem the programs solve (at most 20 x 20, non-negative
-#       continuous variables) must be read and solved right; the others must
-#       be refused for their size, a free variable or an integer section, an
-#       empty model as empty. Writes the counts.
+#       variables, integer ones included) must be read and solved right; the
+#       others must be refused for their size (an integer program's branches
+#       included), a free variable or a section not handled, an empty model as
+#       empty. Writes the counts.
 export LC_ALL=C
 modeles=0
 if [ "$1" = --modeles ]; then
@@ -36,7 +37,7 @@ comparer() {
     if grep -q "^la fonction objectif vaut " "$tmp/sortie"; then
         valeur=$(sed -n 's/^la fonction objectif vaut //p' "$tmp/sortie")
         attendu=$(sed -n 's/^Objective: *[^=]*= *\([^ ]*\) .*/\1/p' "$tmp/solution.txt")
-        grep -q "OPTIMAL LP SOLUTION FOUND" "$tmp/glpsol.txt" &&
+        grep -qE "OPTIMAL LP SOLUTION FOUND|INTEGER OPTIMAL SOLUTION FOUND" "$tmp/glpsol.txt" &&
             awk -v a="$valeur" -v b="$attendu" 'BEGIN {
                 d = a - b; if (d < 0) d = -d; m = b < 0 ? -b : b; if (m < 1) m = 1
                 exit !(d <= 1e-5 * m) }' && return 0

@@ -1,0 +1,288 @@
+// lignesEntiers.h: the French lines of an integer program's run, composed
+// from the records of its nodes and cuts: each node's heading and outcome,
+// the tree at the end, each cut on the current variables and in the decision
+// variables.
+
+#ifndef LIGNES_ENTIERS_H
+#define LIGNES_ENTIERS_H
+
+#include <string>
+
+#include "moteur/tableau.h"
+#include "rendus/texte.h"
+#include "simplexe.h"
+
+// The name of decision variable k (1-based): its own, or xK.
+inline void ajouterNomVD(Ligne& l, int k, const PresentationRun& pres) {
+    if (pres.noms != nullptr && pres.noms->estNomme) {
+        ajouterTexte(l, pres.noms->vd[k - 1]);
+        return;
+    }
+    ajouterTexte(l, "x");
+    ajouterEntier(l, k);
+}
+
+// "x1 <= 2", the bound of a node's branch.
+inline void ajouterBranche(Ligne& l, const NoeudEntier& n, const PresentationRun& pres) {
+    ajouterNomVD(l, n.noVarBranche, pres);
+    ajouterTexte(l, n.sensBranche == 'i' ? " <= " : " >= ");
+    ajouterNombre(l, n.borne, estArrondi(pres));
+}
+
+// What follows "Nœud N : " in a node's outcome: "x1 = 2, x2 = 1.5 ; z =
+// 12.5 ; on sépare sur x2", "... ; solution entière : la meilleure
+// jusqu'ici", "... ; élagué : z = 11.5 ne dépasse pas la meilleure solution
+// entière (12)" ("ne descend pas sous" when minimising), "non réalisable",
+// "relaxation non bornée", "abandonné : plus de 20 contraintes", "arrêté à
+// la limite de tableaux".
+inline void ajouterIssueNoeud(Ligne& l, const NoeudEntier& n, const PresentationRun& pres) {
+    const bool estArr = estArrondi(pres);
+    switch (n.issue) {
+        case 'i':
+        case 'j':
+            ajouterTexte(l, "non réalisable");
+            return;
+        case 'n':
+            ajouterTexte(l, "relaxation non bornée");
+            return;
+        case 'r':
+            ajouterTexte(l, "abandonné : plus de 20 contraintes");
+            return;
+        case 'l':
+            ajouterTexte(l, "arrêté à la limite de tableaux");
+            return;
+        default:
+            break;
+    }
+    for (int k = 1; k <= n.nbVD; k++) {
+        if (k > 1) {
+            ajouterTexte(l, ", ");
+        }
+        ajouterNomVD(l, k, pres);
+        ajouterTexte(l, " = ");
+        ajouterNombre(l, n.vd[k - 1], estArr);
+    }
+    ajouterTexte(l, " ; z = ");
+    ajouterNombre(l, n.z, estArr);
+    if (n.issue == 'c') {
+        return;
+    }
+    ajouterTexte(l, " ; ");
+    if (n.issue == 'f') {
+        ajouterTexte(l, "solution entière");
+    } else if (n.issue == 's') {
+        ajouterTexte(l, "on sépare sur ");
+        ajouterNomVD(l, n.noVarSep, pres);
+    } else if (n.issue == 'b') {
+        ajouterTexte(l, "solution entière : la meilleure jusqu'ici");
+    } else {
+        ajouterTexte(l, "élagué : z = ");
+        ajouterNombre(l, n.z, estArr);
+        ajouterTexte(l, n.estMinimisation ? " ne descend pas sous" : " ne dépasse pas");
+        ajouterTexte(l, " la meilleure solution entière (");
+        ajouterNombre(l, n.meilleur, estArr);
+        ajouterTexte(l, ")");
+    }
+}
+
+// A node's heading: "Nœud 1 : relaxation linéaire " (after the problem's
+// own empty line), or, after an empty line, "Nœud 2 : x1 <= 2 (depuis le
+// nœud 1) "; for a branch that tightens a bound of the node before, then "x1
+// <= 1 remplace la contrainte K, x1 <= 2".
+inline void publierEnTeteNoeud(const NoeudEntier& n, const PresentationRun& pres) {
+    if (n.noVarBranche != 0) {
+        publierTexte(pres, etapeVide, "");
+    }
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Nœud ");
+    ajouterEntier(l, n.no);
+    if (n.noVarBranche == 0) {
+        ajouterTexte(l, " : relaxation linéaire ");
+        publierLigne(pres, l, etapeTitre);
+        return;
+    }
+    ajouterTexte(l, " : ");
+    ajouterBranche(l, n, pres);
+    ajouterTexte(l, " (depuis le nœud ");
+    ajouterEntier(l, n.noParent);
+    ajouterTexte(l, ") ");
+    publierLigne(pres, l, etapeTitre);
+    if (n.noCoRemplacee > 0) {
+        ajouterBranche(l, n, pres);
+        ajouterTexte(l, " remplace la contrainte ");
+        ajouterEntier(l, n.noCoRemplacee);
+        ajouterTexte(l, ", ");
+        ajouterNomVD(l, n.noVarBranche, pres);
+        ajouterTexte(l, n.sensBranche == 'i' ? " <= " : " >= ");
+        ajouterNombre(l, n.borneAvant, estArrondi(pres));
+        publierLigne(pres, l);
+    }
+}
+
+// A node's outcome, the last line of its trace: "Nœud N : " and its issue.
+inline void publierIssueNoeud(const NoeudEntier& n, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Nœud ");
+    ajouterEntier(l, n.no);
+    ajouterTexte(l, " : ");
+    ajouterIssueNoeud(l, n, pres);
+    publierLigne(pres, l);
+}
+
+// The tree, after an empty line, under "Arbre de séparation ": one line per
+// node in the order solved, indented by two spaces per level, "Nœud 2 (x1 <=
+// 2) : " and its outcome.
+inline void publierArbre(const NoeudEntier* noeuds, int nbNoeuds, const PresentationRun& pres) {
+    publierTexte(pres, etapeVide, "");
+    publierTexte(pres, etapeTitre, "Arbre de séparation ");
+    for (int i = 0; i < nbNoeuds; i++) {
+        const NoeudEntier& n = noeuds[i];
+        Ligne l{};
+        l.estRetenue = true;
+        for (int p = 0; p < n.profondeur; p++) {
+            ajouterTexte(l, "  ");
+        }
+        ajouterTexte(l, "Nœud ");
+        ajouterEntier(l, n.no);
+        if (n.noVarBranche > 0) {
+            ajouterTexte(l, " (");
+            ajouterBranche(l, n, pres);
+            ajouterTexte(l, ")");
+        }
+        ajouterTexte(l, " : ");
+        ajouterIssueNoeud(l, n, pres);
+        publierLigne(pres, l);
+    }
+}
+
+// "Meilleure solution entière : nœud N", or "Aucune solution entière",
+// between empty lines; first "Limite de 1000 nœuds atteinte : la solution
+// n'est pas prouvée optimale" when the limit stopped the run, "Des nœuds
+// ont été abandonnés faute de place : la solution n'est pas prouvée
+// optimale" when a branch found no room.
+inline void publierConclusionEntiere(int noMeilleur, bool estLimite, bool estAbandon,
+                                     const PresentationRun& pres) {
+    publierTexte(pres, etapeVide, "");
+    if (estLimite) {
+        publierLigneNumero(pres, "Limite de ", nbNoeudsMax,
+                           " nœuds atteinte : la solution n'est pas prouvée optimale");
+    }
+    if (estAbandon) {
+        publierTexte(pres, etapeLigne,
+                     "Des nœuds ont été abandonnés faute de place : la solution n'est pas "
+                     "prouvée optimale");
+    }
+    if (noMeilleur > 0) {
+        publierLigneNumero(pres, "Meilleure solution entière : nœud ", noMeilleur);
+    } else {
+        publierTexte(pres, etapeLigne, "Aucune solution entière");
+    }
+    publierTexte(pres, etapeVide, "");
+}
+
+// A sum of terms "a x + b y", the signs between them, 0 when empty.
+//   nomVar: writes the name of term k.
+template <class Nommer>
+void ajouterSommeTermes(Ligne& l, const mpq_class* coeffs, int nb, Nommer nomVar, bool estArr) {
+    bool estPremier = true;
+    for (int k = 0; k < nb; k++) {
+        if (sgn(coeffs[k]) == 0) {
+            continue;
+        }
+        const bool estNegatif = sgn(coeffs[k]) < 0;
+        if (!estPremier) {
+            ajouterTexte(l, estNegatif ? " - " : " + ");
+        } else if (estNegatif) {
+            ajouterTexte(l, "-");
+        }
+        const mpq_class a = abs(coeffs[k]);
+        if (a != 1) {
+            ajouterNombre(l, a, estArr);
+            ajouterTexte(l, " ");
+        }
+        nomVar(k);
+        estPremier = false;
+    }
+    if (estPremier) {
+        ajouterTexte(l, "0");
+    }
+}
+
+// A cut, after an empty line: "Coupe 1 " (a heading), "Ligne de x2 : x2 =
+// 3/2, parties fractionnaires : 1/4 e1 + 1/2 e2 >= 1/2", then "En variables
+// de décision : x1 + x2 <= 3".
+//   ts: the final tableau the cut is read from (the names of its variables).
+template <class Tab>
+void publierCoupe(const CoupeEntiere& c, const Tab& ts, const PresentationRun& pres) {
+    const bool estArr = estArrondi(pres);
+    publierTexte(pres, etapeVide, "");
+    publierLigneNumero(pres, "Coupe ", c.no, " ");
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Ligne de ");
+    ajouterNomVar(l, ts, c.noVarLigne, pres.noms);
+    ajouterTexte(l, " : ");
+    ajouterNomVar(l, ts, c.noVarLigne, pres.noms);
+    ajouterTexte(l, " = ");
+    ajouterNombre(l, c.valeur, estArr);
+    ajouterTexte(l, ", parties fractionnaires : ");
+    ajouterSommeTermes(
+        l, c.coeff, c.nbTermes, [&](int k) { ajouterNomVar(l, ts, c.noVar[k], pres.noms); },
+        estArr);
+    ajouterTexte(l, " >= ");
+    ajouterNombre(l, c.cste, estArr);
+    publierLigne(pres, l);
+    ajouterTexte(l, "En variables de décision : ");
+    ajouterSommeTermes(
+        l, c.enVariablesVD.coeffs, ts.nbVD, [&](int k) { ajouterNomVD(l, k + 1, pres); }, estArr);
+    ajouterTexte(l, c.enVariablesVD.typeCo == 'i' ? " <= " : " >= ");
+    ajouterNombre(l, c.enVariablesVD.cste, estArr);
+    publierLigne(pres, l);
+}
+
+// What a cut leads to, the last line of its trace: "Après la coupe K : x1 =
+// 2, x2 = 1.5 ; z = 12" (issue 'c'), the same and " ; solution entière"
+// (issue 'f'), or "Après la coupe K : non réalisable" (issue 'j').
+inline void publierApresCoupe(int noCoupe, const NoeudEntier& n, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Après la coupe ");
+    ajouterEntier(l, noCoupe);
+    ajouterTexte(l, " : ");
+    ajouterIssueNoeud(l, n, pres);
+    publierLigne(pres, l);
+}
+
+// "Contrainte K retirée : cette coupe ne retient plus la solution, son écart
+// eK est de base".
+//   ts: the tableau the écart is basic in; noEcart: its number there.
+template <class Tab>
+void publierCoupeRetiree(int noCo, const Tab& ts, int noEcart, const PresentationRun& pres) {
+    Ligne l{};
+    l.estRetenue = true;
+    ajouterTexte(l, "Contrainte ");
+    ajouterEntier(l, noCo);
+    ajouterTexte(l, " retirée : cette coupe ne retient plus la solution, son écart ");
+    ajouterNomVar(l, ts, noEcart, pres.noms);
+    ajouterTexte(l, " est de base");
+    publierLigne(pres, l);
+}
+
+// The line that says why the cuts
+// stop before: "Limite de 50 coupes atteinte : on poursuit par séparation" or
+// "Plus de place pour une coupe (20 contraintes) : on poursuit par
+// séparation".
+inline void publierFinCoupes(char raison, const PresentationRun& pres) {
+    publierTexte(pres, etapeVide, "");
+    if (raison == 'l') {
+        publierLigneNumero(pres, "Limite de ", nbCoupesMax,
+                           " coupes atteinte : on poursuit par séparation");
+    } else {
+        publierTexte(pres, etapeLigne,
+                     "Plus de place pour une coupe (20 contraintes) : on poursuit par séparation");
+    }
+}
+
+#endif

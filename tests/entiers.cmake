@@ -1,0 +1,52 @@
+# Integer programs: whole outputs of tablor-saisie, byte for byte
+# (tablor_ajouter_appel, programmes.cmake), their node and cut lines checked
+# by hand against the hand computation of each relaxation.
+
+# The runs one by one: the choice of the variable, both goals, the limit of
+# nodes, the tree, the cuts (test_entiers.cpp).
+tablor_ajouter_test(test_entiers ${CMAKE_CURRENT_SOURCE_DIR}/test_entiers.cpp)
+
+set(TABLOR_ENTIERS_DIR ${CMAKE_CURRENT_SOURCE_DIR}/entiers)
+set(TABLOR_ENTIERS_ENTREES ${TABLOR_ENTIERS_DIR}/entrees)
+set(TABLOR_ENTIERS_ATTENDU ${TABLOR_ENTIERS_DIR}/attendu)
+
+# A two-variable problem whose tree has 5 nodes (two integer solutions, one
+# node pruned), by branch and bound in both modes and by 6 cuts; a knapsack
+# of four binary objects, 13 nodes (pruned ones, infeasible ones, a better
+# integer solution found late) or 2 cuts.
+foreach(cas "deux-variables-separation-fractions;deux-variables;-f"
+        "deux-variables-coupes-fractions;deux-variables;-f;--coupes"
+        "deux-variables-separation;deux-variables"
+        "sac-a-dos-separation-fractions;sac-a-dos;-f"
+        "sac-a-dos-coupes-fractions;sac-a-dos;-f;--coupes")
+  list(POP_FRONT cas cle entree)
+  tablor_ajouter_appel(entiers_${cle} tablor-saisie SORTIE ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt
+                       ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/${entree}.txt)
+endforeach()
+
+# A continuous variable: --coupes refused with its reason, status 1, and the
+# problem solved by branch and bound all the same; -s says why the
+# sensitivity analysis is not given.
+tablor_ajouter_appel(entiers_mixte_coupes_refusees tablor-saisie STATUT 1
+                     ERREURS ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees-erreurs.txt
+                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/mixte-coupes-refusees.txt
+                     ARGUMENTS -f --coupes -s ${TABLOR_ENTIERS_ENTREES}/mixte.txt)
+
+# The picture of the two-variable problem, by branch and bound and by the
+# cuts: its integer points, strips, cut lines and integer optimum read in the
+# XML, then seen in headless Chromium (skipped, status 77, without it).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME entiers_graphique
+           COMMAND ${Python3_EXECUTABLE} ${TABLOR_ENTIERS_DIR}/verifier_graphique_entiers.py
+                   $<TARGET_FILE:tablor-saisie> ${TABLOR_ENTIERS_ENTREES}/deux-variables.txt
+                   ${CMAKE_CURRENT_BINARY_DIR}/entiers_graphique)
+  set_tests_properties(entiers_graphique PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
+# Every variable integer but a decimal coefficient: --coupes refused (the
+# écart of that constraint would not be an integer), branch and bound instead.
+tablor_ajouter_appel(entiers_coefficients_decimaux tablor-saisie STATUT 1
+                     ERREURS ${TABLOR_ENTIERS_ATTENDU}/coefficients-decimaux-erreurs.txt
+                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/coefficients-decimaux.txt
+                     ARGUMENTS --coupes ${TABLOR_ENTIERS_ENTREES}/coefficients-decimaux.txt)

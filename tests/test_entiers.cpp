@@ -1,0 +1,189 @@
+// Integer programs, run by run: the choice of the variable to branch on, the
+// texts of the outcomes in both goals, the limit of nodes, the tree's
+// indentation, and the cuts' results, each output read line by line.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "simplexe.h"
+
+namespace {
+
+struct Sortie {
+    ResSimplexeExact res;
+    BilanEntier bilan;
+    std::string texte;
+};
+
+// Reads a problem file's text and solves it, its output kept.
+Sortie resoudre(const std::string& fichier, bool estCoupes = false) {
+    ProOptLinExact d{};
+    NomsProbleme noms{};
+    ErreurLecture erreur{};
+    EXPECT_TRUE(lireProblemeEcrit(fichier.data(), fichier.size(), true, d, noms, erreur))
+        << erreur.message;
+    std::ostringstream flux;
+    std::streambuf* ancien = std::cout.rdbuf(flux.rdbuf());
+    const PresentationRun pres = {&noms, true, 0, nullptr, 0};
+    const MethodeRun methode = {reglePlusNegatif, false, nullptr};
+    Sortie s{};
+    s.res = resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, s.bilan);
+    std::cout.rdbuf(ancien);
+    s.texte = flux.str();
+    return s;
+}
+
+bool contient(const std::string& texte, const std::string& ligne) {
+    return ("\n" + texte).find("\n" + ligne + "\n") != std::string::npos;
+}
+
+}  // namespace
+
+TEST(Separation, LaVariableLaPlusFractionnaireDAbordLePlusPetitIndice) {
+    // x1 = 1/2 and x2 = 1/2: a tie, x1 first; then y = 1/3 against x = 1/2.
+    Sortie s = resoudre("max x1 + x2\n2 x1 <= 1\n2 x2 <= 1\nEntiers x1 x2\n");
+    EXPECT_TRUE(contient(s.texte, "Nœud 1 : x1 = 1/2, x2 = 1/2 ; z = 1 ; on sépare sur x1"))
+        << s.texte;
+    s = resoudre("max y + x\n3 y <= 1\n2 x <= 3\nEntiers y x\n");
+    EXPECT_TRUE(contient(s.texte, "Nœud 1 : y = 1/3, x = 3/2 ; z = 11/6 ; on sépare sur x"))
+        << s.texte;
+}
+
+TEST(Separation, MinimisationElagueCeQuiNeDescendPasSous) {
+    // min 4 x + 5 y, 3 x + 4 y >= 10, worked out by hand: y = 5/2 (z =
+    // 25/2); y <= 2: x = 2/3 (38/3); x >= 1: y = 7/4 (51/4); y <= 1: (2, 1),
+    // z = 13, the best; y >= 2: (1, 2), z = 14, and y >= 3: (0, 3), z = 15,
+    // pruned.
+    const Sortie s = resoudre("min 4 x + 5 y\n3 x + 4 y >= 10\nEntiers x y\n");
+    ASSERT_EQ(s.res.etat, 'o');
+    EXPECT_EQ(s.res.optimum, 13);
+    EXPECT_EQ(s.bilan.nbNoeuds, 7);
+    EXPECT_TRUE(contient(s.texte, "Nœud 4 : x = 1, y = 7/4 ; z = 51/4 ; on sépare sur y"))
+        << s.texte;
+    EXPECT_TRUE(contient(s.texte,
+                         "Nœud 6 : x = 1, y = 2 ; z = 14 ; élagué : z = 14 ne descend pas sous la "
+                         "meilleure solution entière (13)"))
+        << s.texte;
+    EXPECT_TRUE(contient(s.texte,
+                         "Nœud 7 : x = 0, y = 3 ; z = 15 ; élagué : z = 15 ne descend pas sous la "
+                         "meilleure solution entière (13)"))
+        << s.texte;
+    EXPECT_EQ(s.texte.find("ne dépasse pas"), std::string::npos);
+}
+
+TEST(Separation, ArbreIndenteParProfondeur) {
+    const Sortie s = resoudre("max 5 x1 + 4 x2\n6 x1 + 4 x2 <= 24\nx1 + 2 x2 <= 6\nEntiers x1 x2\n");
+    const std::size_t arbre = s.texte.find("Arbre de séparation \n");
+    ASSERT_NE(arbre, std::string::npos);
+    EXPECT_NE(s.texte.find("\n    Nœud 4 (x1 >= 4) : x1 = 4, x2 = 0 ; z = 20 ; solution entière : "
+                           "la meilleure jusqu'ici\n",
+                           arbre),
+              std::string::npos);
+    EXPECT_NE(s.texte.find("\n  Nœud 5 (x2 >= 2) : ", arbre), std::string::npos);
+    EXPECT_TRUE(contient(s.texte, "Meilleure solution entière : nœud 4"));
+    EXPECT_EQ(s.bilan.nbNoeuds, 5);
+}
+
+TEST(Separation, LimiteDeMilleNoeuds) {
+    // 2 x1 - 2 x2 = 1 has no integer solution; the relaxations have one
+    // wherever the bounds leave room, which is far.
+    const Sortie s =
+        resoudre("max x1 + x2\n2 x1 - 2 x2 = 1\nx1 + x2 <= 100000\nEntiers x1 x2\n");
+    EXPECT_TRUE(s.bilan.estLimite);
+    EXPECT_EQ(s.bilan.nbNoeuds, nbNoeudsMax);
+    EXPECT_EQ(s.res.etat, 'l');
+    EXPECT_TRUE(contient(s.texte,
+                         "Limite de 1000 nœuds atteinte : la solution n'est pas prouvée optimale"));
+    EXPECT_TRUE(contient(s.texte, "Aucune solution entière"));
+}
+
+TEST(Separation, SansSolutionEntiere) {
+    const Sortie s = resoudre("max x\n2 x = 1\nEntiers x\n");
+    EXPECT_EQ(s.res.etat, 'i');
+    EXPECT_FALSE(s.bilan.estLimite);
+    EXPECT_TRUE(contient(s.texte, "Nœud 2 : non réalisable")) << s.texte;
+    EXPECT_TRUE(contient(s.texte, "Nœud 3 : non réalisable")) << s.texte;
+    EXPECT_TRUE(contient(s.texte, "Aucune solution entière"));
+}
+
+TEST(Coupes, JusquALaSolutionEntiere) {
+    const Sortie s =
+        resoudre("max 5 x1 + 4 x2\n6 x1 + 4 x2 <= 24\nx1 + 2 x2 <= 6\nEntiers x1 x2\n", true);
+    ASSERT_EQ(s.res.etat, 'o');
+    EXPECT_EQ(s.res.optimum, 20);
+    EXPECT_EQ(s.bilan.nbCoupes, 6);
+    EXPECT_EQ(s.bilan.nbNoeuds, 0);
+    // The first cut, worked out by hand from the row of x2 = 3/2.
+    EXPECT_TRUE(contient(s.texte,
+                         "Ligne de x2 : x2 = 3/2, parties fractionnaires : 7/8 e1 + 3/4 e2 >= 1/2"));
+    EXPECT_TRUE(contient(s.texte, "En variables de décision : 6 x1 + 5 x2 <= 25"));
+    EXPECT_TRUE(contient(s.texte, "Après la coupe 6 : x1 = 4, x2 = 0 ; z = 20 ; solution entière"));
+    // The report names the constraints of the problem as read only.
+    EXPECT_EQ(s.res.nbCo, 2);
+}
+
+TEST(Coupes, RelaxationDejaEntiere) {
+    const Sortie s = resoudre("max x + y\nx <= 2\ny <= 3\nEntiers x y\n", true);
+    ASSERT_EQ(s.res.etat, 'o');
+    EXPECT_EQ(s.res.optimum, 5);
+    EXPECT_EQ(s.bilan.nbCoupes, 0);
+    EXPECT_EQ(s.texte.find("Coupe"), std::string::npos);
+}
+
+TEST(JsonEntiers, NoeudsEtCoupesEnregistres) {
+    const std::string fichier =
+        "max 5 x1 + 4 x2\n6 x1 + 4 x2 <= 24\nx1 + 2 x2 <= 6\nEntiers x1 x2\n";
+    for (const bool estCoupes : {false, true}) {
+        ProOptLinExact d{};
+        NomsProbleme noms{};
+        ErreurLecture erreur{};
+        ASSERT_TRUE(lireProblemeEcrit(fichier.data(), fichier.size(), true, d, noms, erreur));
+        std::FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        auto json = std::make_unique<RenduJson>();
+        commencerRenduJson(*json, f, d, &noms, true);
+        const ObservateurRun autres[1] = {observateurJson(*json)};
+        const PresentationRun pres = {&noms, true, 0, autres, 1};
+        const MethodeRun methode = {reglePlusNegatif, false, nullptr};
+        BilanEntier bilan{};
+        DessinEntier dessin{};
+        std::ostringstream flux;
+        std::streambuf* ancien = std::cout.rdbuf(flux.rdbuf());
+        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, bilan, &dessin);
+        std::cout.rdbuf(ancien);
+        ecrireEtapeEntiersJson(*json, dessin, estCoupes);
+        ASSERT_TRUE(terminerRenduJson(*json));
+        std::rewind(f);
+        std::string texte;
+        char tampon[4096];
+        for (std::size_t n; (n = std::fread(tampon, 1, sizeof tampon, f)) > 0;) {
+            texte.append(tampon, n);
+        }
+        std::fclose(f);
+        const std::size_t etape = texte.find("{\"sorte\":\"entiers\"");
+        ASSERT_NE(etape, std::string::npos);
+        if (estCoupes) {
+            EXPECT_NE(texte.find("\"methode\":\"coupes\",\"noeuds\":[],\"coupes\":[{\"numero\":1,"
+                                 "\"ligne\":\"x2\",\"valeur\":{\"exact\":\"3/2\"",
+                                 etape),
+                      std::string::npos)
+                << texte.substr(etape, 400);
+            EXPECT_NE(texte.find("\"sens\":\"<=\",\"constante\":{\"exact\":\"25\"", etape),
+                      std::string::npos);
+            EXPECT_EQ(dessin.coupesLues.size(), 6u);
+        } else {
+            EXPECT_NE(texte.find("{\"numero\":4,\"parent\":2,\"profondeur\":2,\"branche\":{"
+                                 "\"variable\":\"x1\",\"sens\":\">=\",\"borne\":{\"exact\":\"4\"",
+                                 etape),
+                      std::string::npos)
+                << texte.substr(etape, 600);
+            EXPECT_NE(texte.find("\"issue\":\"elague\"", etape), std::string::npos);
+            EXPECT_EQ(dessin.noeuds.size(), 5u);
+        }
+    }
+}
