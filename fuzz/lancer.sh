@@ -23,7 +23,8 @@ for variante in generale standard; do
              "$racine/src/lecteurs/saisieCommuneExacte.cpp" "$racine/src/moteur/flottant.cpp"
              "$racine/src/analyses/certificat.cpp" "$racine/src/moteur/exact.cpp"
              "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp"
-             "$racine/src/moteur/capacite.cpp"
+             "$racine/src/moteur/capacite.cpp" "$racine/src/analyses/factorisation.cpp"
+             "$racine/src/analyses/separation.cpp"
              "$racine/src/lecteurs/nombresExacts.cpp"
              "$racine/src/lecteurs/fichierProbleme.cpp" "$racine/src/rendus/svg.cpp"
              "$racine/src/rendus/graphique.cpp")
@@ -42,7 +43,8 @@ done
 clang++ "${options[@]}" "$racine/fuzz/cible_fichier.cpp" "$racine/src/lecteurs/fichierProbleme.cpp" \
     "$racine/src/moteur/exact.cpp" "$racine/src/moteur/flottant.cpp" "$racine/src/analyses/certificat.cpp" \
     "$racine/src/rendus/texte.cpp" "$racine/src/rendus/texteExact.cpp" "$racine/src/lecteurs/nombresExacts.cpp" \
-    "$racine/src/moteur/capacite.cpp" -lgmpxx -lgmp -o "$dossier/fichier"
+    "$racine/src/moteur/capacite.cpp" "$racine/src/analyses/factorisation.cpp" \
+    "$racine/src/analyses/separation.cpp" -lgmpxx -lgmp -o "$dossier/fichier"
 # --- End of the problem-file reader.
 
 for variante in generale standard; do
