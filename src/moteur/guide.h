@@ -155,13 +155,7 @@ bool calculerSuivantGuide(Tab& ts, int noLig, int noCol) {
     if (!estPivotValide(ts, noLig, noCol) || ts.estNonBorne || ts.estTableauFinal) {
         return false;
     }
-    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
-    pivoter(ts, noLig, noCol);
-    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
-        ts.nbPivotsDegeneres++;
-    } else {
-        ts.nbPivotsDegeneres = 0;
-    }
+    pivoterEnComptant(ts, noLig, noCol);
     return true;
 }
 

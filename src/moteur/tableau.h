@@ -235,6 +235,20 @@ void pivoter(Tab& ts, int noLig, int noCol) {
     pivoterLigneM(ts, noLig, noCol);
 }
 
+// Pivots on (noLig, noCol) and counts the pivots in a row that leave the
+// objective value (both its parts, with the big-M method) as it was.
+template <class Tab>
+void pivoterEnComptant(Tab& ts, int noLig, int noCol) {
+    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
+    const NombreDe<Tab> valeurMAvant = partieMValeur(ts);
+    pivoter(ts, noLig, noCol);
+    if (ts.tableau[ts.nbCo][2] == valeurAvant && partieMValeur(ts) == valeurMAvant) {
+        ts.nbPivotsDegeneres++;
+    } else {
+        ts.nbPivotsDegeneres = 0;
+    }
+}
+
 template <class Tab>
 bool calculerSuivant(Tab& ts) {
     if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
@@ -260,14 +274,7 @@ bool calculerSuivant(Tab& ts) {
         ts.estNonBorne = true;
         return false;
     }
-    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
-    const NombreDe<Tab> valeurMAvant = partieMValeur(ts);
-    pivoter(ts, noLigVarSortante, noColVarEntrante);
-    if (ts.tableau[ts.nbCo][2] == valeurAvant && partieMValeur(ts) == valeurMAvant) {
-        ts.nbPivotsDegeneres++;
-    } else {
-        ts.nbPivotsDegeneres = 0;
-    }
+    pivoterEnComptant(ts, noLigVarSortante, noColVarEntrante);
     return true;
 }
 
@@ -485,13 +492,7 @@ EtapeDuale calculerSuivantDual(Tab& ts, Annoncer&& annoncer) {
     if (noCol < 0) {
         return ligneSansNegatif;
     }
-    const NombreDe<Tab> valeurAvant = ts.tableau[ts.nbCo][2];
-    pivoter(ts, noLig, noCol);
-    if (ts.tableau[ts.nbCo][2] == valeurAvant) {
-        ts.nbPivotsDegeneres++;
-    } else {
-        ts.nbPivotsDegeneres = 0;
-    }
+    pivoterEnComptant(ts, noLig, noCol);
     return pivotDual;
 }
 
