@@ -326,12 +326,17 @@ inline void publierSensibiliteLue(char etat, const Tableau& dernier, const ProOp
     if (etat != 'o' || !estSensibilite) {
         return;
     }
+    // A basis that cannot be factored gives no figures, but the reason a
+    // big-M basis is refused is still said.
     static FactorisationBase base;
-    if (!factoriserBaseExacte(dernier, forme, true, base)) {
-        return;
+    AnalyseSensibilite analyse{};
+    if (factoriserBaseExacte(dernier, forme, true, base)) {
+        analyse = ramenerAnalyse(analyserSensibilite(dernier, forme, base), dernier, forme, base,
+                                 substitution);
+    } else {
+        analyse = analyserSensibilite(dernier, forme);
+        analyse.estCalculee = false;
     }
-    const AnalyseSensibilite analyse = ramenerAnalyse(analyserSensibilite(dernier, forme, base),
-                                                      dernier, forme, base, substitution);
     publierTexte(presLus, etapeVide, "");
     publierAnalyseSensibilite(analyse, *substitution.lu, presLus, estExacte);
 }
