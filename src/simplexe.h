@@ -1568,7 +1568,11 @@ AnalyseSensibilite ramenerAnalyse(const AnalyseSensibilite& forme,
 // variable, a line per constraint ("Contrainte K redondante : sa ligne est
 // retirée" for a removed one), "Solution dégénérée : ..." when it applies,
 // an empty line, then the dual problem under "Problème dual " in the style of
-// the problem as typed, its variables' signs, and its solution with w.
+// the problem as typed, its variables' signs, and its solution with w. For a
+// problem read with bounds (sorteBorne), the dual is that of its standard
+// form written on the problem as read: a free variable's constraint an
+// equation, the objective's coefficients the form's constants b - a l and
+// its constant c l, so that w is the optimum.
 //   analyse: the analysis (nothing is printed when estCalculee is false);
 //   donnees: the problem it was made from, numbers as typed;
 //   noms: the names of the variables and constraints, or nullptr;

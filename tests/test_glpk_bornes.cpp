@@ -424,12 +424,59 @@ std::string comparerSensibiliteGlpk(const ProOptLinExact& pro, const AnalyseSens
     return motif;
 }
 
+bool sontEgaux(const IntervalleExact& a, const IntervalleExact& b) {
+    return a.estMinInfini == b.estMinInfini && a.estMaxInfini == b.estMaxInfini &&
+           (a.estMinInfini || a.min == b.min) && (a.estMaxInfini || a.max == b.max);
+}
+
+// Two analyses in the variables as read, figure by figure.
+std::string comparerAnalysesLues(const AnalyseSensibilite& a, const AnalyseSensibilite& b) {
+    if (a.estCalculee != b.estCalculee || a.nbVD != b.nbVD || a.nbCo != b.nbCo) {
+        return "analyses de tailles differentes";
+    }
+    for (int k = 0; k < a.nbVD; k++) {
+        if (a.valeursVD[k] != b.valeursVD[k] || a.coutsReduits[k] != b.coutsReduits[k] ||
+            !sontEgaux(a.intervallesCoeffs[k], b.intervallesCoeffs[k])) {
+            return "variable " + std::to_string(k + 1) + " differente entre les modes";
+        }
+    }
+    for (int c = 0; c < a.nbCo; c++) {
+        if (a.valeursMarginales[c] != b.valeursMarginales[c] ||
+            !sontEgaux(a.intervallesCstes[c], b.intervallesCstes[c])) {
+            return "contrainte " + std::to_string(c + 1) + " differente entre les modes";
+        }
+    }
+    if (a.optimum != b.optimum || a.valeurDuale != b.valeurDuale ||
+        a.estDegeneree != b.estDegeneree) {
+        return "optimum ou marques differents entre les modes";
+    }
+    return "";
+}
+
+// The two final tableaux have the same basic variables, in any order.
+bool sontMemesBases(const TableauSimplexe& a, const TableauSimplexeExact& b) {
+    if (a.nbCo != b.nbCo) {
+        return false;
+    }
+    bool estDansA[nbVarMax + 1] = {};
+    for (int i = 0; i < a.nbCo; i++) {
+        estDansA[static_cast<int>(a.tableau[i][0])] = true;
+    }
+    for (int i = 0; i < b.nbCo; i++) {
+        if (!estDansA[b.tableau[i][0].get_num().get_si()]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 TEST(BornesContreGlpk, SensibiliteDansLesVariablesLues) {
     etatAlea = 0x5EB0u;
     int nbRetenus = 0;
     int nbLibresDeBase = 0;
     int nbDecalees = 0;
     int nbAutresBases = 0;
+    int nbMemesBases = 0;
     int nbDesaccords = 0;
     for (int noPro = 0; noPro < 20000 && nbRetenus < 300; noPro++) {
         NomsProbleme noms;
@@ -460,7 +507,24 @@ TEST(BornesContreGlpk, SensibiliteDansLesVariablesLues) {
         }
         nbLibresDeBase += aLibre ? 1 : 0;
         nbDecalees += aDecalee ? 1 : 0;
-        const std::string motif = comparerSensibiliteGlpk(lu, an);
+        std::string motif = comparerSensibiliteGlpk(lu, an);
+        // The float run, when it ends on the same basis, gives the same
+        // figures: they are read off the basis against the exact data.
+        TableauSimplexe dernierFlottant;
+        capturer([&] {
+            resoudreProgOptLin(arrondirProgOptLin(forme), forme, pres, methode, dernierFlottant);
+        });
+        static FactorisationBase baseFlottante;
+        if (motif.empty() && factoriserBaseExacte(dernierFlottant, forme, true, baseFlottante)) {
+            const AnalyseSensibilite anFlottante =
+                ramenerAnalyse(analyserSensibilite(dernierFlottant, forme, baseFlottante),
+                               dernierFlottant, forme, baseFlottante, sub);
+            const std::string ecart = comparerAnalysesLues(an, anFlottante);
+            nbMemesBases += ecart.empty() ? 1 : 0;
+            if (!ecart.empty() && sontMemesBases(dernierFlottant, dernier)) {
+                motif = ecart;
+            }
+        }
         if (motif == kAutreBase) {
             nbAutresBases++;
         } else if (!motif.empty()) {
@@ -474,10 +538,11 @@ TEST(BornesContreGlpk, SensibiliteDansLesVariablesLues) {
     EXPECT_GT(nbLibresDeBase, 100);
     EXPECT_GT(nbDecalees, 100);
     EXPECT_LT(nbAutresBases, 10);
+    EXPECT_GT(nbMemesBases, 250);
     EXPECT_EQ(nbDesaccords, 0);
     std::printf("%d problems, %d with a free variable, %d with a negative lower bound, %d other "
-                "bases of GLPK, %d disagreements\n",
-                nbRetenus, nbLibresDeBase, nbDecalees, nbAutresBases, nbDesaccords);
+                "bases of GLPK, %d float runs on the same figures, %d disagreements\n",
+                nbRetenus, nbLibresDeBase, nbDecalees, nbAutresBases, nbMemesBases, nbDesaccords);
 }
 
 }  // namespace
