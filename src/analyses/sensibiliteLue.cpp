@@ -116,8 +116,8 @@ AnalyseSensibilite ramener(const AnalyseSensibilite& forme, const Tab& final,
             an.valeursVD[k] -= forme.valeursVD[seconde - 1];
             // At an optimum the reduced costs of x' and x'', opposite since
             // their columns are, are both >= 0: both 0, the dual constraint
-            // of x an equation that holds. The figure is x''s when x'' is
-            // basic, x''s otherwise: 0 either way.
+            // of x an equation that holds. The figure is that of the
+            // non-basic part (x'' when x' is basic): 0 either way.
             an.coutsReduits[k] = fb.position[prime] >= 0 ? forme.coutsReduits[seconde - 1]
                                                          : forme.coutsReduits[prime - 1];
             // The coefficient c of x is that of x' and, negated, of x'': a
