@@ -1697,11 +1697,38 @@ AnalyseSensibilite analyserSensibilite(const TableauSimplexeExact& final,
                                        const ProOptLinExact& donnees,
                                        const FactorisationBase& base);
 
+// The analysis of a problem whose variables were substituted
+// (substituerVariables), made on the form, given back in the variables as
+// read: x = l + x' has the value l + x', the reduced cost and the interval of
+// x' (its coefficient is the same; the constant c l moves the optimum only);
+// a free x = x' - x'' has the value x' - x'', the reduced cost 0 (those of x'
+// and x'' are opposite and >= 0 at an optimum), and the interval of c within
+// which the basis stays optimal when c moves in both columns at once (c in
+// x', -c in x''). The marginal values are the form's; each constant's
+// interval is that of the constant as read (the form's b - a l shifted back
+// by a l), a basic part of a free variable left out of its ratio test and of
+// degeneracy, since x may take either sign. The optimum and the dual value
+// gain the constant c l; noVarMultiple is 0.
+//   forme: analyserSensibilite of final and donneesForme; final: the form's
+//   last tableau; donneesForme: the form; base: the factorisation of final's
+//   basis with its inverse; sub: the substitution (its problem as read).
+AnalyseSensibilite ramenerAnalyse(const AnalyseSensibilite& forme, const TableauSimplexe& final,
+                                  const ProOptLinExact& donneesForme, const FactorisationBase& base,
+                                  const SubstitutionVariables& sub);
+AnalyseSensibilite ramenerAnalyse(const AnalyseSensibilite& forme,
+                                  const TableauSimplexeExact& final,
+                                  const ProOptLinExact& donneesForme, const FactorisationBase& base,
+                                  const SubstitutionVariables& sub);
+
 // Prints the analysis under "Analyse de sensibilité ": a line per decision
 // variable, a line per constraint ("Contrainte K redondante : sa ligne est
 // retirée" for a removed one), "Solution dégénérée : ..." when it applies,
 // an empty line, then the dual problem under "Problème dual " in the style of
-// the problem as typed, its variables' signs, and its solution with w.
+// the problem as typed, its variables' signs, and its solution with w. For a
+// problem read with bounds (sorteBorne), the dual is that of its standard
+// form written on the problem as read: a free variable's constraint an
+// equation, the objective's coefficients the form's constants b - a l and
+// its constant c l, so that w is the optimum.
 //   analyse: the analysis (nothing is printed when estCalculee is false);
 //   donnees: the problem it was made from, numbers as typed;
 //   noms: the names of the variables and constraints, or nullptr;

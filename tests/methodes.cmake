@@ -55,9 +55,19 @@ foreach(mode "" "-f")
                          ARGUMENTS ${mode} --ecrire-lp p.lp
                          ${TABLOR_METHODES_ENTREES}/bornes-melangees.txt)
 endforeach()
-tablor_ajouter_fichier(methodes_libre-sensibilite tablor-saisie STATUT 1
-                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-sensibilite.txt
-                       ARGUMENTS -s ${TABLOR_METHODES_ENTREES}/libre.txt)
+# -s in the variables as read: a free variable, negative at the optimum
+# (its dual constraint an equation, its basic part out of the constants'
+# ratio tests), and a negative lower bound, basic at a negative value (the
+# constants' intervals shifted back, the dual's constants those of the
+# form and its constant c l), in both modes.
+foreach(cas libre-sensibilite borne-negative-sensibilite)
+  foreach(mode "" "-fractions")
+    string(REPLACE "-fractions" "-f" option "${mode}")
+    tablor_ajouter_appel(methodes_${cas}${mode} tablor-saisie
+                         SORTIE ${TABLOR_METHODES_ATTENDU}/${cas}${mode}.txt
+                         ARGUMENTS -s ${option} ${TABLOR_METHODES_ENTREES}/${cas}.txt)
+  endforeach()
+endforeach()
 tablor_ajouter_fichier(methodes_libre-graphique tablor-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-graphique.txt
                        ARGUMENTS --graphique g.svg ${TABLOR_METHODES_ENTREES}/libre.txt)

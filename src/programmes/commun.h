@@ -313,6 +313,36 @@ inline void publierApresResultat(char etat, const Tableau& dernier, const ProOpt
     }
 }
 
+// What follows the report of a problem whose variables were substituted:
+// with -s after an optimum, an empty line and the sensitivity analysis of the
+// form's last basis given back in the variables as read (ramenerAnalyse),
+// with the dual of the problem as read; nothing otherwise (the line of
+// multiple optima and the proofs are the form's, not written).
+//   etat: the run's verdict; dernier: the form's last tableau; forme: the
+//   form; substitution: how it was made; presLus: the names as read.
+template <typename Tableau>
+inline void publierSensibiliteLue(char etat, const Tableau& dernier, const ProOptLinExact& forme,
+                                  const SubstitutionVariables& substitution,
+                                  const PresentationRun& presLus, bool estSensibilite,
+                                  bool estExacte) {
+    if (etat != 'o' || !estSensibilite) {
+        return;
+    }
+    // A basis that cannot be factored gives no figures, but the reason a
+    // big-M basis is refused is still said.
+    static FactorisationBase base;
+    AnalyseSensibilite analyse{};
+    if (factoriserBaseExacte(dernier, forme, true, base)) {
+        analyse = ramenerAnalyse(analyserSensibilite(dernier, forme, base), dernier, forme, base,
+                                 substitution);
+    } else {
+        analyse = analyserSensibilite(dernier, forme);
+        analyse.estCalculee = false;
+    }
+    publierTexte(presLus, etapeVide, "");
+    publierAnalyseSensibilite(analyse, *substitution.lu, presLus, estExacte);
+}
+
 // Tells whether every number of a report can be printed as a float.
 inline bool estResultatImprimable(const ResSimplexeExact& res) {
     if (res.etat != 'o') {
@@ -330,14 +360,14 @@ inline bool estResultatImprimable(const ResSimplexeExact& res) {
 
 // Puts the variables free in sign or of a negative lower bound of a problem
 // in the standard form (substituerVariables), for the options that handle
-// them: the sensitivity analysis and the graphical method work in
-// non-negative variables only.
+// them: the graphical method and post-optimality work in non-negative
+// variables only.
 //   nomProgramme: for the messages; estFormeStandard: tablor-canon-saisie,
 //   which solves the standard form only; options: the command line; lu, nomsLus:
 //   the problem as read; forme, nomsForme, substitution: receive the form.
 // Returns true when the run can go on; false after writing on standard
-// error "NOM: NOM ne traite que...", "NOM: --sensibilite : ..." or "NOM:
-// --graphique : ...", or "NOM: trop de
+// error "NOM: NOM ne traite que...", "NOM: --graphique : ..." or "NOM:
+// --puis : ...", or "NOM: trop de
 // variables de décision une fois les variables libres dédoublées (N, 20 au
 // plus)".
 inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard,
@@ -350,11 +380,6 @@ inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard
         "inférieure négative)";
     if (estFormeStandard) {
         std::cerr << nomProgramme << ": " << nomProgramme << raison << std::endl;
-        return false;
-    }
-    if (options.estSensibilite) {
-        std::cerr << nomProgramme << ": --sensibilite : l'analyse de sensibilité" << raison
-                  << std::endl;
         return false;
     }
     if (options.nomFichierGraphique != nullptr) {
@@ -547,6 +572,10 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         } else if (!estSubstitue && !estEntier) {
             publierApresResultat(res.etat, dernier, donnees, pres, options.estSensibilite,
                                  options.estExacte);
+        }
+        if (estSubstitue) {
+            publierSensibiliteLue(res.etat, dernier, donnees, substitution, presLus,
+                                  options.estSensibilite, options.estExacte);
         }
         if (arrondi.estDepasse) {
             publierTexte(presFin, etapeLigne, texteDepassementSaisi);

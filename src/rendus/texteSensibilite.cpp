@@ -127,12 +127,28 @@ void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& don
     Ligne l{};
     l.estRetenue = true;
     publierTexte(pres, etapeTitre, "Problème dual ");
+    // A variable of a negative lower bound l is x = l + x': the dual is that
+    // of the form, whose constants are b - a l, and whose objective keeps the
+    // constant c l, so that w is the optimum.
     mpq_class coeffs[20];
     for (int c = 0; c < nbCo; c++) {
         coeffs[c] = donnees.contraintes[c].cste;
     }
+    mpq_class constante = 0;
+    for (int k = 0; k < nbVD; k++) {
+        if (donnees.sorteBorne[k] == 'b') {
+            constante += donnees.coeffsOpt[k] * donnees.borneInf[k];
+            for (int c = 0; c < nbCo; c++) {
+                coeffs[c] -= donnees.contraintes[c].coeffs[k] * donnees.borneInf[k];
+            }
+        }
+    }
     ajouterTexte(l, an.estMinimisation ? "Maximiser w = " : "Minimiser w = ");
     ajouterSommeDuale(l, coeffs, nbCo, estExacte);
+    if (sgn(constante) != 0) {
+        ajouterTexte(l, sgn(constante) < 0 ? " - " : " + ");
+        ajouterFigure(l, mpq_class(abs(constante)), estExacte);
+    }
     publierLigne(pres, l);
     for (int k = 0; k < nbVD; k++) {
         for (int c = 0; c < nbCo; c++) {
@@ -140,7 +156,10 @@ void publierProblemeDual(const AnalyseSensibilite& an, const ProOptLinExact& don
         }
         ajouterTexte(l, "  ");
         ajouterSommeDuale(l, coeffs, nbCo, estExacte);
-        ajouterTexte(l, an.estMinimisation ? " <= " : " >= ");
+        // A variable free in sign gives an equation.
+        ajouterTexte(l, donnees.sorteBorne[k] == 'l' ? " = "
+                        : an.estMinimisation       ? " <= "
+                                                   : " >= ");
         ajouterFigure(l, donnees.coeffsOpt[k], estExacte);
         publierLigne(pres, l);
     }
