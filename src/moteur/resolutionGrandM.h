@@ -69,7 +69,8 @@ void resoudreGrandM(Tab& ts, ContexteRun<Pro>& ctx) {
     }
     if (estRestee) {
         // Whatever the last column said: no point of the problem is
-        // reached, whether M part 0 was the best or a column could grow.
+        // reached, whether the run stopped at an optimum of the M
+        // coefficients or on a column that could grow.
         ts.estNonBorne = false;
         ts.estTableauFinal = true;
         ts.estNonRealisable = true;
