@@ -125,26 +125,9 @@ AvisChoix<NombreDe<Tab>> verifierSortante(const Tab& ts, int noCol, int noVar) {
 // one of the smallest ratio (verifierSortante accepted it).
 template <class Tab>
 void lireChoixPivotGuide(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivot) {
-    using Nombre = NombreDe<Tab>;
     lirePivot(ts, noLig, noCol, pivot);
-    pivot.estParRapports = true;
     pivot.estChoisi = true;
-    Nombre rapportMin = 0;
-    bool estPremier = true;
-    for (int i = 0; i < ts.nbCo; i++) {
-        pivot.estCandidat[i] = estSurementPositif(ts, i, noCol);
-        if (pivot.estCandidat[i]) {
-            pivot.valeurs[i] = ts.tableau[i][2];
-            pivot.rapports[i] = ts.tableau[i][2] / ts.tableau[i][noCol];
-            if (estPremier || pivot.rapports[i] < rapportMin) {
-                rapportMin = pivot.rapports[i];
-            }
-            estPremier = false;
-        }
-    }
-    for (int i = 0; i < ts.nbCo; i++) {
-        pivot.estMinimal[i] = pivot.estCandidat[i] && pivot.rapports[i] == rapportMin;
-    }
+    lireRapports(ts, noCol, pivot);
 }
 
 // The pivot on the cell the caller chose, counted as calculerSuivant counts

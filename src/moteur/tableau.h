@@ -300,30 +300,12 @@ void lirePivot(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivo
     pivot.colonneM = ts.estGrandM ? NombreDe<Tab>(ts.ligneM[noCol]) : NombreDe<Tab>(0);
 }
 
-// The pivot that calculerSuivant is about to make, read before it with the
-// ratio test that chooses its row, as chercherColEntrante and
-// chercherLigSortante make them. Returns false when it makes none (an
-// optimum, an unbounded column, a value that is not finite), pivot then
-// unspecified.
+// The ratio test of column noCol into pivot: the rows of positive entry, their
+// values and ratios, and those of the smallest ratio.
 template <class Tab>
-bool lireChoixPivot(const Tab& ts, PivotDe<NombreDe<Tab>>& pivot) {
+void lireRapports(const Tab& ts, int noCol, PivotDe<NombreDe<Tab>>& pivot) {
     using Nombre = NombreDe<Tab>;
-    if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
-        return false;
-    }
-    for (int i = 0; i <= ts.nbCo; i++) {
-        if (!estFini(ts.tableau[i][2])) {
-            return false;
-        }
-    }
-    const int noCol = chercherColEntrante(ts);
-    const int noLig = noCol < 0 ? -1 : chercherLigSortante(ts, noCol);
-    if (noLig < 0) {
-        return false;
-    }
-    lirePivot(ts, noLig, noCol, pivot);
     pivot.estParRapports = true;
-    pivot.parIndiceMin = estRegleIndiceMin(ts);
     Nombre rapportMin = 0;
     bool estPremier = true;
     for (int i = 0; i < ts.nbCo; i++) {
@@ -340,6 +322,31 @@ bool lireChoixPivot(const Tab& ts, PivotDe<NombreDe<Tab>>& pivot) {
     for (int i = 0; i < ts.nbCo; i++) {
         pivot.estMinimal[i] = pivot.estCandidat[i] && pivot.rapports[i] == rapportMin;
     }
+}
+
+// The pivot that calculerSuivant is about to make, read before it with the
+// ratio test that chooses its row, as chercherColEntrante and
+// chercherLigSortante make them. Returns false when it makes none (an
+// optimum, an unbounded column, a value that is not finite), pivot then
+// unspecified.
+template <class Tab>
+bool lireChoixPivot(const Tab& ts, PivotDe<NombreDe<Tab>>& pivot) {
+    if (!estTableauValide(ts) || ts.estNonBorne || ts.estTableauFinal) {
+        return false;
+    }
+    for (int i = 0; i <= ts.nbCo; i++) {
+        if (!estFini(ts.tableau[i][2])) {
+            return false;
+        }
+    }
+    const int noCol = chercherColEntrante(ts);
+    const int noLig = noCol < 0 ? -1 : chercherLigSortante(ts, noCol);
+    if (noLig < 0) {
+        return false;
+    }
+    lirePivot(ts, noLig, noCol, pivot);
+    pivot.parIndiceMin = estRegleIndiceMin(ts);
+    lireRapports(ts, noCol, pivot);
     return true;
 }
 
