@@ -14,6 +14,7 @@
 #include <limits>
 #include <utility>
 
+#include "analyses/pas.h"
 #include "moteur/base.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
@@ -171,29 +172,14 @@ IntervalleExact poserIntervalle(const mpq_class& valeur, bool minInfini, const m
 // method, on both sides.
 void chercherPas(const mpq_class* base, const mpq_class* direction, int nbPositif, int nb,
                  bool& minInfini, mpq_class& deltaMin, bool& maxInfini, mpq_class& deltaMax) {
-    minInfini = true;
-    maxInfini = true;
-    deltaMin = 0;
-    deltaMax = 0;
+    bool estContraint[nbVarMax];
+    bool estNul[nbVarMax];
     for (int p = 0; p < nb; p++) {
-        const int signe = sgn(direction[p]);
-        if (signe == 0) {
-            continue;
-        }
-        if (p >= nbPositif) {
-            minInfini = maxInfini = false;
-            deltaMin = deltaMax = 0;
-            return;
-        }
-        const mpq_class limite = -base[p] / direction[p];
-        if (signe > 0 && (minInfini || limite > deltaMin)) {
-            minInfini = false;
-            deltaMin = limite;
-        } else if (signe < 0 && (maxInfini || limite < deltaMax)) {
-            maxInfini = false;
-            deltaMax = limite;
-        }
+        estContraint[p] = p < nbPositif;
+        estNul[p] = p >= nbPositif;
     }
+    chercherPas(base, direction, estContraint, estNul, nb, minInfini, deltaMin, maxInfini,
+                deltaMax);
 }
 
 // Kind of constraint noCo (1-based) as typed, from its écart variable in the

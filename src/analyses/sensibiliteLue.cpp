@@ -4,43 +4,12 @@
 // shifted back by the bounds, and a free variable's part left out of the
 // tests of feasibility, since x itself may take either sign.
 
+#include "analyses/pas.h"
 #include "moteur/nombres.h"
 #include "moteur/tableau.h"
 #include "simplexe.h"
 
 namespace {
-
-// The move delta of a figure, delta in [deltaMin ; deltaMax], within which
-// every base[p] + delta * direction[p] stays >= 0 (estContraint[p]) or stays
-// 0 (estNul[p]); the positions neither constrained nor held at 0 are left
-// out.
-void chercherPasLibre(const mpq_class* base, const mpq_class* direction, const bool* estContraint,
-                      const bool* estNul, int nb, bool& minInfini, mpq_class& deltaMin,
-                      bool& maxInfini, mpq_class& deltaMax) {
-    minInfini = true;
-    maxInfini = true;
-    deltaMin = 0;
-    deltaMax = 0;
-    for (int p = 0; p < nb; p++) {
-        const int signe = sgn(direction[p]);
-        if (signe == 0 || (!estContraint[p] && !estNul[p])) {
-            continue;
-        }
-        if (estNul[p]) {
-            minInfini = maxInfini = false;
-            deltaMin = deltaMax = 0;
-            return;
-        }
-        const mpq_class limite = -base[p] / direction[p];
-        if (signe > 0 && (minInfini || limite > deltaMin)) {
-            minInfini = false;
-            deltaMin = limite;
-        } else if (signe < 0 && (maxInfini || limite < deltaMax)) {
-            maxInfini = false;
-            deltaMax = limite;
-        }
-    }
-}
 
 // The interval valeur + [deltaMin ; deltaMax], mirrored when the figure moves
 // against the one measured.
@@ -157,7 +126,7 @@ AnalyseSensibilite ramener(const AnalyseSensibilite& forme, const Tab& final,
             bool maxInfini;
             mpq_class deltaMin;
             mpq_class deltaMax;
-            chercherPasLibre(base, direction, estContraint, estNul, nb, minInfini, deltaMin,
+            chercherPas(base, direction, estContraint, estNul, nb, minInfini, deltaMin,
                              maxInfini, deltaMax);
             an.intervallesCoeffs[k] = poserIntervalleLu(lu.coeffsOpt[k], minInfini, deltaMin,
                                                         maxInfini, deltaMax, estMin);
@@ -190,7 +159,7 @@ AnalyseSensibilite ramener(const AnalyseSensibilite& forme, const Tab& final,
         bool maxInfini;
         mpq_class deltaMin;
         mpq_class deltaMax;
-        chercherPasLibre(valeurs, colonne, estContraint, estNul, nbCo, minInfini, deltaMin,
+        chercherPas(valeurs, colonne, estContraint, estNul, nbCo, minInfini, deltaMin,
                          maxInfini, deltaMax);
         an.intervallesCstes[c] = poserIntervalleLu(lu.contraintes[c].cste, minInfini, deltaMin,
                                                    maxInfini, deltaMax, final.estInversee[c]);
