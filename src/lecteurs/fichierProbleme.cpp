@@ -803,6 +803,12 @@ bool trouverVariable(Lecteur& l, const Jeton& j, int& noVar) {
     if (!verifierNom(l, j, "une variable")) {
         return false;
     }
+    // In a bound, inf and infinity are the infinite value: a variable so
+    // named could not be bounded, nor its echo's "inf >= 0" read back.
+    const char* p = l.texte + j.debut;
+    if (estMotCle(p, j.longueur, "inf") || estMotCle(p, j.longueur, "infinity")) {
+        return echouer(l, j, citer(l, j) + " : mot réservé, il ne peut pas nommer une variable");
+    }
     if (d.nbVD == 20) {
         return echouer(l, j, "trop de variables (20 au plus) : " + citer(l, j));
     }
