@@ -40,6 +40,12 @@ foreach(saveur "" "_san")
                    $<TARGET_FILE:tablor-saisie${saveur}>
                    ${TABLOR_SAISIE_DIR}/terminal/guide-fichier.etapes
                    ${TABLOR_SAISIE_DIR}/terminal/guide-fichier.ecran)
+  # At 44 columns the refusals on standard error are wrapped as the trace is.
+  add_test(NAME guide_terminal_etroit${saveur}
+           COMMAND bash ${TABLOR_SAISIE_DIR}/verifier_terminal.sh -o --largeur -o 44 -o --guide
+                   $<TARGET_FILE:tablor-saisie${saveur}>
+                   ${TABLOR_SAISIE_DIR}/terminal/guide-etroit.etapes
+                   ${TABLOR_SAISIE_DIR}/terminal/guide-etroit.ecran)
 endforeach()
 
 # The session's right choices, from a file of answers and from a problem file.

@@ -69,16 +69,16 @@ bool estMotBorne(const std::string& mot) { return mot == "borné" || mot == "bor
 // run stops: returns false.
 bool refuserChoix(DialogueGuide& d, const std::string& raison) {
     std::cout.flush();
-    std::cerr << d.nomProgramme << ": ";
     if (!d.estTerminal) {
-        std::cerr << d.nomSource << ":" << d.lecteur->noLigneMot << ":" << d.lecteur->noColonneMot
-                  << ": ";
-    }
-    std::cerr << raison << std::endl;
-    if (!d.estTerminal) {
+        std::cerr << d.nomProgramme << ": " << d.nomSource << ":" << d.lecteur->noLigneMot << ":"
+                  << d.lecteur->noColonneMot << ": " << raison << std::endl;
         d.estRefuse = true;
         return false;
     }
+    // At a terminal the message is wrapped as the trace is, so that the
+    // terminal does not break it in the middle of a word.
+    ecrireErreurRepliee(std::string(d.nomProgramme) + ": " + raison,
+                        isatty(2) != 0 ? sortieTexte.largeur : 0);
     sauterFinLigneReponse(*d.lecteur);
     return true;
 }

@@ -54,6 +54,7 @@ struct SortieTexte {
     int longueur;         // how many of them
     int colonne;          // columns taken on the screen line being written
     int retrait = -1;     // the line's indentation; -1 until its first word is placed
+    std::ostream* flux = &std::cout;  // where the screen lines go
 };
 inline SortieTexte sortieTexte{};
 
@@ -117,7 +118,7 @@ inline void placerTexte(SortieTexte& s, int fin, bool estFinLigne) {
         while (k < fin && t[k] == ' ') {
             k++;
         }
-        std::cout.write(t, k);
+        s.flux->write(t, k);
         s.retrait = k;
         s.colonne = k;
     }
@@ -156,29 +157,29 @@ inline void placerTexte(SortieTexte& s, int fin, bool estFinLigne) {
         if (finGroupe == debutGroupe) {
             // Spaces that end the line: kept where they fit.
             if (estFinLigne && s.colonne + nbEspaces <= s.largeur) {
-                std::cout.write(t + debutEspaces, nbEspaces);
+                s.flux->write(t + debutEspaces, nbEspaces);
             }
             break;
         }
         if (!estPremier && s.colonne + nbEspaces + nbColonnes > s.largeur) {
-            std::cout.put('\n');
+            s.flux->put('\n');
             int retrait = s.retrait + retraitSuite;
             retrait = retrait < s.largeur / 2 ? retrait : s.largeur / 2;
             for (int r = 0; r < retrait; r++) {
-                std::cout.put(' ');
+                s.flux->put(' ');
             }
             s.colonne = retrait;
         } else {
-            std::cout.write(t + debutEspaces, nbEspaces);
+            s.flux->write(t + debutEspaces, nbEspaces);
             s.colonne += nbEspaces;
         }
-        std::cout.write(t + debutGroupe, finGroupe - debutGroupe);
+        s.flux->write(t + debutGroupe, finGroupe - debutGroupe);
         s.colonne += nbColonnes;
         estPremier = false;
         k = finGroupe;
     }
     if (estFinLigne) {
-        std::cout.put('\n');
+        s.flux->put('\n');
         s.retrait = -1;
         s.colonne = 0;
     }
@@ -186,12 +187,10 @@ inline void placerTexte(SortieTexte& s, int fin, bool estFinLigne) {
     s.longueur -= fin;
 }
 
-// Writes characters to std::cout, wrapping the text lines at the width in
-// force.
-inline void ecrireSortie(const char* texte, std::size_t longueur) {
-    SortieTexte& s = sortieTexte;
+// Writes characters to s's stream, wrapping the text lines at s's width.
+inline void ecrireDans(SortieTexte& s, const char* texte, std::size_t longueur) {
     if (s.largeur <= 0 || s.estSuspendue) {
-        std::cout.write(texte, static_cast<std::streamsize>(longueur));
+        s.flux->write(texte, static_cast<std::streamsize>(longueur));
         return;
     }
     for (std::size_t k = 0; k < longueur; k++) {
@@ -208,6 +207,23 @@ inline void ecrireSortie(const char* texte, std::size_t longueur) {
         }
         s.texte[s.longueur++] = texte[k];
     }
+}
+
+// Writes characters to std::cout, wrapping the text lines at the width in
+// force.
+inline void ecrireSortie(const char* texte, std::size_t longueur) {
+    ecrireDans(sortieTexte, texte, longueur);
+}
+
+// Writes a message of one line on standard error, wrapped at largeur as the
+// text lines of the trace are (0: as it is), its newline included.
+inline void ecrireErreurRepliee(const std::string& message, int largeur) {
+    SortieTexte s{};
+    s.largeur = largeur;
+    s.flux = &std::cerr;
+    ecrireDans(s, message.data(), message.size());
+    ecrireDans(s, "\n", 1);
+    std::cerr.flush();
 }
 
 // Sends the characters held to std::cout, without ending the line.
