@@ -207,6 +207,12 @@ const CasLecture casLecture[] = {
      "max x - y\nst\n x + y <= 4\nbounds\n y free\nIntegers\n y\n", false,
      "Maximiser z = x - y\nSous contraintes\n  x + y <= 4\nBornes\n  x >= 0\n  y libre\n"
      "Entiers\n  y\n"},
+    {"infinite bounds written as numbers by other solvers, 1e20 up",
+     "max x - y\nst\n x + y + v + w <= 4\nbounds\n y >= -1e30\n x <= 1e+20\n"
+     " -1E+30 <= v <= 1e30\n w <= 99999999999999999999\n",
+     true,
+     "Maximiser z = x - y\nSous contraintes\n  x + y + v + w <= 4\n  w <= 99999999999999999999\n"
+     "Bornes\n  x >= 0\n  y libre\n  v libre\n  w >= 0\n"},
 };
 
 TEST(LectureFichier, TableDesFormes) {
@@ -343,6 +349,8 @@ const CasFaute casFautes[] = {
     {"max x\nst\n x <= 1\nbounds\n x free 2\n", true,
      "5:9: « 2 » : fin de ligne attendue après la borne"},
     {"max x\nst\n x <= 1\nbounds\n x >= inf\n", true,
+     "5:7: borne infinie impossible ici : une borne finie est attendue"},
+    {"max x\nst\n x <= 1\nbounds\n x <= -1e20\n", true,
      "5:7: borne infinie impossible ici : une borne finie est attendue"},
     {"max x\nst\n x <= 1\nbounds\n 0 <= x >= 4\n", true,
      "5:9: « >= » : un encadrement s'écrit dans un seul sens, comme 0 <= x <= 4"},

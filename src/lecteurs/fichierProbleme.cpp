@@ -1199,7 +1199,10 @@ bool lireContrainte(Lecteur& l) {
     return true;
 }
 
-// Reads the value of a bound: a number, inf or infinity, a sign in front.
+// Reads the value of a bound: a number, inf or infinity, a sign in front. A
+// number of magnitude 1e20 or more is infinite too: the LP writers of other
+// solvers write their infinite bound as such a number (1e+20, 1e+30), never
+// meant as a bound of the problem.
 //   valeur: receives it when finite; infini: receives 1 or -1 when infinite, else 0.
 bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
     sauterFinsLigne(l);
@@ -1224,6 +1227,10 @@ bool lireValeurBorne(Lecteur& l, mpq_class& valeur, int& infini) {
         return false;
     }
     avancer(l);
+    static const mpq_class infiniEcrit(mpz_class("100000000000000000000"));
+    if (abs(valeur) >= infiniEcrit) {
+        infini = sgn(valeur);
+    }
     return true;
 }
 
