@@ -68,9 +68,18 @@ foreach(cas libre-sensibilite borne-negative-sensibilite)
                          ARGUMENTS -s ${option} ${TABLOR_METHODES_ENTREES}/${cas}.txt)
   endforeach()
 endforeach()
+# The picture counts the variables as read: one free variable, two in the
+# form, is refused; two variables, one of them free, are drawn, the text of
+# the run (its echo and report in the variables as read) as without it.
 tablor_ajouter_fichier(methodes_libre-graphique tablor-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-graphique.txt
                        ARGUMENTS --graphique g.svg ${TABLOR_METHODES_ENTREES}/libre.txt)
+foreach(mode "" "-f")
+  tablor_ajouter_fichier(methodes_libre-graphique-deux${mode} tablor-saisie
+                         PARTIES ${CMAKE_CURRENT_SOURCE_DIR}/graphique/attendu/libre-parties.txt
+                         ARGUMENTS ${mode} --graphique g.svg
+                         ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/libre.lp)
+endforeach()
 tablor_ajouter_fichier(methodes_libre-canon tablor-canon-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
                        ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)

@@ -360,14 +360,12 @@ inline bool estResultatImprimable(const ResSimplexeExact& res) {
 
 // Puts the variables free in sign or of a negative lower bound of a problem
 // in the standard form (substituerVariables), for the options that handle
-// them: the graphical method and post-optimality work in non-negative
-// variables only.
+// them: post-optimality works in non-negative variables only.
 //   nomProgramme: for the messages; estFormeStandard: tablor-canon-saisie,
 //   which solves the standard form only; options: the command line; lu, nomsLus:
 //   the problem as read; forme, nomsForme, substitution: receive the form.
 // Returns true when the run can go on; false after writing on standard
-// error "NOM: NOM ne traite que...", "NOM: --graphique : ..." or "NOM:
-// --puis : ...", or "NOM: trop de
+// error "NOM: NOM ne traite que..." or "NOM: --puis : ...", or "NOM: trop de
 // variables de décision une fois les variables libres dédoublées (N, 20 au
 // plus)".
 inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard,
@@ -380,11 +378,6 @@ inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard
         "inférieure négative)";
     if (estFormeStandard) {
         std::cerr << nomProgramme << ": " << nomProgramme << raison << std::endl;
-        return false;
-    }
-    if (options.nomFichierGraphique != nullptr) {
-        std::cerr << nomProgramme << ": --graphique : la méthode graphique" << raison
-                  << std::endl;
         return false;
     }
     if (!options.puis.empty()) {
@@ -450,10 +443,10 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     }
     const ProOptLinExact& donnees = estSubstitue ? forme : lu;
     const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
-    // The graphical method needs two decision variables: refused before
-    // anything is shown.
-    if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
-        ecrireRefusGraphique(description.nom, donnees.nbVD);
+    // The graphical method needs two decision variables as read (a free
+    // one makes two in the form): refused before anything is shown.
+    if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(lu)) {
+        ecrireRefusGraphique(description.nom, lu.nbVD);
         return statutEchec;
     }
     // The changed problems of --puis, each read (in standard form for
@@ -502,7 +495,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
-        commencerRenduGraphique(graphique, donnees, !options.estExacte);
+        commencerRenduGraphique(graphique, donnees, !options.estExacte,
+                                estSubstitue ? &substitution : nullptr);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     // Without --fractions the run is exact all the same, and every number is
@@ -608,8 +602,10 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         options.nomFichierLatex == nullptr ||
         remplacerFichierSortie(description.nom, options.nomFichierLatex, finirDocumentLatex(latex));
     if (options.nomFichierGraphique != nullptr) {
+        // The picture is of the problem as read, its points given back in
+        // its variables.
         std::string svg;
-        ecrireGraphique(svg, donnees, noms, graphique.points.data(),
+        ecrireGraphique(svg, lu, nomsLus, graphique.points.data(),
                         static_cast<int>(graphique.points.size()), graphique.conclusion, false,
                         estEntier ? &dessin : nullptr);
         estEcrit =
