@@ -1588,9 +1588,10 @@ RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const Fene
 // intercepts of the constraint lines with the axes that are at most 3 times
 // as far as those on their side of the origin (or as the nearest intercept,
 // when the points and corners are all on the other axis); the negative
-// intercepts count only for a variable that may be negative. A free
-// variable whose region goes on below 0 where no point or corner is gets a
-// quarter of its positive side below 0. Then a tenth more on each side (half
+// intercepts count only for a variable that may be negative. Where the
+// region goes on past 0 on one side of an axis where no point, corner or
+// intercept is (below 0 only for a free variable), that side gets a quarter
+// of the other. Then a tenth more on each side (half
 // more when the region is unbounded, or has no corner and a free variable),
 // each edge rounded away from 0 to its step, the step being the smallest
 // that needs at most 8 graduations for the whole width.

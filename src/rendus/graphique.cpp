@@ -145,10 +145,10 @@ bool chercherDirectionInfinie(const std::vector<Droite>& droites) {
 }
 
 // Whether the region, when it is not empty, goes on forever towards the
-// negative values of x(k+1), k 0 or 1.
-bool allerVersNegatifs(const std::vector<Droite>& droites, int k) {
+// values of x(k+1), k 0 or 1, of the sign signe (1 or -1).
+bool allerVers(const std::vector<Droite>& droites, int k, int signe) {
     for (const PointPlan& d : listerDirections(droites)) {
-        if ((k == 0 ? d.x1 : d.x2) < 0 && suivreDirection(droites, d.x1, d.x2)) {
+        if (signe * sgn(k == 0 ? d.x1 : d.x2) > 0 && suivreDirection(droites, d.x1, d.x2)) {
             return true;
         }
     }
@@ -762,12 +762,21 @@ void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& e
     }
     poserEtiquette(svg, prises,
                    {droite + 20, y0 - 8, "end", nommerVariable(noms, 0), "#000000", 14});
-    const Etiquette nomX2 = {x0 - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14};
-    if (fen.x1Min == 0 || recouvrir(mesurerEtiquette(nomX2), objectif) == 0) {
-        poserEtiquette(svg, prises, nomX2);
-    } else {
-        poserEtiquette(svg, prises, {x0 + 8, haut - 12, "start", nomX2.texte, "#000000", 14});
+    const std::string nomX2 = nommerVariable(noms, 1);
+    if (fen.x1Min == 0) {
+        poserEtiquette(svg, prises, {x0 - 8, haut - 12, "end", nomX2, "#000000", 14});
+        return;
     }
+    // Beside the arrow's tip, then beside the axis under it, off the
+    // objective's text.
+    std::vector<Boite> evitees = prises;
+    evitees.push_back(objectif);
+    placerEtiquette(svg, evitees,
+                    {{x0 - 8, haut - 12, "end", nomX2, "#000000", 14},
+                     {x0 + 8, haut - 12, "start", nomX2, "#000000", 14},
+                     {x0 + 8, haut + 14, "start", nomX2, "#000000", 14},
+                     {x0 - 8, haut + 14, "end", nomX2, "#000000", 14}});
+    prises.push_back(evitees.back());
 }
 
 // The end of a line's part in the window where its label goes: the one on
@@ -1156,13 +1165,10 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
         retenir(0, region.x1[k]);
         retenir(1, region.x2[k]);
     }
-    bool estLibre = false;
     for (int k = 0; k < 2; k++) {
         mpq_class borne;
         if (lireBorneInf(pro, k, borne)) {
             retenir(k, borne);
-        } else {
-            estLibre = true;
         }
     }
     std::vector<mpq_class> intercepts[2];
@@ -1181,17 +1187,13 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
             }
         }
     }
+    bool estLibres[2];
     for (int k = 0; k < 2; k++) {
-        // A free variable whose region goes on below 0 where no point or
-        // corner is: a quarter of the positive side shows it. The negative
-        // intercepts count for a variable that may be negative.
+        // The negative intercepts count for a variable that may be negative.
         mpq_class borne;
-        const bool estLibreK = !lireBorneInf(pro, k, borne);
-        if (reculs[k] == 0 && estLibreK && allerVersNegatifs(droites, k)) {
-            reculs[k] = etendues[k] / 4;
-        }
+        estLibres[k] = !lireBorneInf(pro, k, borne);
         etendues[k] = mesurerEtendue(etendues[k], intercepts[k]);
-        if (reculs[k] > 0 || estLibreK) {
+        if (reculs[k] > 0 || estLibres[k]) {
             reculs[k] = mesurerEtendue(reculs[k], interceptsNegatifs[k]);
         }
     }
@@ -1204,9 +1206,20 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
     if (etendues[0] + reculs[0] == 0) {
         etendues[0] = etendues[1] = 1;
     }
+    // A region that goes on past 0 on one side of an axis where no point,
+    // corner or intercept is (below 0 only for a free variable): a quarter
+    // of the other side shows it.
+    for (int k = 0; k < 2; k++) {
+        if (reculs[k] == 0 && estLibres[k] && allerVers(droites, k, -1)) {
+            reculs[k] = etendues[k] / 4;
+        } else if (etendues[k] == 0 && allerVers(droites, k, 1)) {
+            etendues[k] = reculs[k] / 4;
+        }
+    }
     // A region with no corner but a free variable holds a whole line, when
     // it is not empty: unbounded.
-    const bool estNonBornee = region.estNonBornee || (region.nbSommets == 0 && estLibre);
+    const bool estNonBornee =
+        region.estNonBornee || (region.nbSommets == 0 && (estLibres[0] || estLibres[1]));
     const mpq_class marge = estNonBornee ? mpq_class(3, 2) : mpq_class(11, 10);
     FenetreGraphique fen;
     mpq_class* maximums[2] = {&fen.x1Max, &fen.x2Max};
@@ -1427,8 +1440,21 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     // have their one place (the axes, the objective, the messages, the
     // legend), then the points' numbers, the level line's, the lines'.
     std::vector<Boite> prises;
-    const Etiquette objectif = {gauche + largeurPlan, 22, "end",
-                                formaterObjectif(pro, noms, estArrondi), "#000000", 14};
+    // The objective at the top right, or at the top left when the x2 axis's
+    // arrow would cross it there.
+    Etiquette objectif = {gauche + largeurPlan, 22, "end",
+                          formaterObjectif(pro, noms, estArrondi), "#000000", 14};
+    const double xAxe = placerX(ech, 0);
+    const auto croiserAxe = [xAxe](const Etiquette& e) {
+        const Boite b = mesurerEtiquette(e);
+        return b.x0 - 6 <= xAxe && xAxe <= b.x1 + 6;
+    };
+    if (croiserAxe(objectif)) {
+        const Etiquette aGauche = {gauche, 22, "start", objectif.texte, "#000000", 14};
+        if (!croiserAxe(aGauche)) {
+            objectif = aGauche;
+        }
+    }
     ajouterAxes(svg, fen, ech, noms, estArrondi, mesurerEtiquette(objectif), prises);
     poserEtiquette(svg, prises, objectif);
     if (region.nbSommets == 0) {
