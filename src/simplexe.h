@@ -1646,7 +1646,9 @@ struct DessinEntier {
 //   grey veil (class "bande"), each cut's line (dashed, class "coupe"), the
 //   integer points of the region (small discs, class "point-entier", when
 //   the window holds at most 2500 of them) and the integer optimum (id
-//   "optimum-entier"); nullptr: none of these.
+//   "optimum-entier"), each of them drawn with its entry in the legend
+//   ("points entiers", "bande exclue par une séparation", "coupe",
+//   "optimum entier"); nullptr: none of these.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
                      const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,

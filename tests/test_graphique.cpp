@@ -532,4 +532,64 @@ TEST(Bornes, RegionFenetreEtCoins) {
     }
 }
 
+// The legend's rows: the y of each text of the group "legende", in order.
+std::vector<std::string> lireRangsLegende(const std::string& svg) {
+    std::vector<std::string> rangs;
+    const size_t debut = svg.find("<g id=\"legende\">");
+    const size_t fin = svg.find("</g>", debut);
+    for (size_t i = svg.find("<text", debut); i < fin; i = svg.find("<text", i + 1)) {
+        const size_t y = svg.find(" y=\"", i) + 4;
+        const std::string valeur = svg.substr(y, svg.find('"', y) - y);
+        if (rangs.empty() || rangs.back() != valeur) {
+            rangs.push_back(valeur);
+        }
+    }
+    return rangs;
+}
+
+TEST(Svg, LegendeDesMarquesEntieres) {
+    // Multiple optima on x1 + x2 = 4 with a phase 1: the ten usual entries
+    // but the unbounded direction; one strip 1 < x1 < 2, one cut x1 + 2 x2
+    // <= 6, the integer optimum (3, 1): their four entries make a fourth
+    // row, the rows 16 pixels apart (text baselines 428, 444, 460, 476)
+    // and inside the picture.
+    const PointRun points[] = {{0, 0, 1}, {3, 0, 2}, {3, 1, 2}};
+    DessinEntier dessin{};
+    dessin.varBandes = {1};
+    dessin.basBandes = {1};
+    ContrainteExacte coupe{};
+    coupe.coeffs[0] = 1;
+    coupe.coeffs[1] = 2;
+    coupe.typeCo = 'i';
+    coupe.cste = 6;
+    dessin.coupes = {coupe};
+    dessin.aOptimum = true;
+    dessin.x1 = 3;
+    dessin.x2 = 1;
+    std::string svg;
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}, false, &dessin));
+    for (const char* texte : {">points entiers<", ">bande exclue par une séparation<", ">coupe<",
+                              ">optimum entier<", ">arête optimale<", ">points de la phase 1<"}) {
+        EXPECT_EQ(compter(svg, texte), 1u) << texte;
+    }
+    EXPECT_EQ(lireRangsLegende(svg), (std::vector<std::string>{"428", "444", "460", "476"}));
+    // Without the integer marks, the same picture keeps its three rows 24
+    // pixels apart.
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}));
+    EXPECT_EQ(compter(svg, ">points entiers<"), 0u);
+    EXPECT_EQ(lireRangsLegende(svg), (std::vector<std::string>{"428", "452", "476"}));
+    // No strip and no cut: only the entries of the marks drawn.
+    dessin.varBandes.clear();
+    dessin.basBandes.clear();
+    dessin.coupes.clear();
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}, false, &dessin));
+    EXPECT_EQ(compter(svg, ">points entiers<"), 1u);
+    EXPECT_EQ(compter(svg, ">optimum entier<"), 1u);
+    EXPECT_EQ(compter(svg, ">coupe<"), 0u);
+    EXPECT_EQ(compter(svg, ">bande exclue par une séparation<"), 0u);
+}
+
 }  // namespace

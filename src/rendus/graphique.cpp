@@ -300,6 +300,9 @@ const char* const couleurArete = "#7b3294";
 // of several constraints overlap.
 const char* const couleurExclu = "#737373";
 const char* const opaciteExclu = "0.22";
+// The marks of an integer program: the cuts' lines, the integer points.
+const char* const couleurCoupe = "#6a3d9a";
+const char* const couleurPointEntier = "#252525";
 
 // The mapping of the plane to the pixels: px = e + a x1, py = f - d x2.
 struct Echelle {
@@ -1047,26 +1050,44 @@ enum SorteLegende {
     legendeOptimum,
     legendeArete,
     legendeNonBorne,
+    legendePointsEntiers,
+    legendeBande,
+    legendeCoupe,
+    legendeOptimumEntier,
 };
 
 // The legend (group "legende"), in rows under the graduations: for each
 // mark, a small sample of it and what it is. Its texts' boxes are taken.
+// Rows 24 pixels apart; 16 when more than three are needed (the marks of
+// an integer program), so that they stay inside the picture.
 void ajouterLegende(std::string& svg, const std::vector<SorteLegende>& sortes,
                     std::vector<Boite>& prises) {
     static const char* const textes[] = {
         "région réalisable",  "côté exclu d'une contrainte", "contrainte",
         "ligne de niveau",    "sens d'amélioration",          "points des tableaux",
-        "points de la phase 1", "optimum", "arête optimale", "direction non bornée"};
-    svg += "<g id=\"legende\">\n";
-    double x = gauche;
-    double y = hautLegende + 10;
+        "points de la phase 1", "optimum", "arête optimale", "direction non bornée",
+        "points entiers", "bande exclue par une séparation", "coupe", "optimum entier"};
+    // Each sample's abscissa and row.
+    std::vector<double> abscisses;
+    std::vector<int> rangs;
+    double xSuivant = gauche;
+    int rang = 0;
     for (const SorteLegende sorte : sortes) {
-        const Etiquette e = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
-        const Boite b = mesurerEtiquette(e);
-        if (b.x1 > largeurSvg - 8 && x > gauche) {
-            x = gauche;
-            y += 24;
+        const Etiquette e = {xSuivant + 22, 0, "start", textes[sorte], "#000000", 11};
+        if (mesurerEtiquette(e).x1 > largeurSvg - 8 && xSuivant > gauche) {
+            xSuivant = gauche;
+            rang++;
         }
+        abscisses.push_back(xSuivant);
+        rangs.push_back(rang);
+        xSuivant = mesurerEtiquette({xSuivant + 22, 0, "start", textes[sorte], "#000000", 11}).x1 + 16;
+    }
+    const double ecart = rang > 2 ? 16 : 24;
+    svg += "<g id=\"legende\">\n";
+    for (std::size_t k = 0; k < sortes.size(); k++) {
+        const SorteLegende sorte = sortes[k];
+        const double x = abscisses[k];
+        const double y = hautLegende + 10 + ecart * rangs[k];
         const Etiquette place = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
         switch (sorte) {
             case legendeRegion:
@@ -1121,9 +1142,33 @@ void ajouterLegende(std::string& svg, const std::vector<SorteLegende>& sortes,
             case legendeNonBorne:
                 ajouterSegment(svg, x, y, x + 16, y, couleurNonBorne, 3, nullptr, "6 2");
                 break;
+            case legendePointsEntiers:
+                ajouterDisque(svg, x + 8, y, 2.5, couleurPointEntier, nullptr);
+                break;
+            // A strip over the region, as most of them lie.
+            case legendeBande:
+                svg += "<rect x=\"";
+                ajouterReel(svg, x);
+                svg += "\" y=\"";
+                ajouterReel(svg, y - 6);
+                svg += "\" width=\"16\" height=\"12\" fill=\"";
+                svg += couleurRegion;
+                svg += "\"/>\n<rect x=\"";
+                ajouterReel(svg, x + 4);
+                svg += "\" y=\"";
+                ajouterReel(svg, y - 6);
+                svg += "\" width=\"8\" height=\"12\" fill=\"";
+                svg += couleurExclu;
+                svg += "\" fill-opacity=\"0.35\"/>\n";
+                break;
+            case legendeCoupe:
+                ajouterSegment(svg, x, y, x + 16, y, couleurCoupe, 2, nullptr, "4 2");
+                break;
+            case legendeOptimumEntier:
+                ajouterDisque(svg, x + 8, y, 5, "none", couleurOptimum);
+                break;
         }
         poserEtiquette(svg, prises, place);
-        x = mesurerEtiquette(place).x1 + 16;
     }
     svg += "</g>\n";
 }
@@ -1241,19 +1286,26 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 
 namespace {
 
-const char* const couleurCoupe = "#6a3d9a";
-const char* const couleurPointEntier = "#252525";
+// What the picture of an integer program holds, for its legend.
+struct MarquesEntieres {
+    bool aBande;  // a strip meets the window
+    bool aCoupe;  // a cut's line crosses it
+};
 
 // The strips and the cuts of an integer program, in plane coordinates
 // (inside the mapped group).
-void ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
-                           const FenetreGraphique& fen) {
+MarquesEntieres ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
+                                      const FenetreGraphique& fen) {
+    MarquesEntieres marques{false, false};
     for (std::size_t k = 0; k < entier.varBandes.size(); k++) {
         const double bas = entier.basBandes[k].get_d();
         const double haut = bas + 1;
         const bool estX1 = entier.varBandes[k] == 1;
         const double debut = estX1 ? fen.x2Min.get_d() : fen.x1Min.get_d();
         const double bout = estX1 ? fen.x2Max.get_d() : fen.x1Max.get_d();
+        const mpq_class& bas1 = entier.basBandes[k];
+        marques.aBande = marques.aBande || (estX1 ? bas1 < fen.x1Max && bas1 + 1 > fen.x1Min
+                                                  : bas1 < fen.x2Max && bas1 + 1 > fen.x2Min);
         svg += "<polygon class=\"bande\" fill=\"";
         svg += couleurExclu;
         svg += "\" fill-opacity=\"0.35\" stroke=\"none\" points=\"";
@@ -1272,13 +1324,16 @@ void ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
             svg += "<g class=\"coupe\">\n";
             ajouterSegmentPlan(svg, p, q, couleurCoupe, 2, "6 3");
             svg += "</g>\n";
+            marques.aCoupe = true;
         }
     }
+    return marques;
 }
 
-// The integer points of the region and the integer optimum, in pixels.
-void ajouterPointsEntiers(std::string& svg, const ProOptLinExact& pro, const DessinEntier& entier,
-                          const FenetreGraphique& fen, const Echelle& ech) {
+// The integer points of the region inside the window; none when the window
+// holds more than 2500 integer points.
+std::vector<PointPlan> listerPointsEntiers(const ProOptLinExact& pro, const FenetreGraphique& fen) {
+    std::vector<PointPlan> entiers;
     const std::vector<Droite> droites = listerDroites(pro, nullptr);
     // The integers of the window along each axis, from m to n.
     mpz_class m1, m2;
@@ -1290,16 +1345,25 @@ void ajouterPointsEntiers(std::string& svg, const ProOptLinExact& pro, const Des
         for (long i = m1.get_si(); i <= n1.get_si(); i++) {
             for (long j = m2.get_si(); j <= n2.get_si(); j++) {
                 if (respecterDroites(droites, mpq_class(i), mpq_class(j))) {
-                    svg += "<circle class=\"point-entier\" cx=\"";
-                    ajouterReel(svg, placerX(ech, mpq_class(i)));
-                    svg += "\" cy=\"";
-                    ajouterReel(svg, placerY(ech, mpq_class(j)));
-                    svg += "\" r=\"2.5\" fill=\"";
-                    svg += couleurPointEntier;
-                    svg += "\"/>\n";
+                    entiers.push_back({mpq_class(i), mpq_class(j)});
                 }
             }
         }
+    }
+    return entiers;
+}
+
+// The integer points of the region and the integer optimum, in pixels.
+void ajouterPointsEntiers(std::string& svg, const std::vector<PointPlan>& entiers,
+                          const DessinEntier& entier, const Echelle& ech) {
+    for (const PointPlan& p : entiers) {
+        svg += "<circle class=\"point-entier\" cx=\"";
+        ajouterReel(svg, placerX(ech, p.x1));
+        svg += "\" cy=\"";
+        ajouterReel(svg, placerY(ech, p.x2));
+        svg += "\" r=\"2.5\" fill=\"";
+        svg += couleurPointEntier;
+        svg += "\"/>\n";
     }
     if (entier.aOptimum) {
         ajouterDisque(svg, placerX(ech, entier.x1), placerY(ech, entier.x2), 8, "none",
@@ -1427,8 +1491,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
             ajouterSegmentPlan(svg, a, b, couleurArete, 6, nullptr, "arete-optimale");
         }
     }
+    MarquesEntieres marques{false, false};
     if (entier != nullptr) {
-        ajouterBandesEtCoupes(svg, *entier, fen);
+        marques = ajouterBandesEtCoupes(svg, *entier, fen);
     }
     svg += "</g>\n";
 
@@ -1538,6 +1603,20 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     if (aNonBorne) {
         legende.push_back(legendeNonBorne);
     }
+    const std::vector<PointPlan> pointsEntiers =
+        entier != nullptr ? listerPointsEntiers(pro, fen) : std::vector<PointPlan>();
+    if (!pointsEntiers.empty()) {
+        legende.push_back(legendePointsEntiers);
+    }
+    if (marques.aBande) {
+        legende.push_back(legendeBande);
+    }
+    if (marques.aCoupe) {
+        legende.push_back(legendeCoupe);
+    }
+    if (entier != nullptr && entier->aOptimum) {
+        legende.push_back(legendeOptimumEntier);
+    }
     ajouterLegende(svg, legende, prises);
 
     // The points' discs are marks that the labels keep off.
@@ -1547,7 +1626,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     }
     ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre, prises);
     if (entier != nullptr) {
-        ajouterPointsEntiers(svg, pro, *entier, fen, ech);
+        ajouterPointsEntiers(svg, pointsEntiers, *entier, ech);
     }
     if (estNiveauVisible) {
         placerEtiquetteLigne(svg, prises, niveau1, niveau2,
