@@ -80,6 +80,20 @@ foreach(mode "" "-f")
                          ARGUMENTS ${mode} --graphique g.svg
                          ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/libre.lp)
 endforeach()
+# What still refuses such a problem with the picture asked for:
+# post-optimality, tablor-canon-saisie (the standard form only), an integer
+# program.
+set(TABLOR_LIBRE_DEUX ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/libre.lp)
+tablor_ajouter_fichier(methodes_libre-graphique-puis tablor-saisie STATUT 1
+                       ERREURS ${CMAKE_CURRENT_SOURCE_DIR}/graphique/attendu/libre-puis.txt
+                       ARGUMENTS --puis ${TABLOR_LIBRE_DEUX} --graphique g.svg ${TABLOR_LIBRE_DEUX})
+tablor_ajouter_fichier(methodes_libre-graphique-canon tablor-canon-saisie STATUT 1
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
+                       ARGUMENTS --graphique g.svg ${TABLOR_LIBRE_DEUX})
+tablor_ajouter_fichier(methodes_entier-libre-graphique tablor-saisie STATUT 1
+                       ERREURS ${CMAKE_CURRENT_SOURCE_DIR}/graphique/attendu/entier-libre.txt
+                       ARGUMENTS --graphique g.svg
+                       ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/entier-libre.lp)
 tablor_ajouter_fichier(methodes_libre-canon tablor-canon-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
                        ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)
