@@ -1523,13 +1523,15 @@ ResSimplexe ramenerResultat(const ResSimplexe& res, const SubstitutionVariables&
 // picture of the plane (x1 across, x2 up) with its constraint lines, its
 // feasible region, the objective's level line and the points the run visited.
 // The region is computed in exact arithmetic, from the problem as typed
-// (its goal, the kinds of its constraints); x1 >= 0 and x2 >= 0 always hold.
+// (its goal, the kinds of its constraints) and its lower bounds as read:
+// x >= 0, a negative bound (sorteBorne 'b'), none for a free variable ('l').
 // ---------------------------------------------------------------------------
 
 #include <string>
 
 // Most corners of a region: each side lies on its own line, and there are at
-// most 20 constraint lines, the two axes and the two far edges of a window.
+// most 20 constraint lines and, along each axis, a lower bound or the
+// window's near edge and the window's far edge.
 constexpr int nbSommetsMax = 24;
 
 // The point (x1, x2) of one tableau of the run.
@@ -1554,33 +1556,45 @@ struct RegionRealisable {
     bool estNonBornee;           // the region holds a half-line: it goes on past its corners
 };
 
-// The rectangle of the plane that a picture shows, from (0, 0) to (x1Max, x2Max).
+// The rectangle of the plane that a picture shows, from (x1Min, x2Min) to
+// (x1Max, x2Max); it always holds the origin.
 struct FenetreGraphique {
     mpq_class x1Max;  // right edge, a multiple of pasX1
     mpq_class x2Max;  // top edge, a multiple of pasX2
     mpq_class pasX1;  // graduation step of the x1 axis: 1, 2 or 5 times a power of 10
     mpq_class pasX2;  // graduation step of the x2 axis, likewise
+    mpq_class x1Min;  // left edge, 0 or below (x1 free or of a negative lower bound), a
+                      // multiple of pasX1
+    mpq_class x2Min;  // bottom edge, likewise
 };
 
 // Computes the corners of the feasible region of a problem of two decision
 // variables: the intersections of two lines among the constraints' and the
-// axes' that satisfy every constraint and x1, x2 >= 0.
+// lower bounds' that satisfy every constraint and lower bound.
 //   pro: the problem; its first two variables are drawn, nbCo bounded to 0 .. 20.
-// Returns the corners in order around the region, and whether it is unbounded.
+// Returns the corners in order around the region, and whether it is unbounded
+// (a region with a free variable may have no corner and not be empty: a
+// strip, a half-plane or the plane; nbSommets is then 0).
 RegionRealisable calculerRegionRealisable(const ProOptLinExact& pro);
 
 // Computes the part of the feasible region inside a window, as
-// calculerRegionRealisable with x1 <= fen.x1Max and x2 <= fen.x2Max added.
+// calculerRegionRealisable with the window's four edges added.
 //   pro: the problem; fen: the window.
 // Returns its corners; estNonBornee is always false.
 RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const FenetreGraphique& fen);
 
-// Chooses the window of a picture: it holds every point of the run, every
-// corner of the region, and the intercepts of the constraint lines with the
-// axes that are at most 3 times as far as those (or as the nearest
-// intercept, when the points and corners are all on the other axis), with a
-// tenth more (half more when the region is unbounded), each edge rounded up
-// to its step, the step being the smallest that needs at most 8 graduations.
+// Chooses the window of a picture: it holds the origin, every point of the
+// run, every corner of the region, every negative lower bound, and the
+// intercepts of the constraint lines with the axes that are at most 3 times
+// as far as those on their side of the origin (or as the nearest intercept,
+// when the points and corners are all on the other axis); the negative
+// intercepts count only for a variable that may be negative. Where the
+// region goes on past 0 on one side of an axis where no point, corner or
+// intercept is (below 0 only for a free variable), that side gets a quarter
+// of the other. Then a tenth more on each side (half
+// more when the region is unbounded, or has no corner and a free variable),
+// each edge rounded away from 0 to its step, the step being the smallest
+// that needs at most 8 graduations for the whole width.
 //   pro: the problem; points: the points of the run; nbPoints: their number.
 // Returns the window.
 FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointRun* points,
@@ -1603,8 +1617,10 @@ struct DessinEntier {
 };
 
 // Writes the SVG picture (640 x 480 pixels, UTF-8) of a problem of exactly
-// two decision variables: the graduated axes, every constraint's line with
-// its number (or its name), the side of it that the constraint excludes
+// two decision variables: the graduated axes through the origin (on the
+// window's left and bottom edges when it starts at 0), every constraint's
+// line with its number (or its name), and each negative lower bound's with
+// its text ("x1 >= -2"), the side of it that the constraint excludes
 // under a grey veil (polygons of class "exclu", both sides of an equation),
 // the feasible region shaded (id "region"; the words "aucune solution
 // réalisable" when it is empty), the points of the run joined by arrows, and
@@ -1619,8 +1635,10 @@ struct DessinEntier {
 // the plane to the pixels; every other position is computed with the same
 // mapping.
 //   svg: receives the picture, replacing what it held;
-//   pro: the problem; noms: names of its variables and constraints;
-//   points: the points of the run in its order (may be null when nbPoints is 0);
+//   pro: the problem as read, its lower bounds included; noms: names of its
+//   variables and constraints;
+//   points: the points of the run in its order, in the variables as read
+//   (may be null when nbPoints is 0);
 //   nbPoints: their number; conclusion: the verdict of the run;
 //   estArrondi: every number of a label written as its nearest float, as the
 //   float mode of the typed programs prints it; false: decimals or fractions;
@@ -1628,7 +1646,9 @@ struct DessinEntier {
 //   grey veil (class "bande"), each cut's line (dashed, class "coupe"), the
 //   integer points of the region (small discs, class "point-entier", when
 //   the window holds at most 2500 of them) and the integer optimum (id
-//   "optimum-entier"); nullptr: none of these.
+//   "optimum-entier"), each of them drawn with its entry in the legend
+//   ("points entiers", "bande exclue par une séparation", "coupe",
+//   "optimum entier"); nullptr: none of these.
 // Returns false, svg left empty, when pro.nbVD is not 2.
 bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProbleme& noms,
                      const PointRun* points, int nbPoints, const ConclusionGraphique& conclusion,
@@ -1956,8 +1976,11 @@ IssueSaisie saisirProblemeTape(const ContexteSaisie& contexte, LecteurReponses& 
 
 // What the picture renderer keeps of a run.
 struct RenduGraphique {
-    const ProOptLinExact* donnees;   // the problem, every number as typed
-    std::vector<PointRun> points;    // the points of the bases, in the order of the run
+    const ProOptLinExact* donnees;   // the problem run, every number as typed
+    const SubstitutionVariables* substitution;  // how the problem as read became donnees;
+                                                // nullptr: donnees is the problem as read
+    std::vector<PointRun> points;    // the points of the bases, in the order of the run, in the
+                                     // variables as read
     ConclusionGraphique conclusion;  // the verdict; etat 0 until the run has ended
     bool estBaseConnue;              // a tableau was received: the fields below hold
     int noPhasePrecedente;           // phase of the last tableau received
@@ -1966,23 +1989,31 @@ struct RenduGraphique {
     char sortesPrecedentes[20];      // kind of each of those variables ('a' artificial)
     int noColEntrante;               // entering column of the last tableau; -1: none
     mpq_class ligneX1[nbColMax];     // row of the basic x1 in the exact tableau of the last
-                                     // basis; all 0 when x1 is not basic
+                                     // basis; all 0 when x1 is not basic; with a
+                                     // substitution, the row of x1' less that of x1''
     mpq_class ligneX2[nbColMax];     // the same for x2
     bool estArrondi;                 // the labels' numbers written as their nearest floats
 };
 
 // Starts a picture renderer for one run.
-//   rendu: the renderer, emptied; donnees: the problem as typed, kept by
+//   rendu: the renderer, emptied; donnees: the problem run, as typed, kept by
 //          address: it must outlive the renderer; estArrondi: the labels'
-//          numbers written as their nearest floats (ecrireGraphique).
+//          numbers written as their nearest floats (ecrireGraphique);
+//          substitution: when donnees is the standard form of a problem read
+//          with variables free in sign or of negative lower bounds
+//          (substituerVariables), how it was made, kept by address: each
+//          point is then given back in the variables as read (x = l + x' -
+//          x''), and the picture is of the problem as read; nullptr: none.
 void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees,
-                             bool estArrondi = false);
+                             bool estArrondi = false,
+                             const SubstitutionVariables* substitution = nullptr);
 
 // The renderer to hand to a run (PresentationRun::autres). From each
 // etapeTableau step it takes the point of the tableau's basis, exactly: a
 // float tableau through calculerTableauExactDeBase (its own cells when the
 // basis cannot be factored), an exact one from its cells; the basic values
-// of x1 and x2, 0 when not basic, in the step's phase. A tableau with the
+// of x1 and x2, 0 when not basic (with a substitution, x1 and x2 as read
+// from their x' and x''), in the step's phase. A tableau with the
 // same basis as the one before it, in the same phase (a final or a
 // recomputed tableau, or a row removed under a basic artificial variable),
 // adds no point. From the etapeVerdict step it takes the conclusion: 'o' an
@@ -1996,7 +2027,8 @@ ObservateurRun observateurGraphique(RenduGraphique& rendu);
 
 // Writes the picture of the run (ecrireGraphique) to a file, replacing it.
 //   rendu: the renderer after the run; noms: the names of the variables and
-//   constraints; nomProgramme: the program's name, which starts a message;
+//   constraints (as read, with a substitution); nomProgramme: the program's
+//   name, which starts a message;
 //   nomFichier: the file's name.
 // Returns true when the file was written; false, with "NOM: FICHIER : "
 // and the system's reason on standard error, when it could not be, or with

@@ -25,6 +25,16 @@ if(Python3_Interpreter_FOUND)
            COMMAND ${Python3_EXECUTABLE} ${TABLOR_GRAPHIQUE_SCRIPT} navigateur
                    $<TARGET_FILE:graphique_exemples> ${CMAKE_CURRENT_BINARY_DIR}/graphique_navigateur)
   set_tests_properties(graphique_navigateur PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
+  # Problems with free variables and negative lower bounds, drawn by
+  # tablor-saisie in their variables as read.
+  foreach(mode xml navigateur)
+    add_test(NAME graphique_libres_${mode}
+             COMMAND ${Python3_EXECUTABLE}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/graphique/verifier_graphique_libres.py ${mode}
+                     $<TARGET_FILE:tablor-saisie> ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees
+                     ${CMAKE_CURRENT_BINARY_DIR}/graphique_libres_${mode})
+  endforeach()
+  set_tests_properties(graphique_libres_navigateur PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 
 # --- Picture renderer: the graphical method fed by the steps of a run ---------

@@ -68,9 +68,28 @@ foreach(cas libre-sensibilite borne-negative-sensibilite)
                          ARGUMENTS -s ${option} ${TABLOR_METHODES_ENTREES}/${cas}.txt)
   endforeach()
 endforeach()
+# The picture counts the variables as read: one free variable, two in the
+# form, is refused; two variables, one of them free, are drawn, the text of
+# the run (its echo and report in the variables as read) as without it.
 tablor_ajouter_fichier(methodes_libre-graphique tablor-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-graphique.txt
                        ARGUMENTS --graphique g.svg ${TABLOR_METHODES_ENTREES}/libre.txt)
+foreach(mode "" "-f")
+  tablor_ajouter_fichier(methodes_libre-graphique-deux${mode} tablor-saisie
+                         PARTIES ${CMAKE_CURRENT_SOURCE_DIR}/graphique/attendu/libre-parties.txt
+                         ARGUMENTS ${mode} --graphique g.svg
+                         ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/libre.lp)
+endforeach()
+# What still refuses such a problem with the picture asked for:
+# tablor-canon-saisie (the standard form only), an integer program.
+set(TABLOR_LIBRE_DEUX ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/libre.lp)
+tablor_ajouter_fichier(methodes_libre-graphique-canon tablor-canon-saisie STATUT 1
+                       ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
+                       ARGUMENTS --graphique g.svg ${TABLOR_LIBRE_DEUX})
+tablor_ajouter_fichier(methodes_entier-libre-graphique tablor-saisie STATUT 1
+                       ERREURS ${CMAKE_CURRENT_SOURCE_DIR}/graphique/attendu/entier-libre.txt
+                       ARGUMENTS --graphique g.svg
+                       ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees/entier-libre.lp)
 tablor_ajouter_fichier(methodes_libre-canon tablor-canon-saisie STATUT 1
                        ERREURS ${TABLOR_METHODES_ATTENDU}/libre-canon.txt
                        ARGUMENTS ${TABLOR_METHODES_ENTREES}/libre.txt)
@@ -133,4 +152,47 @@ foreach(saveur "" "_san")
                    ${TABLOR_METHODES_ENTREES}/grand-m-minimisation.txt
                    ${TABLOR_METHODES_ATTENDU}/grand-m-minimisation-latex.txt)
   set_tests_properties(methodes_grand-m-latex${saveur} PROPERTIES SKIP_RETURN_CODE 77)
+endforeach()
+
+# Post-optimality with variables free in sign or of a negative lower bound:
+# each changed problem solved from the last tableau in its standard form
+# ends as solving it alone does (report, -s and the dual), in both modes, its
+# change said in the variables as read: a constant lowered (the basis stays
+# optimal), a cost raised past its interval (the primal method), a
+# constraint added that cuts off the optimum (the dual method), a variable
+# of a negative lower bound added, and a free one added to a problem that
+# had none.
+set(TABLOR_PUIS_LIBRES ${TABLOR_METHODES_ENTREES}/puis)
+set(TABLOR_GRAPHIQUE_ENTREES ${CMAKE_CURRENT_SOURCE_DIR}/graphique/entrees)
+foreach(cas
+    "libre-constante.lp;${TABLOR_GRAPHIQUE_ENTREES}/libre.lp;Constante de la contrainte c2 : 2 devient 1;La base reste optimale"
+    "borne-negative-cout.lp;${TABLOR_GRAPHIQUE_ENTREES}/borne-negative.lp;Coefficient de x1 dans l'objectif : 1 devient 3;La base reste réalisable mais n'est plus optimale : simplexe primal"
+    "deux-libres-contrainte.lp;${TABLOR_GRAPHIQUE_ENTREES}/deux-libres.lp;Contrainte ajoutée : c4: x1 >= -2;La base reste optimale pour les coûts mais n'est plus réalisable : simplexe dual"
+    "libre-variable.lp;${TABLOR_GRAPHIQUE_ENTREES}/libre.lp;Variable ajoutée x3 : coefficient 1 dans l'objectif, 1 dans la contrainte c1;La base reste réalisable mais n'est plus optimale : simplexe primal"
+    "production-libre.txt;${PROJECT_SOURCE_DIR}/exemples/production.txt;Variable ajoutée bancs : coefficient 1 dans l'objectif, 1 dans la contrainte atelier, -1 dans la contrainte boisCh;La base reste optimale")
+  list(GET cas 0 fichier)
+  get_filename_component(cle ${fichier} NAME_WE)
+  list(GET cas 1 avant)
+  list(GET cas 2 changement)
+  list(GET cas 3 methode)
+  foreach(saveur "" "_san")
+    add_test(NAME puis_libres_${cle}${saveur}
+             COMMAND bash ${TABLOR_METHODES_DIR}/verifier_puis_libres.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}> ${avant}
+                     ${TABLOR_PUIS_LIBRES}/${fichier} ${changement} ${methode})
+  endforeach()
+endforeach()
+# A lower bound changed (free, then x1 >= -1) is refused before anything is
+# solved; tablor-canon-saisie refuses a changed problem with a free variable.
+foreach(saveur "" "_san")
+  add_test(NAME puis_libres_borne${saveur}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/dual/verifier_puis.sh -c ${TABLOR_PUIS_LIBRES}
+                   -s 1 -e ${TABLOR_METHODES_ATTENDU}/puis-libre-borne.txt --
+                   $<TARGET_FILE:tablor-saisie${saveur}> --puis libre-borne.lp
+                   ${TABLOR_GRAPHIQUE_ENTREES}/libre.lp)
+  add_test(NAME puis_libres_canon${saveur}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/dual/verifier_puis.sh -c ${TABLOR_PUIS_LIBRES}
+                   -s 1 -e ${TABLOR_METHODES_ATTENDU}/puis-canon-libre.txt --
+                   $<TARGET_FILE:tablor-canon-saisie${saveur}> --puis production-libre.txt
+                   ${PROJECT_SOURCE_DIR}/exemples/production.txt)
 endforeach()

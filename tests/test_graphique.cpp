@@ -439,3 +439,157 @@ TEST(Svg, ObjectifEtNiveauEnFractions) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Bounds as read: free variables and negative lower bounds
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A problem of creerProblemeGraphique with the lower bounds as read: per
+// variable, "libre", a negative bound, or nullptr for x >= 0.
+ProOptLinExact bornerProbleme(ProOptLinExact pro, const char* borne1, const char* borne2) {
+    const char* bornes[2] = {borne1, borne2};
+    for (int k = 0; k < 2; k++) {
+        if (bornes[k] == nullptr) {
+            continue;
+        }
+        if (std::string(bornes[k]) == "libre") {
+            pro.sorteBorne[k] = 'l';
+        } else {
+            pro.sorteBorne[k] = 'b';
+            pro.borneInf[k] = mpq_class(bornes[k]);
+        }
+    }
+    return pro;
+}
+
+TEST(Bornes, RegionFenetreEtCoins) {
+    const PointRun origine[] = {{0, 0, 0}};
+    const struct {
+        const char* nom;
+        ProOptLinExact pro;
+        std::vector<Sommet> sommets;  // of the region itself
+        bool estNonBornee;
+        const char* fenetre;          // x1Min x1Max x2Min x2Max pasX1 pasX2
+        std::vector<Sommet> dansFenetre;
+    } cas[] = {
+        // x1 >= -3, x2 >= -2 under x1 + x2 <= 3, -x1 + 2 x2 <= 4: x1 from -4
+        // (an intercept) to 5, 4.4 and 5.5 with a tenth, step 2; x2 from -2
+        // to 3 (an intercept), step 1.
+        {"bornes negatives",
+         bornerProbleme(creerProblemeGraphique('M', "1", "2",
+                                               {{"1", "1", 'i', "3"}, {"-1", "2", 'i', "4"}}),
+                        "-3", "-2"),
+         {{"-3", "-2"}, {"5", "-2"}, {"2/3", "7/3"}, {"-3", "1/2"}},
+         false,
+         "-6 6 -3 4 2 1",
+         {{"-3", "-2"}, {"5", "-2"}, {"2/3", "7/3"}, {"-3", "1/2"}}},
+        // x2 free, x1 <= 3: a strip with no corner, unbounded both ways
+        // along x2. x1 up to 3 (its intercept), x2 takes x1's width and a
+        // quarter of it below 0, half more: 4.5 and 1.125, step 1.
+        {"bande",
+         bornerProbleme(creerProblemeGraphique('M', "1", "1", {{"1", "0", 'i', "3"}}), nullptr,
+                        "libre"),
+         {},
+         false,
+         "0 5 -2 5 1 1",
+         {{"0", "-2"}, {"3", "-2"}, {"3", "5"}, {"0", "5"}}},
+        // Both free, x1 + x2 <= 2: a half-plane; each axis 2 and a quarter
+        // of it below 0, half more: step 1/2, -1 .. 3.
+        {"demi-plan",
+         bornerProbleme(creerProblemeGraphique('M', "1", "1", {{"1", "1", 'i', "2"}}), "libre",
+                        "libre"),
+         {},
+         false,
+         "-1 3 -1 3 1/2 1/2",
+         {{"-1", "-1"}, {"3", "-1"}, {"-1", "3"}}},
+        // x1 free, x1 >= -1 as a constraint and x2 <= x1 + 1: one corner,
+        // (-1, 0), and the region goes on to the right where nothing is: a
+        // quarter of x1's 1 below 0 above it, half more, step 1/2: -3/2 ..
+        // 1/2; x2 up to 1 (an intercept), 3/2, step 1/5.
+        {"libre borne par une contrainte",
+         bornerProbleme(creerProblemeGraphique('M', "1", "1",
+                                               {{"1", "0", 's', "-1"}, {"-1", "1", 'i', "1"}}),
+                        "libre", nullptr),
+         {{"-1", "0"}},
+         true,
+         "-3/2 1/2 0 8/5 1/2 1/5",
+         {{"-1", "0"}, {"1/2", "0"}, {"1/2", "3/2"}}},
+    };
+    for (const auto& c : cas) {
+        const RegionRealisable region = calculerRegionRealisable(c.pro);
+        EXPECT_EQ(decrireRegion(region), decrireSommets(c.sommets)) << c.nom;
+        EXPECT_EQ(region.estNonBornee, c.estNonBornee) << c.nom;
+        const FenetreGraphique fen = choisirFenetreGraphique(c.pro, origine, 1);
+        const std::string fenetre = fen.x1Min.get_str() + " " + fen.x1Max.get_str() + " " +
+                                    fen.x2Min.get_str() + " " + fen.x2Max.get_str() + " " +
+                                    fen.pasX1.get_str() + " " + fen.pasX2.get_str();
+        EXPECT_EQ(fenetre, c.fenetre) << c.nom;
+        EXPECT_EQ(decrireRegion(calculerRegionDansFenetre(c.pro, fen)),
+                  decrireSommets(c.dansFenetre))
+            << c.nom;
+    }
+}
+
+// The legend's rows: the y of each text of the group "legende", in order.
+std::vector<std::string> lireRangsLegende(const std::string& svg) {
+    std::vector<std::string> rangs;
+    const size_t debut = svg.find("<g id=\"legende\">");
+    const size_t fin = svg.find("</g>", debut);
+    for (size_t i = svg.find("<text", debut); i < fin; i = svg.find("<text", i + 1)) {
+        const size_t y = svg.find(" y=\"", i) + 4;
+        const std::string valeur = svg.substr(y, svg.find('"', y) - y);
+        if (rangs.empty() || rangs.back() != valeur) {
+            rangs.push_back(valeur);
+        }
+    }
+    return rangs;
+}
+
+TEST(Svg, LegendeDesMarquesEntieres) {
+    // Multiple optima on x1 + x2 = 4 with a phase 1: the ten usual entries
+    // but the unbounded direction; one strip 1 < x1 < 2, one cut x1 + 2 x2
+    // <= 6, the integer optimum (3, 1): their four entries make a fourth
+    // row, the rows 16 pixels apart (text baselines 428, 444, 460, 476)
+    // and inside the picture.
+    const PointRun points[] = {{0, 0, 1}, {3, 0, 2}, {3, 1, 2}};
+    DessinEntier dessin{};
+    dessin.varBandes = {1};
+    dessin.basBandes = {1};
+    ContrainteExacte coupe{};
+    coupe.coeffs[0] = 1;
+    coupe.coeffs[1] = 2;
+    coupe.typeCo = 'i';
+    coupe.cste = 6;
+    dessin.coupes = {coupe};
+    dessin.aOptimum = true;
+    dessin.x1 = 3;
+    dessin.x2 = 1;
+    std::string svg;
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}, false, &dessin));
+    for (const char* texte : {">points entiers<", ">bande exclue par une séparation<", ">coupe<",
+                              ">optimum entier<", ">arête optimale<", ">points de la phase 1<"}) {
+        EXPECT_EQ(compter(svg, texte), 1u) << texte;
+    }
+    EXPECT_EQ(lireRangsLegende(svg), (std::vector<std::string>{"428", "444", "460", "476"}));
+    // Without the integer marks, the same picture keeps its three rows 24
+    // pixels apart.
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}));
+    EXPECT_EQ(compter(svg, ">points entiers<"), 0u);
+    EXPECT_EQ(lireRangsLegende(svg), (std::vector<std::string>{"428", "452", "476"}));
+    // No strip and no cut: only the entries of the marks drawn.
+    dessin.varBandes.clear();
+    dessin.basBandes.clear();
+    dessin.coupes.clear();
+    ASSERT_TRUE(ecrireGraphique(svg, creerProblemeMultiple(), creerSansNoms(), points, 3,
+                                {'o', 0, 0}, false, &dessin));
+    EXPECT_EQ(compter(svg, ">points entiers<"), 1u);
+    EXPECT_EQ(compter(svg, ">optimum entier<"), 1u);
+    EXPECT_EQ(compter(svg, ">coupe<"), 0u);
+    EXPECT_EQ(compter(svg, ">bande exclue par une séparation<"), 0u);
+}
+
+}  // namespace

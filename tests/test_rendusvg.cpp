@@ -155,6 +155,79 @@ TEST(RenduGraphique, PointsParPivotEtConclusion) {
     }
 }
 
+// A problem as read with lower bounds: per variable, "libre", a negative
+// bound, or nullptr for x >= 0.
+ProOptLinExact bornerProbleme(ProOptLinExact pro, const char* borne1, const char* borne2) {
+    const char* bornes[2] = {borne1, borne2};
+    for (int k = 0; k < 2; k++) {
+        if (bornes[k] != nullptr && std::string(bornes[k]) == "libre") {
+            pro.sorteBorne[k] = 'l';
+        } else if (bornes[k] != nullptr) {
+            pro.sorteBorne[k] = 'b';
+            pro.borneInf[k] = mpq_class(bornes[k]);
+        }
+    }
+    return pro;
+}
+
+TEST(RenduGraphique, PointsRamenesAuxVariablesLues) {
+    // x1 >= -3, x2 >= -2: the form's run from x' = 0 goes through x2_p = 5/2
+    // to x1_p = 11/3, x2_p = 13/3, that is (-3, -2), (-3, 1/2), (2/3, 7/3)
+    // as read. x1 free, max -x1: x1_m enters a column with no positive
+    // entry at the first tableau, x1 decreases: the direction (-1, 0).
+    const struct {
+        const char* nom;
+        ProOptLinExact lu;
+        const char* points;
+        const char* conclusion;
+        const char* fenetre;  // as the picture of the problem as read states it
+    } cas[] = {
+        {"bornes negatives",
+         bornerProbleme(creerProblemeGraphique('M', "1", "2",
+                                               {{"1", "1", 'i', "3"}, {"-1", "2", 'i', "4"}}),
+                        "-3", "-2"),
+         "(-3,-2,0)(-3,1/2,0)(2/3,7/3,0)", "o 0 0",
+         "Fenêtre : -6 <= x1 <= 6, -3 <= x2 <= 4."},
+        {"libre non borne",
+         bornerProbleme(creerProblemeGraphique('M', "-1", "0",
+                                               {{"1", "-1", 'i', "1"}, {"0", "1", 'i', "3"}}),
+                        "libre", nullptr),
+         "(0,0,0)", "n -1 0", "Fenêtre : -2 <= x1 <= 6, 0 <= x2 <= 5."},
+    };
+    const std::string chemin = ::testing::TempDir() + "rendusvg_lues.svg";
+    for (const auto& c : cas) {
+        const NomsProbleme nomsLus{};
+        ProOptLinExact forme{};
+        NomsProbleme nomsForme{};
+        SubstitutionVariables sub{};
+        ASSERT_TRUE(substituerVariables(c.lu, nomsLus, forme, nomsForme, sub)) << c.nom;
+        for (const bool estExact : {false, true}) {
+            RenduGraphique rendu;
+            commencerRenduGraphique(rendu, forme, false, &sub);
+            const ObservateurRun obs = observateurGraphique(rendu);
+            if (estExact) {
+                menerRunStandard<TableauSimplexeExact>(obs, forme, true);
+            } else {
+                menerRunStandard<TableauSimplexe>(obs, arrondirProgOptLin(forme), false);
+            }
+            EXPECT_EQ(decrirePoints(rendu), c.points) << c.nom << (estExact ? " exact" : "");
+            EXPECT_EQ(decrireConclusion(rendu), c.conclusion)
+                << c.nom << (estExact ? " exact" : "");
+            // The file is the picture of the problem as read, two variables
+            // though the form may have three.
+            std::remove(chemin.c_str());
+            EXPECT_EQ(capturerErreurs([&] {
+                          EXPECT_TRUE(ecrireFichierGraphique(rendu, nomsLus, "tablor-saisie",
+                                                             chemin.c_str()));
+                      }),
+                      "")
+                << c.nom;
+            EXPECT_NE(lireFichier(chemin).find(c.fenetre), std::string::npos) << c.nom;
+        }
+    }
+    std::remove(chemin.c_str());
+}
+
 TEST(RenduGraphique, PointExactDUnTableauFlottant) {
     // x1 <= 0.1 and x2 <= 0.3 as typed: the float tableau holds 0.1f and
     // 0.3f, the point is the data's 1/10 and 3/10 even when a cell drifted.

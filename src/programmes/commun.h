@@ -359,19 +359,15 @@ inline bool estResultatImprimable(const ResSimplexeExact& res) {
 }
 
 // Puts the variables free in sign or of a negative lower bound of a problem
-// in the standard form (substituerVariables), for the options that handle
-// them: the graphical method and post-optimality work in non-negative
-// variables only.
+// in the standard form (substituerVariables).
 //   nomProgramme: for the messages; estFormeStandard: tablor-canon-saisie,
-//   which solves the standard form only; options: the command line; lu, nomsLus:
+//   which solves the standard form only; lu, nomsLus:
 //   the problem as read; forme, nomsForme, substitution: receive the form.
 // Returns true when the run can go on; false after writing on standard
-// error "NOM: NOM ne traite que...", "NOM: --graphique : ..." or "NOM:
-// --puis : ...", or "NOM: trop de
+// error "NOM: NOM ne traite que...", or "NOM: trop de
 // variables de décision une fois les variables libres dédoublées (N, 20 au
 // plus)".
 inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard,
-                                 const OptionsSaisie& options,
                                  const ProOptLinExact& lu, const NomsProbleme& nomsLus,
                                  ProOptLinExact& forme, NomsProbleme& nomsForme,
                                  SubstitutionVariables& substitution) {
@@ -380,15 +376,6 @@ inline bool verifierSubstitution(const char* nomProgramme, bool estFormeStandard
         "inférieure négative)";
     if (estFormeStandard) {
         std::cerr << nomProgramme << ": " << nomProgramme << raison << std::endl;
-        return false;
-    }
-    if (options.nomFichierGraphique != nullptr) {
-        std::cerr << nomProgramme << ": --graphique : la méthode graphique" << raison
-                  << std::endl;
-        return false;
-    }
-    if (!options.puis.empty()) {
-        std::cerr << nomProgramme << ": --puis : la post-optimalité" << raison << std::endl;
         return false;
     }
     if (!substituerVariables(lu, nomsLus, forme, nomsForme, substitution)) {
@@ -444,39 +431,52 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     NomsProbleme nomsForme{};
     SubstitutionVariables substitution{};
     if (estSubstitue &&
-        !verifierSubstitution(description.nom, description.estFormeStandard, options, lu,
+        !verifierSubstitution(description.nom, description.estFormeStandard, lu,
                               nomsLus, forme, nomsForme, substitution)) {
         return statutEchec;
     }
     const ProOptLinExact& donnees = estSubstitue ? forme : lu;
     const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
-    // The graphical method needs two decision variables: refused before
-    // anything is shown.
-    if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
-        ecrireRefusGraphique(description.nom, donnees.nbVD);
+    // The graphical method needs two decision variables as read (a free
+    // one makes two in the form): refused before anything is shown.
+    if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(lu)) {
+        ecrireRefusGraphique(description.nom, lu.nbVD);
         return statutEchec;
     }
     // The changed problems of --puis, each read (in standard form for
     // tablor-canon-saisie) and matched with the one before it, before
-    // anything is solved.
+    // anything is solved. When a problem of the chain has variables free in
+    // sign or of a negative lower bound, each changed problem is run in its
+    // standard form, matched with the form of the one before it.
     std::vector<ProblemeSuivant> suivants(options.puis.size());
+    bool estChaineSubstituee = estSubstitue;
     for (std::size_t i = 0; i < suivants.size(); i++) {
         suivants[i].nomFichier = options.puis[i];
         if (!lireProblemeSuivant(description.nom, options.estExacte, suivants[i])) {
             return statutEchec;
         }
-        if (aDesVariablesSubstituees(suivants[i].donnees)) {
-            std::cerr << description.nom << ": " << suivants[i].nomFichier
-                      << " : --puis : la post-optimalité ne traite que des variables positives "
-                         "ou nulles (variable libre ou de borne inférieure négative)"
+        if (description.estFormeStandard && aDesVariablesSubstituees(suivants[i].donnees)) {
+            std::cerr << description.nom << ": " << suivants[i].nomFichier << " : "
+                      << description.nom
+                      << " ne traite que des variables positives ou nulles (variable libre ou "
+                         "de borne inférieure négative)"
                       << std::endl;
             return statutEchec;
         }
+        estChaineSubstituee = estChaineSubstituee || aDesVariablesSubstituees(suivants[i].donnees);
         if ((description.estFormeStandard &&
              !verifierFormeStandard(description.nom, suivants[i].nomFichier, suivants[i].donnees,
                                     suivants[i].noms)) ||
-            !apparierProblemes(description.nom, i == 0 ? donnees : suivants[i - 1].donnees,
-                               i == 0 ? noms : suivants[i - 1].noms, suivants[i])) {
+            !apparierProblemes(description.nom, i == 0 ? lu : suivants[i - 1].donnees,
+                               i == 0 ? nomsLus : suivants[i - 1].noms, suivants[i])) {
+            return statutEchec;
+        }
+    }
+    for (std::size_t i = 0; i < suivants.size() && estChaineSubstituee; i++) {
+        if (!apparierFormes(description.nom, i == 0 ? lu : suivants[i - 1].donnees,
+                            i == 0 ? (estSubstitue ? &substitution : nullptr)
+                                   : &suivants[i - 1].substitution,
+                            suivants[i])) {
             return statutEchec;
         }
     }
@@ -502,7 +502,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     }
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
-        commencerRenduGraphique(graphique, donnees, !options.estExacte);
+        commencerRenduGraphique(graphique, donnees, !options.estExacte,
+                                estSubstitue ? &substitution : nullptr);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     // Without --fractions the run is exact all the same, and every number is
@@ -584,12 +585,22 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         // tableau of the run before, with its own names (the picture shows
         // the first problem only).
         for (std::size_t i = 0; i < suivants.size() && !arrondi.estDepasse; i++) {
+            const ProblemeSuivant& suivant = suivants[i];
             PresentationRun presApres = pres;
-            presApres.noms = suivants[i].noms.estNomme ? &suivants[i].noms : nullptr;
+            presApres.noms = suivant.noms.estNomme ? &suivant.noms : nullptr;
             presApres.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
-            publierChangements(i == 0 ? donnees : suivants[i - 1].donnees, suivants[i], presApres);
-            const ResSimplexeExact resApres = reoptimiserProgOptLin(
-                suivants[i].donnees, suivants[i].corr, dernier, presApres, dernier);
+            publierChangements(i == 0 ? lu : suivants[i - 1].donnees, suivant, presApres);
+            // In the standard form: the tableaux with the form's names, the
+            // report and -s in the variables as read.
+            PresentationRun presForme = presApres;
+            presForme.noms = suivant.nomsForme.estNomme ? &suivant.nomsForme : nullptr;
+            const ResSimplexeExact resApres =
+                estChaineSubstituee
+                    ? ramenerResultat(reoptimiserProgOptLin(suivant.forme, suivant.corrForme,
+                                                            dernier, presForme, dernier),
+                                      suivant.substitution)
+                    : reoptimiserProgOptLin(suivant.donnees, suivant.corr, dernier, presApres,
+                                            dernier);
             arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(resApres));
             if (arrondi.estDepasse) {
                 ResSimplexeExact depasse{};
@@ -598,8 +609,13 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                 break;
             }
             publierResultat(resApres, presApres);
-            publierApresResultat(resApres.etat, dernier, suivants[i].donnees, presApres,
-                                 options.estSensibilite, options.estExacte);
+            if (!estChaineSubstituee) {
+                publierApresResultat(resApres.etat, dernier, suivant.donnees, presApres,
+                                     options.estSensibilite, options.estExacte);
+            } else {
+                publierSensibiliteLue(resApres.etat, dernier, suivant.forme, suivant.substitution,
+                                      presApres, options.estSensibilite, options.estExacte);
+            }
         }
     }
     // The run has ended on a verdict: the documents are written now.
@@ -608,8 +624,10 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         options.nomFichierLatex == nullptr ||
         remplacerFichierSortie(description.nom, options.nomFichierLatex, finirDocumentLatex(latex));
     if (options.nomFichierGraphique != nullptr) {
+        // The picture is of the problem as read, its points given back in
+        // its variables.
         std::string svg;
-        ecrireGraphique(svg, donnees, noms, graphique.points.data(),
+        ecrireGraphique(svg, lu, nomsLus, graphique.points.data(),
                         static_cast<int>(graphique.points.size()), graphique.conclusion, false,
                         estEntier ? &dessin : nullptr);
         estEcrit =

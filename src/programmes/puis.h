@@ -21,6 +21,13 @@ struct ProblemeSuivant {
     ProOptLinExact donnees;        // the problem, every number as typed
     NomsProbleme noms;             // its names (estNomme false for answers)
     CorrespondanceProblemes corr;  // what it is to the problem before it
+    // When a problem of the chain has variables free in sign or of a
+    // negative lower bound, each changed problem is run in its standard form
+    // (substituerVariables; the same as donnees when it has none).
+    ProOptLinExact forme;                // its standard form
+    NomsProbleme nomsForme;              // its names
+    SubstitutionVariables substitution;  // how it was made (donnees and noms kept by address)
+    CorrespondanceProblemes corrForme;   // what forme is to the form of the problem before it
 };
 
 // Reads a changed problem's file: a problem written as algebra
@@ -139,6 +146,65 @@ inline bool apparierProblemes(const char* nomProgramme, const ProOptLinExact& av
             return refuser(nommerContrainteProbleme(nomsAvant, c));
         }
         corr.noCoAvant[trouve - 1] = c;
+    }
+    return true;
+}
+
+// Puts a changed problem in its standard form and matches it with the form
+// of the problem before it (suivant.corr already made): x' of each variable
+// with the x' of its counterpart, x'' with x''; an added variable's columns
+// added. The lower bounds of the variables kept must be the same: the form's
+// columns and constants depend on them.
+//   nomProgramme: for the messages; avant, subAvant: the problem before as
+//   read and its substitution (nullptr: none, its variables are the form's);
+//   suivant: the changed problem, matched.
+// Returns true when it fits; false after "NOM: FICHIER : --puis : la borne
+// inférieure de NOM a changé : la post-optimalité ne change pas les bornes
+// des variables", or "NOM: FICHIER : trop de variables de décision une fois
+// les variables libres dédoublées (N, 20 au plus)" on standard error.
+inline bool apparierFormes(const char* nomProgramme, const ProOptLinExact& avant,
+                           const SubstitutionVariables* subAvant, ProblemeSuivant& suivant) {
+    const ProOptLinExact& apres = suivant.donnees;
+    for (int k = 1; k <= apres.nbVD; k++) {
+        const int kAvant = suivant.corr.noVDAvant[k - 1];
+        if (kAvant != 0 &&
+            (avant.sorteBorne[kAvant - 1] != apres.sorteBorne[k - 1] ||
+             (apres.sorteBorne[k - 1] == 'b' && avant.borneInf[kAvant - 1] != apres.borneInf[k - 1]))) {
+            std::cerr << nomProgramme << ": " << suivant.nomFichier
+                      << " : --puis : la borne inférieure de " << nommerVariableProbleme(suivant.noms, k)
+                      << " a changé : la post-optimalité ne change pas les bornes des variables"
+                      << std::endl;
+            return false;
+        }
+    }
+    if (!substituerVariables(apres, suivant.noms, suivant.forme, suivant.nomsForme,
+                             suivant.substitution)) {
+        int nbVar = 0;
+        for (int k = 0; k < apres.nbVD && k < 20; k++) {
+            nbVar += apres.sorteBorne[k] == 'l' ? 2 : 1;
+        }
+        std::cerr << nomProgramme << ": " << suivant.nomFichier
+                  << " : trop de variables de décision une fois les variables libres dédoublées ("
+                  << nbVar << ", 20 au plus)" << std::endl;
+        return false;
+    }
+    CorrespondanceProblemes& corr = suivant.corrForme;
+    corr = CorrespondanceProblemes{};
+    for (int k = 1; k <= apres.nbVD; k++) {
+        const int kAvant = suivant.corr.noVDAvant[k - 1];
+        if (kAvant == 0) {
+            continue;
+        }
+        // The bounds being the same, x'' is there in both or in neither.
+        corr.noVDAvant[suivant.substitution.noPrime[k - 1] - 1] =
+            subAvant != nullptr ? subAvant->noPrime[kAvant - 1] : kAvant;
+        if (suivant.substitution.noSeconde[k - 1] != 0 && subAvant != nullptr) {
+            corr.noVDAvant[suivant.substitution.noSeconde[k - 1] - 1] =
+                subAvant->noSeconde[kAvant - 1];
+        }
+    }
+    for (int c = 0; c < 20; c++) {
+        corr.noCoAvant[c] = suivant.corr.noCoAvant[c];
     }
     return true;
 }

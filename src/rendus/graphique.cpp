@@ -37,8 +37,25 @@ struct PointPlan {
 
 int bornerNbCo(const ProOptLinExact& pro) { return std::clamp(pro.nbCo, 0, 20); }
 
-// The constraint lines of the problem, then x1 >= 0 and x2 >= 0, then the
-// window's far edges when fen is given.
+// The lower bound of x(k+1), k 0 or 1, as read: 0, or a negative bound;
+// false for a variable free in sign, which has none.
+bool lireBorneInf(const ProOptLinExact& pro, int k, mpq_class& borne) {
+    if (pro.sorteBorne[k] == 'l') {
+        return false;
+    }
+    borne = pro.sorteBorne[k] == 'b' ? pro.borneInf[k] : mpq_class(0);
+    return true;
+}
+
+// The line x(k+1) = v, k 0 or 1, and its side.
+Droite tracerDroiteVariable(int k, const mpq_class& v, char sorte) {
+    return k == 0 ? Droite{1, 0, v, sorte} : Droite{0, 1, v, sorte};
+}
+
+// The constraint lines of the problem, then the lower bounds of x1 and x2
+// (x >= 0, or a negative bound; none for a free variable), then the window's
+// far edges when fen is given, and its near edges where no bound keeps the
+// region inside them.
 std::vector<Droite> listerDroites(const ProOptLinExact& pro, const FenetreGraphique* fen) {
     std::vector<Droite> droites;
     for (int k = 0; k < bornerNbCo(pro); k++) {
@@ -46,11 +63,23 @@ std::vector<Droite> listerDroites(const ProOptLinExact& pro, const FenetreGraphi
         const char sorte = co.typeCo == 's' || co.typeCo == 'e' ? co.typeCo : 'i';
         droites.push_back({co.coeffs[0], co.coeffs[1], co.cste, sorte});
     }
-    droites.push_back({1, 0, 0, 's'});
-    droites.push_back({0, 1, 0, 's'});
+    mpq_class bornes[2];
+    bool estBornee[2];
+    for (int k = 0; k < 2; k++) {
+        estBornee[k] = lireBorneInf(pro, k, bornes[k]);
+        if (estBornee[k]) {
+            droites.push_back(tracerDroiteVariable(k, bornes[k], 's'));
+        }
+    }
     if (fen != nullptr) {
         droites.push_back({1, 0, fen->x1Max, 'i'});
         droites.push_back({0, 1, fen->x2Max, 'i'});
+        const mpq_class* bords[2] = {&fen->x1Min, &fen->x2Min};
+        for (int k = 0; k < 2; k++) {
+            if (!estBornee[k] || bornes[k] < *bords[k]) {
+                droites.push_back(tracerDroiteVariable(k, *bords[k], 's'));
+            }
+        }
     }
     return droites;
 }
@@ -77,10 +106,10 @@ bool respecterDroites(const std::vector<Droite>& droites, const mpq_class& x1,
 }
 
 // Whether a direction (dx1, dx2), not zero, can be followed from any feasible
-// point forever: it keeps x1, x2 >= 0 and every constraint.
+// point forever: it keeps every constraint and lower bound (the lines).
 bool suivreDirection(const std::vector<Droite>& droites, const mpq_class& dx1,
                      const mpq_class& dx2) {
-    if ((dx1 == 0 && dx2 == 0) || dx1 < 0 || dx2 < 0) {
+    if (dx1 == 0 && dx2 == 0) {
         return false;
     }
     for (const Droite& d : droites) {
@@ -92,15 +121,34 @@ bool suivreDirection(const std::vector<Droite>& droites, const mpq_class& dx1,
     return true;
 }
 
-// Whether the (non-empty) region holds a half-line. The directions it can
-// follow form a cone inside the quadrant; when that cone is not reduced to 0,
-// one of its edges lies on an axis or along a constraint line.
-bool chercherDirectionInfinie(const std::vector<Droite>& droites) {
-    if (suivreDirection(droites, 1, 0) || suivreDirection(droites, 0, 1)) {
-        return true;
-    }
+// The directions that the edges of the cone of directions a region can
+// follow lie on: the axes' both ways, and along each line both ways. When
+// that cone is not reduced to 0, one of its edges (or, when it holds a whole
+// line, that line's direction) is among them.
+std::vector<PointPlan> listerDirections(const std::vector<Droite>& droites) {
+    std::vector<PointPlan> directions = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     for (const Droite& d : droites) {
-        if (suivreDirection(droites, d.b, -d.a) || suivreDirection(droites, -d.b, d.a)) {
+        directions.push_back({d.b, -d.a});
+        directions.push_back({-d.b, d.a});
+    }
+    return directions;
+}
+
+// Whether the (non-empty) region holds a half-line.
+bool chercherDirectionInfinie(const std::vector<Droite>& droites) {
+    for (const PointPlan& d : listerDirections(droites)) {
+        if (suivreDirection(droites, d.x1, d.x2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the region, when it is not empty, goes on forever towards the
+// values of x(k+1), k 0 or 1, of the sign signe (1 or -1).
+bool allerVers(const std::vector<Droite>& droites, int k, int signe) {
+    for (const PointPlan& d : listerDirections(droites)) {
+        if (signe * sgn(k == 0 ? d.x1 : d.x2) > 0 && suivreDirection(droites, d.x1, d.x2)) {
             return true;
         }
     }
@@ -252,6 +300,9 @@ const char* const couleurArete = "#7b3294";
 // of several constraints overlap.
 const char* const couleurExclu = "#737373";
 const char* const opaciteExclu = "0.22";
+// The marks of an integer program: the cuts' lines, the integer points.
+const char* const couleurCoupe = "#6a3d9a";
+const char* const couleurPointEntier = "#252525";
 
 // The mapping of the plane to the pixels: px = e + a x1, py = f - d x2.
 struct Echelle {
@@ -468,12 +519,12 @@ bool couperDroite(const Droite& d, const FenetreGraphique& fen, PointPlan& p, Po
         return false;
     }
     std::vector<PointPlan> bouts;
-    const mpq_class bords1[2] = {0, fen.x1Max};
-    const mpq_class bords2[2] = {0, fen.x2Max};
+    const mpq_class bords1[2] = {fen.x1Min, fen.x1Max};
+    const mpq_class bords2[2] = {fen.x2Min, fen.x2Max};
     for (const mpq_class& x1 : bords1) {
         if (d.b != 0) {
             const mpq_class x2 = (d.c - d.a * x1) / d.b;
-            if (x2 >= 0 && x2 <= fen.x2Max) {
+            if (x2 >= fen.x2Min && x2 <= fen.x2Max) {
                 bouts.push_back({x1, x2});
             }
         }
@@ -481,7 +532,7 @@ bool couperDroite(const Droite& d, const FenetreGraphique& fen, PointPlan& p, Po
     for (const mpq_class& x2 : bords2) {
         if (d.a != 0) {
             const mpq_class x1 = (d.c - d.b * x2) / d.a;
-            if (x1 >= 0 && x1 <= fen.x1Max) {
+            if (x1 >= fen.x1Min && x1 <= fen.x1Max) {
                 bouts.push_back({x1, x2});
             }
         }
@@ -678,27 +729,57 @@ void poserEtiquette(std::string& svg, std::vector<Boite>& prises, const Etiquett
     placerEtiquette(svg, prises, {e});
 }
 
-// The axes with their graduations and names.
+// The axes through the origin, with their graduations and names: on the
+// window's left and bottom edges when it starts at 0. Where an axis goes on
+// past the origin, the other's graduation 0 is left out, as it would lie on
+// it; when both are, one 0 is written at the lower left of the origin.
+// objectif: the box of the objective's text, written after them at the top
+// right, which the name of an x2 axis away from the left edge keeps off.
 void ajouterAxes(std::string& svg, const FenetreGraphique& fen, const Echelle& ech,
-                 const NomsProbleme& noms, bool estArrondi, std::vector<Boite>& prises) {
+                 const NomsProbleme& noms, bool estArrondi, const Boite& objectif,
+                 std::vector<Boite>& prises) {
     const double droite = gauche + largeurPlan;
     const double bas = haut + hauteurPlan;
-    ajouterSegment(svg, gauche, bas, droite + 18, bas, "#000000", 1, "fleche-axe");
-    ajouterSegment(svg, gauche, bas, gauche, haut - 18, "#000000", 1, "fleche-axe");
-    for (mpq_class v = 0; v <= fen.x1Max; v += fen.pasX1) {
+    const double x0 = placerX(ech, 0);
+    const double y0 = placerY(ech, 0);
+    ajouterSegment(svg, gauche, y0, droite + 18, y0, "#000000", 1, "fleche-axe");
+    ajouterSegment(svg, x0, bas, x0, haut - 18, "#000000", 1, "fleche-axe");
+    for (mpq_class v = fen.x1Min; v <= fen.x1Max; v += fen.pasX1) {
+        if (v == 0 && fen.x2Min < 0) {
+            continue;
+        }
         const double x = placerX(ech, v);
-        ajouterSegment(svg, x, bas, x, bas + 5, "#000000", 1, nullptr);
-        poserEtiquette(svg, prises, {x, bas + 18, "middle", formaterEtiquette(v, estArrondi), "#000000", 12});
+        ajouterSegment(svg, x, y0, x, y0 + 5, "#000000", 1, nullptr);
+        poserEtiquette(svg, prises, {x, y0 + 18, "middle", formaterEtiquette(v, estArrondi), "#000000", 12});
     }
-    for (mpq_class v = 0; v <= fen.x2Max; v += fen.pasX2) {
+    for (mpq_class v = fen.x2Min; v <= fen.x2Max; v += fen.pasX2) {
+        if (v == 0 && fen.x1Min < 0) {
+            continue;
+        }
         const double y = placerY(ech, v);
-        ajouterSegment(svg, gauche - 5, y, gauche, y, "#000000", 1, nullptr);
-        poserEtiquette(svg, prises, {gauche - 8, y + 4, "end", formaterEtiquette(v, estArrondi), "#000000", 12});
+        ajouterSegment(svg, x0 - 5, y, x0, y, "#000000", 1, nullptr);
+        poserEtiquette(svg, prises, {x0 - 8, y + 4, "end", formaterEtiquette(v, estArrondi), "#000000", 12});
+    }
+    if (fen.x1Min < 0 && fen.x2Min < 0) {
+        poserEtiquette(svg, prises, {x0 - 5, y0 + 15, "end", "0", "#000000", 12});
     }
     poserEtiquette(svg, prises,
-                   {droite + 20, bas - 8, "end", nommerVariable(noms, 0), "#000000", 14});
-    poserEtiquette(svg, prises,
-                   {gauche - 8, haut - 12, "end", nommerVariable(noms, 1), "#000000", 14});
+                   {droite + 20, y0 - 8, "end", nommerVariable(noms, 0), "#000000", 14});
+    const std::string nomX2 = nommerVariable(noms, 1);
+    if (fen.x1Min == 0) {
+        poserEtiquette(svg, prises, {x0 - 8, haut - 12, "end", nomX2, "#000000", 14});
+        return;
+    }
+    // Beside the arrow's tip, then beside the axis under it, off the
+    // objective's text.
+    std::vector<Boite> evitees = prises;
+    evitees.push_back(objectif);
+    placerEtiquette(svg, evitees,
+                    {{x0 - 8, haut - 12, "end", nomX2, "#000000", 14},
+                     {x0 + 8, haut - 12, "start", nomX2, "#000000", 14},
+                     {x0 + 8, haut + 14, "start", nomX2, "#000000", 14},
+                     {x0 - 8, haut + 14, "end", nomX2, "#000000", 14}});
+    prises.push_back(evitees.back());
 }
 
 // The end of a line's part in the window where its label goes: the one on
@@ -847,7 +928,10 @@ void ajouterPointsRun(std::string& svg, const PointRun* points, int nbPoints, co
 // exact arithmetic). Returns its corners in order; fewer than 3 when it has
 // no area.
 std::vector<PointPlan> couperFenetre(const FenetreGraphique& fen, const Droite& d, int signe) {
-    const PointPlan coins[4] = {{0, 0}, {fen.x1Max, 0}, {fen.x1Max, fen.x2Max}, {0, fen.x2Max}};
+    const PointPlan coins[4] = {{fen.x1Min, fen.x2Min},
+                                {fen.x1Max, fen.x2Min},
+                                {fen.x1Max, fen.x2Max},
+                                {fen.x1Min, fen.x2Max}};
     std::vector<PointPlan> cote;
     for (int k = 0; k < 4; k++) {
         const PointPlan& p = coins[k];
@@ -966,26 +1050,44 @@ enum SorteLegende {
     legendeOptimum,
     legendeArete,
     legendeNonBorne,
+    legendePointsEntiers,
+    legendeBande,
+    legendeCoupe,
+    legendeOptimumEntier,
 };
 
 // The legend (group "legende"), in rows under the graduations: for each
 // mark, a small sample of it and what it is. Its texts' boxes are taken.
+// Rows 24 pixels apart; 16 when more than three are needed (the marks of
+// an integer program), so that they stay inside the picture.
 void ajouterLegende(std::string& svg, const std::vector<SorteLegende>& sortes,
                     std::vector<Boite>& prises) {
     static const char* const textes[] = {
         "région réalisable",  "côté exclu d'une contrainte", "contrainte",
         "ligne de niveau",    "sens d'amélioration",          "points des tableaux",
-        "points de la phase 1", "optimum", "arête optimale", "direction non bornée"};
-    svg += "<g id=\"legende\">\n";
-    double x = gauche;
-    double y = hautLegende + 10;
+        "points de la phase 1", "optimum", "arête optimale", "direction non bornée",
+        "points entiers", "bande exclue par une séparation", "coupe", "optimum entier"};
+    // Each sample's abscissa and row.
+    std::vector<double> abscisses;
+    std::vector<int> rangs;
+    double xSuivant = gauche;
+    int rang = 0;
     for (const SorteLegende sorte : sortes) {
-        const Etiquette e = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
-        const Boite b = mesurerEtiquette(e);
-        if (b.x1 > largeurSvg - 8 && x > gauche) {
-            x = gauche;
-            y += 24;
+        const Etiquette e = {xSuivant + 22, 0, "start", textes[sorte], "#000000", 11};
+        if (mesurerEtiquette(e).x1 > largeurSvg - 8 && xSuivant > gauche) {
+            xSuivant = gauche;
+            rang++;
         }
+        abscisses.push_back(xSuivant);
+        rangs.push_back(rang);
+        xSuivant = mesurerEtiquette({xSuivant + 22, 0, "start", textes[sorte], "#000000", 11}).x1 + 16;
+    }
+    const double ecart = rang > 2 ? 16 : 24;
+    svg += "<g id=\"legende\">\n";
+    for (std::size_t k = 0; k < sortes.size(); k++) {
+        const SorteLegende sorte = sortes[k];
+        const double x = abscisses[k];
+        const double y = hautLegende + 10 + ecart * rangs[k];
         const Etiquette place = {x + 22, y + 4, "start", textes[sorte], "#000000", 11};
         switch (sorte) {
             case legendeRegion:
@@ -1040,9 +1142,33 @@ void ajouterLegende(std::string& svg, const std::vector<SorteLegende>& sortes,
             case legendeNonBorne:
                 ajouterSegment(svg, x, y, x + 16, y, couleurNonBorne, 3, nullptr, "6 2");
                 break;
+            case legendePointsEntiers:
+                ajouterDisque(svg, x + 8, y, 2.5, couleurPointEntier, nullptr);
+                break;
+            // A strip over the region, as most of them lie.
+            case legendeBande:
+                svg += "<rect x=\"";
+                ajouterReel(svg, x);
+                svg += "\" y=\"";
+                ajouterReel(svg, y - 6);
+                svg += "\" width=\"16\" height=\"12\" fill=\"";
+                svg += couleurRegion;
+                svg += "\"/>\n<rect x=\"";
+                ajouterReel(svg, x + 4);
+                svg += "\" y=\"";
+                ajouterReel(svg, y - 6);
+                svg += "\" width=\"8\" height=\"12\" fill=\"";
+                svg += couleurExclu;
+                svg += "\" fill-opacity=\"0.35\"/>\n";
+                break;
+            case legendeCoupe:
+                ajouterSegment(svg, x, y, x + 16, y, couleurCoupe, 2, nullptr, "4 2");
+                break;
+            case legendeOptimumEntier:
+                ajouterDisque(svg, x + 8, y, 5, "none", couleurOptimum);
+                break;
         }
         poserEtiquette(svg, prises, place);
-        x = mesurerEtiquette(place).x1 + 16;
     }
     svg += "</g>\n";
 }
@@ -1065,48 +1191,92 @@ RegionRealisable calculerRegionDansFenetre(const ProOptLinExact& pro, const Fene
 
 FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointRun* points,
                                          int nbPoints) {
-    const RegionRealisable region = calculerRegionRealisable(pro);
-    mpq_class etendue1 = 0;
-    mpq_class etendue2 = 0;
+    const std::vector<Droite> droites = listerDroites(pro, nullptr);
+    const RegionRealisable region = calculerRegion(droites);
+    // Along each axis, how far the window goes on the positive side (etendues)
+    // and on the negative side (reculs) of the origin: the farthest point or
+    // corner, the negative lower bound.
+    mpq_class etendues[2] = {0, 0};
+    mpq_class reculs[2] = {0, 0};
+    const auto retenir = [&](int k, const mpq_class& v) {
+        etendues[k] = std::max(etendues[k], v);
+        reculs[k] = std::max(reculs[k], mpq_class(-v));
+    };
     for (int k = 0; k < nbPoints; k++) {
-        etendue1 = std::max(etendue1, points[k].x1);
-        etendue2 = std::max(etendue2, points[k].x2);
+        retenir(0, points[k].x1);
+        retenir(1, points[k].x2);
     }
     for (int k = 0; k < region.nbSommets; k++) {
-        etendue1 = std::max(etendue1, region.x1[k]);
-        etendue2 = std::max(etendue2, region.x2[k]);
+        retenir(0, region.x1[k]);
+        retenir(1, region.x2[k]);
     }
-    std::vector<mpq_class> intercepts1;
-    std::vector<mpq_class> intercepts2;
+    for (int k = 0; k < 2; k++) {
+        mpq_class borne;
+        if (lireBorneInf(pro, k, borne)) {
+            retenir(k, borne);
+        }
+    }
+    std::vector<mpq_class> intercepts[2];
+    std::vector<mpq_class> interceptsNegatifs[2];
     for (int k = 0; k < bornerNbCo(pro); k++) {
         const ContrainteExacte& co = pro.contraintes[k];
-        if (co.coeffs[0] != 0 && co.cste / co.coeffs[0] > 0) {
-            intercepts1.push_back(co.cste / co.coeffs[0]);
+        for (int j = 0; j < 2; j++) {
+            if (co.coeffs[j] == 0) {
+                continue;
+            }
+            const mpq_class v = co.cste / co.coeffs[j];
+            if (v > 0) {
+                intercepts[j].push_back(v);
+            } else if (v < 0) {
+                interceptsNegatifs[j].push_back(-v);
+            }
         }
-        if (co.coeffs[1] != 0 && co.cste / co.coeffs[1] > 0) {
-            intercepts2.push_back(co.cste / co.coeffs[1]);
+    }
+    bool estLibres[2];
+    for (int k = 0; k < 2; k++) {
+        // The negative intercepts count for a variable that may be negative.
+        mpq_class borne;
+        estLibres[k] = !lireBorneInf(pro, k, borne);
+        etendues[k] = mesurerEtendue(etendues[k], intercepts[k]);
+        if (reculs[k] > 0 || estLibres[k]) {
+            reculs[k] = mesurerEtendue(reculs[k], interceptsNegatifs[k]);
         }
     }
-    etendue1 = mesurerEtendue(etendue1, intercepts1);
-    etendue2 = mesurerEtendue(etendue2, intercepts2);
-    if (etendue1 == 0) {
-        etendue1 = etendue2;
+    if (etendues[0] + reculs[0] == 0) {
+        etendues[0] = etendues[1] + reculs[1];
     }
-    if (etendue2 == 0) {
-        etendue2 = etendue1;
+    if (etendues[1] + reculs[1] == 0) {
+        etendues[1] = etendues[0] + reculs[0];
     }
-    if (etendue1 == 0) {
-        etendue1 = etendue2 = 1;
+    if (etendues[0] + reculs[0] == 0) {
+        etendues[0] = etendues[1] = 1;
     }
-    const mpq_class marge = region.estNonBornee ? mpq_class(3, 2) : mpq_class(11, 10);
-    etendue1 *= marge;
-    etendue2 *= marge;
-
+    // A region that goes on past 0 on one side of an axis where no point,
+    // corner or intercept is (below 0 only for a free variable): a quarter
+    // of the other side shows it.
+    for (int k = 0; k < 2; k++) {
+        if (reculs[k] == 0 && estLibres[k] && allerVers(droites, k, -1)) {
+            reculs[k] = etendues[k] / 4;
+        } else if (etendues[k] == 0 && allerVers(droites, k, 1)) {
+            etendues[k] = reculs[k] / 4;
+        }
+    }
+    // A region with no corner but a free variable holds a whole line, when
+    // it is not empty: unbounded.
+    const bool estNonBornee =
+        region.estNonBornee || (region.nbSommets == 0 && (estLibres[0] || estLibres[1]));
+    const mpq_class marge = estNonBornee ? mpq_class(3, 2) : mpq_class(11, 10);
     FenetreGraphique fen;
-    fen.pasX1 = arrondirPas(etendue1 / 8);
-    fen.pasX2 = arrondirPas(etendue2 / 8);
-    fen.x1Max = arrondirMultiple(etendue1, fen.pasX1);
-    fen.x2Max = arrondirMultiple(etendue2, fen.pasX2);
+    mpq_class* maximums[2] = {&fen.x1Max, &fen.x2Max};
+    mpq_class* minimums[2] = {&fen.x1Min, &fen.x2Min};
+    mpq_class* pas[2] = {&fen.pasX1, &fen.pasX2};
+    for (int k = 0; k < 2; k++) {
+        etendues[k] *= marge;
+        reculs[k] *= marge;
+        *pas[k] = arrondirPas((etendues[k] + reculs[k]) / 8);
+        *maximums[k] = arrondirMultiple(etendues[k], *pas[k]);
+        *minimums[k] = -arrondirMultiple(reculs[k], *pas[k]);
+    }
     return fen;
 }
 
@@ -1116,22 +1286,30 @@ FenetreGraphique choisirFenetreGraphique(const ProOptLinExact& pro, const PointR
 
 namespace {
 
-const char* const couleurCoupe = "#6a3d9a";
-const char* const couleurPointEntier = "#252525";
+// What the picture of an integer program holds, for its legend.
+struct MarquesEntieres {
+    bool aBande;  // a strip meets the window
+    bool aCoupe;  // a cut's line crosses it
+};
 
 // The strips and the cuts of an integer program, in plane coordinates
 // (inside the mapped group).
-void ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
-                           const FenetreGraphique& fen) {
+MarquesEntieres ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
+                                      const FenetreGraphique& fen) {
+    MarquesEntieres marques{false, false};
     for (std::size_t k = 0; k < entier.varBandes.size(); k++) {
         const double bas = entier.basBandes[k].get_d();
         const double haut = bas + 1;
         const bool estX1 = entier.varBandes[k] == 1;
+        const double debut = estX1 ? fen.x2Min.get_d() : fen.x1Min.get_d();
         const double bout = estX1 ? fen.x2Max.get_d() : fen.x1Max.get_d();
+        const mpq_class& bas1 = entier.basBandes[k];
+        marques.aBande = marques.aBande || (estX1 ? bas1 < fen.x1Max && bas1 + 1 > fen.x1Min
+                                                  : bas1 < fen.x2Max && bas1 + 1 > fen.x2Min);
         svg += "<polygon class=\"bande\" fill=\"";
         svg += couleurExclu;
         svg += "\" fill-opacity=\"0.35\" stroke=\"none\" points=\"";
-        const double coins[4][2] = {{bas, 0}, {haut, 0}, {haut, bout}, {bas, bout}};
+        const double coins[4][2] = {{bas, debut}, {haut, debut}, {haut, bout}, {bas, bout}};
         for (int c = 0; c < 4; c++) {
             svg += c == 0 ? "" : " ";
             ajouterFacteur(svg, estX1 ? coins[c][0] : coins[c][1]);
@@ -1146,30 +1324,46 @@ void ajouterBandesEtCoupes(std::string& svg, const DessinEntier& entier,
             svg += "<g class=\"coupe\">\n";
             ajouterSegmentPlan(svg, p, q, couleurCoupe, 2, "6 3");
             svg += "</g>\n";
+            marques.aCoupe = true;
         }
     }
+    return marques;
 }
 
-// The integer points of the region and the integer optimum, in pixels.
-void ajouterPointsEntiers(std::string& svg, const ProOptLinExact& pro, const DessinEntier& entier,
-                          const FenetreGraphique& fen, const Echelle& ech) {
+// The integer points of the region inside the window; none when the window
+// holds more than 2500 integer points.
+std::vector<PointPlan> listerPointsEntiers(const ProOptLinExact& pro, const FenetreGraphique& fen) {
+    std::vector<PointPlan> entiers;
     const std::vector<Droite> droites = listerDroites(pro, nullptr);
+    // The integers of the window along each axis, from m to n.
+    mpz_class m1, m2;
+    mpz_cdiv_q(m1.get_mpz_t(), fen.x1Min.get_num_mpz_t(), fen.x1Min.get_den_mpz_t());
+    mpz_cdiv_q(m2.get_mpz_t(), fen.x2Min.get_num_mpz_t(), fen.x2Min.get_den_mpz_t());
     const mpz_class n1 = fen.x1Max.get_num() / fen.x1Max.get_den();
     const mpz_class n2 = fen.x2Max.get_num() / fen.x2Max.get_den();
-    if ((n1 + 1) * (n2 + 1) <= 2500) {
-        for (long i = 0; i <= n1.get_si(); i++) {
-            for (long j = 0; j <= n2.get_si(); j++) {
+    if ((n1 - m1 + 1) * (n2 - m2 + 1) <= 2500) {
+        for (long i = m1.get_si(); i <= n1.get_si(); i++) {
+            for (long j = m2.get_si(); j <= n2.get_si(); j++) {
                 if (respecterDroites(droites, mpq_class(i), mpq_class(j))) {
-                    svg += "<circle class=\"point-entier\" cx=\"";
-                    ajouterReel(svg, placerX(ech, mpq_class(i)));
-                    svg += "\" cy=\"";
-                    ajouterReel(svg, placerY(ech, mpq_class(j)));
-                    svg += "\" r=\"2.5\" fill=\"";
-                    svg += couleurPointEntier;
-                    svg += "\"/>\n";
+                    entiers.push_back({mpq_class(i), mpq_class(j)});
                 }
             }
         }
+    }
+    return entiers;
+}
+
+// The integer points of the region and the integer optimum, in pixels.
+void ajouterPointsEntiers(std::string& svg, const std::vector<PointPlan>& entiers,
+                          const DessinEntier& entier, const Echelle& ech) {
+    for (const PointPlan& p : entiers) {
+        svg += "<circle class=\"point-entier\" cx=\"";
+        ajouterReel(svg, placerX(ech, p.x1));
+        svg += "\" cy=\"";
+        ajouterReel(svg, placerY(ech, p.x2));
+        svg += "\" r=\"2.5\" fill=\"";
+        svg += couleurPointEntier;
+        svg += "\"/>\n";
     }
     if (entier.aOptimum) {
         ajouterDisque(svg, placerX(ech, entier.x1), placerY(ech, entier.x2), 8, "none",
@@ -1191,8 +1385,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     }
     const FenetreGraphique fen = choisirFenetreGraphique(pro, points, nbPoints);
     const RegionRealisable region = calculerRegionDansFenetre(pro, fen);
-    const Echelle ech{largeurPlan / fen.x1Max.get_d(), hauteurPlan / fen.x2Max.get_d(), gauche,
-                      haut + hauteurPlan};
+    const double a = largeurPlan / mpq_class(fen.x1Max - fen.x1Min).get_d();
+    const double d = hauteurPlan / mpq_class(fen.x2Max - fen.x2Min).get_d();
+    const Echelle ech{a, d, gauche - a * fen.x1Min.get_d(), haut + hauteurPlan + d * fen.x2Min.get_d()};
     const bool estOptimum = conclusion.etat == 'o' && nbPoints > 0;
 
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -1202,8 +1397,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
            "\" font-family=\"DejaVu Sans, sans-serif\">\n";
     svg +=
         "<!-- Plan vers pixels : px = e + a x1, py = f - d x2, la matrice du groupe "
-        "\"plan\" (a 0 0 -d e f). Fenêtre : 0 <= x1 <= ";
-    svg += formaterValeur(fen.x1Max) + ", 0 <= x2 <= " + formaterValeur(fen.x2Max) + ". -->\n";
+        "\"plan\" (a 0 0 -d e f). Fenêtre : ";
+    svg += formaterValeur(fen.x1Min) + " <= x1 <= " + formaterValeur(fen.x1Max) + ", " +
+           formaterValeur(fen.x2Min) + " <= x2 <= " + formaterValeur(fen.x2Max) + ". -->\n";
     svg += "<defs>\n";
     ajouterMarqueur(svg, "fleche-axe", "#000000");
     ajouterMarqueur(svg, "fleche-run", couleurRun);
@@ -1238,8 +1434,27 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         ajouterSegmentPlan(svg, {region.x1[0], region.x2[0]}, {region.x1[1], region.x2[1]},
                            couleurRegion, 9, nullptr, "region");
     }
+    // The lines drawn: the constraints', then each negative lower bound's,
+    // named as the echo of the problem writes it (x >= 0 is the window's edge).
     const std::vector<Droite> droites = listerDroites(pro, nullptr);
-    const bool aExclus = ajouterCotesExclus(svg, droites, bornerNbCo(pro), fen);
+    std::vector<Droite> tracees(droites.begin(), droites.begin() + bornerNbCo(pro));
+    std::vector<std::string> nomsTracees;
+    for (int k = 0; k < bornerNbCo(pro); k++) {
+        std::string nom = "(" + std::to_string(k + 1) + ")";
+        if (noms.estNomme && noms.co[k][0] != '\0') {
+            nom = std::string(noms.co[k], strnlen(noms.co[k], sizeof noms.co[k]));
+        }
+        nomsTracees.push_back(nom);
+    }
+    for (int k = 0; k < 2; k++) {
+        if (pro.sorteBorne[k] == 'b') {
+            tracees.push_back(tracerDroiteVariable(k, pro.borneInf[k], 's'));
+            nomsTracees.push_back(nommerVariable(noms, k) + " >= " +
+                                  formaterEtiquette(pro.borneInf[k], estArrondi));
+        }
+    }
+    const bool aExclus =
+        ajouterCotesExclus(svg, tracees, static_cast<int>(tracees.size()), fen);
     const PointPlan evite = nbPoints > 0
                                 ? PointPlan{points[nbPoints - 1].x1, points[nbPoints - 1].x2}
                                 : PointPlan{0, 0};
@@ -1248,17 +1463,13 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
         std::string nom;
     };
     std::vector<LigneDessinee> lignes;
-    for (int k = 0; k < bornerNbCo(pro); k++) {
+    for (std::size_t k = 0; k < tracees.size(); k++) {
         PointPlan p, q;
-        if (!couperDroite(droites[k], fen, p, q)) {
+        if (!couperDroite(tracees[k], fen, p, q)) {
             continue;
         }
         ajouterSegmentPlan(svg, p, q, couleurContrainte, 1.5, nullptr);
-        std::string nom = "(" + std::to_string(k + 1) + ")";
-        if (noms.estNomme && noms.co[k][0] != '\0') {
-            nom = std::string(noms.co[k], strnlen(noms.co[k], sizeof noms.co[k]));
-        }
-        lignes.push_back({p, q, choisirBout(p, q, fen, ech, evite), nom});
+        lignes.push_back({p, q, choisirBout(p, q, fen, ech, evite), nomsTracees[k]});
     }
     PointPlan niveau1, niveau2;
     bool estNiveauVisible = false;
@@ -1280,8 +1491,9 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
             ajouterSegmentPlan(svg, a, b, couleurArete, 6, nullptr, "arete-optimale");
         }
     }
+    MarquesEntieres marques{false, false};
     if (entier != nullptr) {
-        ajouterBandesEtCoupes(svg, *entier, fen);
+        marques = ajouterBandesEtCoupes(svg, *entier, fen);
     }
     svg += "</g>\n";
 
@@ -1293,9 +1505,23 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     // have their one place (the axes, the objective, the messages, the
     // legend), then the points' numbers, the level line's, the lines'.
     std::vector<Boite> prises;
-    ajouterAxes(svg, fen, ech, noms, estArrondi, prises);
-    poserEtiquette(svg, prises,
-                   {gauche + largeurPlan, 22, "end", formaterObjectif(pro, noms, estArrondi), "#000000", 14});
+    // The objective at the top right, or at the top left when the x2 axis's
+    // arrow would cross it there.
+    Etiquette objectif = {gauche + largeurPlan, 22, "end",
+                          formaterObjectif(pro, noms, estArrondi), "#000000", 14};
+    const double xAxe = placerX(ech, 0);
+    const auto croiserAxe = [xAxe](const Etiquette& e) {
+        const Boite b = mesurerEtiquette(e);
+        return b.x0 - 6 <= xAxe && xAxe <= b.x1 + 6;
+    };
+    if (croiserAxe(objectif)) {
+        const Etiquette aGauche = {gauche, 22, "start", objectif.texte, "#000000", 14};
+        if (!croiserAxe(aGauche)) {
+            objectif = aGauche;
+        }
+    }
+    ajouterAxes(svg, fen, ech, noms, estArrondi, mesurerEtiquette(objectif), prises);
+    poserEtiquette(svg, prises, objectif);
     if (region.nbSommets == 0) {
         poserEtiquette(svg, prises, {gauche + largeurPlan / 2, haut + 24, "middle",
                                      "aucune solution réalisable", couleurMessage, 16});
@@ -1377,6 +1603,20 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     if (aNonBorne) {
         legende.push_back(legendeNonBorne);
     }
+    const std::vector<PointPlan> pointsEntiers =
+        entier != nullptr ? listerPointsEntiers(pro, fen) : std::vector<PointPlan>();
+    if (!pointsEntiers.empty()) {
+        legende.push_back(legendePointsEntiers);
+    }
+    if (marques.aBande) {
+        legende.push_back(legendeBande);
+    }
+    if (marques.aCoupe) {
+        legende.push_back(legendeCoupe);
+    }
+    if (entier != nullptr && entier->aOptimum) {
+        legende.push_back(legendeOptimumEntier);
+    }
     ajouterLegende(svg, legende, prises);
 
     // The points' discs are marks that the labels keep off.
@@ -1386,7 +1626,7 @@ bool ecrireGraphique(std::string& svg, const ProOptLinExact& pro, const NomsProb
     }
     ajouterPointsRun(svg, points, nbPoints, ech, estOptimum, vxLibre, vyLibre, prises);
     if (entier != nullptr) {
-        ajouterPointsEntiers(svg, pro, *entier, fen, ech);
+        ajouterPointsEntiers(svg, pointsEntiers, *entier, ech);
     }
     if (estNiveauVisible) {
         placerEtiquetteLigne(svg, prises, niveau1, niveau2,

@@ -85,29 +85,53 @@ void retenirBase(RenduGraphique& rendu, const T& ts, int noPhase) {
     }
 }
 
+// How x1 or x2 as read (k 0 or 1) is made of the variables of the run: x =
+// l + x' - x'', each a variable's number (0: none); x1 and x2 themselves
+// without a substitution.
+struct VariableLue {
+    int noPrime;      // x'
+    int noSeconde;    // x'' of a free variable; 0 for the others
+    mpq_class borne;  // l of a negative lower bound; 0 for the others
+};
+
+VariableLue lireVariableLue(const RenduGraphique& rendu, int k) {
+    const SubstitutionVariables* sub = rendu.substitution;
+    if (sub == nullptr) {
+        return {k + 1, 0, 0};
+    }
+    const ProOptLinExact& lu = *sub->lu;
+    return {sub->noPrime[k], sub->noSeconde[k],
+            lu.sorteBorne[k] == 'b' ? lu.borneInf[k] : mpq_class(0)};
+}
+
 // Adds the point of a tableau whose cells are those of its basis (exact, or
-// the float cells when the basis could not be factored), and keeps the rows
-// of x1 and x2 for the direction of an unbounded verdict.
+// the float cells when the basis could not be factored), x1 and x2 as read,
+// and keeps their rows for the direction of an unbounded verdict: the row
+// of x' less that of x'', each 0 when the variable is not basic.
 template <typename T>
 void ajouterPoint(RenduGraphique& rendu, const T& ts, int noPhase) {
-    PointRun point{0, 0, noPhase};
     const int nbCol = compterVariables(ts) + 3;
     for (int noCol = 0; noCol < nbColMax; noCol++) {
         rendu.ligneX1[noCol] = 0;
         rendu.ligneX2[noCol] = 0;
     }
+    const VariableLue lues[2] = {lireVariableLue(rendu, 0), lireVariableLue(rendu, 1)};
     for (int noLig = 0; noLig < compterLignes(ts); noLig++) {
         const int noVar = lireNoVar(ts.tableau[noLig][0]);
-        if (noVar != 1 && noVar != 2) {
-            continue;
+        for (int k = 0; k < 2; k++) {
+            const int signe =
+                noVar == lues[k].noPrime ? 1 : (noVar != 0 && noVar == lues[k].noSeconde ? -1 : 0);
+            if (signe == 0) {
+                continue;
+            }
+            mpq_class* ligne = k == 0 ? rendu.ligneX1 : rendu.ligneX2;
+            for (int noCol = 0; noCol < nbCol; noCol++) {
+                ligne[noCol] += signe * lireExact(ts.tableau[noLig][noCol]);
+            }
         }
-        mpq_class* ligne = noVar == 1 ? rendu.ligneX1 : rendu.ligneX2;
-        for (int noCol = 0; noCol < nbCol; noCol++) {
-            ligne[noCol] = lireExact(ts.tableau[noLig][noCol]);
-        }
-        (noVar == 1 ? point.x1 : point.x2) = ligne[2];
     }
-    rendu.points.push_back(point);
+    rendu.points.push_back(
+        {lues[0].borne + rendu.ligneX1[2], lues[1].borne + rendu.ligneX2[2], noPhase});
 }
 
 void recevoirTableau(RenduGraphique& rendu, const TableauSimplexe& ts, int noPhase) {
@@ -134,8 +158,9 @@ void recevoirTableau(RenduGraphique& rendu, const TableauSimplexeExact& ts, int 
 }
 
 // The conclusion of the verdict; for an unbounded objective, the change of
-// x1 and x2 per unit of the entering variable: 1 for the entering variable
-// itself, minus its row's entry in the entering column for a basic one.
+// x1 and x2 as read per unit of the entering variable: 1 for the entering
+// variable itself (-1 when it is x'' of a free one), minus its row's entry
+// in the entering column for a basic one.
 void conclureRun(RenduGraphique& rendu, char etat) {
     rendu.conclusion.etat = etat;
     rendu.conclusion.dx1 = 0;
@@ -144,8 +169,18 @@ void conclureRun(RenduGraphique& rendu, char etat) {
     if (etat != 'n' || noCol < 3 || noCol >= nbColMax) {
         return;
     }
-    rendu.conclusion.dx1 = noCol == 3 ? mpq_class(1) : mpq_class(-rendu.ligneX1[noCol]);
-    rendu.conclusion.dx2 = noCol == 4 ? mpq_class(1) : mpq_class(-rendu.ligneX2[noCol]);
+    mpq_class* changements[2] = {&rendu.conclusion.dx1, &rendu.conclusion.dx2};
+    const mpq_class* lignes[2] = {rendu.ligneX1, rendu.ligneX2};
+    for (int k = 0; k < 2; k++) {
+        const VariableLue lue = lireVariableLue(rendu, k);
+        mpq_class dx = -lignes[k][noCol];
+        if (noCol - 2 == lue.noPrime) {
+            dx += 1;
+        } else if (lue.noSeconde != 0 && noCol - 2 == lue.noSeconde) {
+            dx -= 1;
+        }
+        *changements[k] = dx;
+    }
 }
 
 void recevoirEtapeGraphique(void* etat, const EtapeRun& etape) {
@@ -168,8 +203,9 @@ void recevoirEtapeGraphique(void* etat, const EtapeRun& etape) {
 }  // namespace
 
 void commencerRenduGraphique(RenduGraphique& rendu, const ProOptLinExact& donnees,
-                             bool estArrondi) {
+                             bool estArrondi, const SubstitutionVariables* substitution) {
     rendu.donnees = &donnees;
+    rendu.substitution = substitution;
     rendu.estArrondi = estArrondi;
     rendu.points.clear();
     rendu.conclusion = {0, 0, 0};
@@ -189,12 +225,15 @@ ObservateurRun observateurGraphique(RenduGraphique& rendu) {
 
 bool ecrireFichierGraphique(const RenduGraphique& rendu, const NomsProbleme& noms,
                             const char* nomProgramme, const char* nomFichier) {
-    if (rendu.donnees == nullptr || !estGraphiquePossible(*rendu.donnees)) {
-        ecrireRefusGraphique(nomProgramme, rendu.donnees != nullptr ? rendu.donnees->nbVD : 0);
+    // With a substitution, the picture is of the problem as read.
+    const ProOptLinExact* dessine =
+        rendu.substitution != nullptr ? rendu.substitution->lu : rendu.donnees;
+    if (dessine == nullptr || !estGraphiquePossible(*dessine)) {
+        ecrireRefusGraphique(nomProgramme, dessine != nullptr ? dessine->nbVD : 0);
         return false;
     }
     std::string svg;
-    ecrireGraphique(svg, *rendu.donnees, noms, rendu.points.data(),
+    ecrireGraphique(svg, *dessine, noms, rendu.points.data(),
                     static_cast<int>(rendu.points.size()), rendu.conclusion, rendu.estArrondi);
     // A failure that leaves errno at 0 is reported as an input/output error.
     int erreur = 0;

@@ -7,20 +7,27 @@ verifier_graphique_entiers.py PROGRAMME PROBLEME DOSSIER
     points of the region (counted by hand) at their pixels, the integer
     optimum (4, 0) (id optimum-entier), the strips 1 < x2 < 2 and 3 < x1 < 4
     of the two branchings, the 6 cuts' lines, each through the integer
-    points that the hand computation puts on it. Then both pictures rendered
-    by headless Chromium: the optimum's ring red at its pixel, an integer
-    point dark at its pixel, a point of a strip darker than the region
-    around it. Exit status 77 (the browser part skipped) without chromium.
+    points that the hand computation puts on it; the legend's entries for
+    the marks each picture holds, and those only (no strip by the cuts, no
+    cut by branch and bound), each with its sample. Then both pictures
+    rendered by headless Chromium: the optimum's ring red at its pixel, an
+    integer point dark at its pixel, a point of a strip darker than the
+    region around it; every text's box measured: no two labels overlap and
+    the legend stays inside the picture. Exit status 77 (the browser part
+    skipped) without chromium.
 """
 
+import json
 import os
+import re
+import shutil
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "graphique"))
-from verifier_graphique import (COULEUR_REGION, HAUTEUR, LARGEUR, echouer,
+from verifier_graphique import (COULEUR_REGION, HAUTEUR, LARGEUR, PAGE, echouer,
                                 lire_matrice, lire_png, placer, proche, trouver_chromium)
 
 SVG = "{http://www.w3.org/2000/svg}"
@@ -77,7 +84,85 @@ def verifier_xml(chemin, nom, avecBandes):
             if abs(a * u + b * v - c) > 1e-3 * c:
                 echouer("%s : la coupe %s x1 + %s x2 = %s ne passe pas par (%g, %g)"
                         % (nom, a, b, c, u, v))
+    verifier_legende(racine, nom, avecBandes)
     return matrice
+
+
+# The legend's entries of the integer marks, each with its sample: the
+# integer points' small disc, the strip over the region, the cut's dashed
+# line, the integer optimum's ring.
+ENTREES_ENTIERES = ["points entiers", "bande exclue par une séparation", "coupe",
+                    "optimum entier"]
+
+
+def verifier_legende(racine, nom, avecBandes):
+    legende = next(g for g in racine.iter(SVG + "g") if g.get("id") == "legende")
+    textes = [t.text for t in legende.iter(SVG + "text")]
+    attendues = ["points entiers", "bande exclue par une séparation" if avecBandes else "coupe",
+                 "optimum entier"]
+    lues = [t for t in textes if t in ENTREES_ENTIERES]
+    if lues != attendues:
+        echouer("%s : légende des marques entières %s au lieu de %s" % (nom, lues, attendues))
+    # The other entries come first, the usual ones of an optimum.
+    if textes[:len(textes) - 3] != ["région réalisable", "côté exclu d'une contrainte",
+                                    "contrainte", "ligne de niveau", "sens d'amélioration",
+                                    "points des tableaux", "optimum"]:
+        echouer("%s : légende %s" % (nom, textes))
+    enfants = list(legende)
+    for texte, echantillon in (("points entiers", lambda e: e.tag == SVG + "circle" and
+                                e.get("r") == "2.5" and e.get("fill") == "#252525"),
+                               ("optimum entier", lambda e: e.tag == SVG + "circle" and
+                                e.get("fill") == "none" and e.get("stroke") == "#d62728"),
+                               ("coupe", lambda e: e.tag == SVG + "line" and
+                                e.get("stroke") == "#6a3d9a" and e.get("stroke-dasharray")),
+                               ("bande exclue par une séparation", lambda e: e.tag == SVG + "rect"
+                                and e.get("fill") == "#737373")):
+        if texte not in textes:
+            continue
+        i = next(k for k, e in enumerate(enfants) if e.text == texte)
+        if not echantillon(enfants[i - 1]):
+            echouer("%s : l'échantillon de « %s » est %s" % (nom, texte, enfants[i - 1].attrib))
+        # Sample and text on one row.
+        y = float(enfants[i].get("y"))
+        if not 424 <= y - 4 <= 472:
+            echouer("%s : « %s » hors des rangs de la légende (y = %g)" % (nom, texte, y))
+
+
+def verifier_etiquettes(chromium, dossier, noms):
+    """Every text's box, measured by Chromium: apart, and inside the picture."""
+    svgs = []
+    for nom in noms:
+        with open(os.path.join(dossier, nom + ".svg"), encoding="utf-8") as fichier:
+            texte = fichier.read()
+        svgs.append(texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1))
+    page = os.path.join(dossier, "etiquettes.html")
+    with open(page, "w", encoding="utf-8") as fichier:
+        fichier.write(PAGE % "\n".join(svgs))
+    profil = tempfile.mkdtemp(prefix="profil_", dir=dossier)
+    r = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
+                        "--user-data-dir=" + profil, "--dump-dom", "file://" + os.path.abspath(page)],
+                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90)
+    shutil.rmtree(profil, ignore_errors=True)
+    m = re.search(r'<pre id="boites">(.*?)</pre>', r.stdout.decode("utf-8"), re.S)
+    if r.returncode != 0 or not m:
+        echouer("chromium n'a pas mesuré les étiquettes (statut %d)" % r.returncode)
+    boites = json.loads(m.group(1).replace("&quot;", '"').replace("&amp;", "&")
+                        .replace("&lt;", "<").replace("&gt;", ">"))
+    for nom in noms:
+        textes = boites.get(nom, [])
+        if not textes:
+            echouer("%s : aucune étiquette mesurée" % nom)
+        for a in textes:
+            if a[1] < 0 or a[2] < 0 or a[1] + a[3] > LARGEUR or a[2] + a[4] > HAUTEUR:
+                echouer("%s : « %s » sort de l'image" % (nom, a[0]))
+        for i in range(len(textes)):
+            for j in range(i + 1, len(textes)):
+                a, b = textes[i], textes[j]
+                l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+                h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
+                if l > 1 and h > 1:
+                    echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+    print("étiquettes des images sans chevauchement, dans l'image")
 
 
 def verifier_navigateur(chromium, dossier, rendus):
@@ -110,6 +195,7 @@ def verifier_navigateur(chromium, dossier, rendus):
             if not proche(autour, COULEUR_REGION) or sum(dans) >= sum(autour) - 30:
                 echouer("%s : la bande %s n'est pas plus sombre que la région %s"
                         % (nom, dans, autour))
+    verifier_etiquettes(chromium, dossier, [nom for nom, _, _ in rendus])
     print("images des programmes en nombres entiers vérifiées dans chromium")
 
 

@@ -19,7 +19,7 @@ struct LigneGraphique {
 
 inline ProOptLinExact creerProblemeGraphique(char typeOpt, const char* c1, const char* c2,
                                              std::initializer_list<LigneGraphique> lignes) {
-    ProOptLinExact pro;
+    ProOptLinExact pro{};
     pro.nbVD = 2;
     pro.nbCo = static_cast<int>(lignes.size());
     pro.typeOpt = typeOpt;
