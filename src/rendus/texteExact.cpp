@@ -95,6 +95,18 @@ int longueurTexte(const mpq_class& valeur) {
 int longueurTexteNombre(const mpq_class& valeur) { return longueurTexte(valeur); }
 
 int texteNombreArrondi(char* texte, const mpq_class& valeur) {
+    // An integer below a million, most cells of a tableau (0 and 1 above
+    // all), is a float exactly, and its six digits are its own.
+    const mpz_srcptr n = valeur.get_num_mpz_t();
+    const mpz_srcptr d = valeur.get_den_mpz_t();
+    if (mpz_size(n) <= 1 && mpz_getlimbn(d, 0) == 1 && mpz_size(d) == 1) {
+        const mp_limb_t ampleur = mpz_getlimbn(n, 0);
+        if (ampleur < 1000000) {
+            const int entier = static_cast<int>(ampleur);
+            return static_cast<int>(
+                std::to_chars(texte, texte + 32, mpz_sgn(n) < 0 ? -entier : entier).ptr - texte);
+        }
+    }
     float arrondi;
     if (!arrondirAuFloatLePlusProche(valeur, arrondi)) {
         return -1;
