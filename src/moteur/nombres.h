@@ -13,7 +13,9 @@
 #ifndef NOMBRES_H
 #define NOMBRES_H
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -161,6 +163,10 @@ inline void exprimerColonneObjectif(TableauSimplexe& ts, int j) {
     ts.tableau[ts.nbCo][j] = valeur;
     ts.erreurs[ts.nbCo][j] = versBorne(borne + erreurDifference(somme, coutVar, valeur));
 }
+
+// The tableau as a value-initialised one: every cell and bound 0, nothing
+// set.
+inline void viderTableau(TableauSimplexe& ts) { ts = TableauSimplexe{}; }
 
 // Row i takes the error bounds of row source (its cells are moved by the
 // caller).
@@ -404,6 +410,49 @@ inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
         somme -= ts.coeffsOpt[j - 3];
     }
     ts.tableau[ts.nbCo][j] = somme;
+}
+
+// The tableau as a value-initialised one, in place: the first tableau of a
+// run is written into the run's own, whose cells keep their limbs, where a
+// new tableau would initialise and then clear some 1,500 rationals. Every
+// field is set here.
+inline void viderTableau(TableauSimplexeExact& ts) {
+    for (auto& ligne : ts.tableau) {
+        for (mpq_class& cellule : ligne) {
+            if (sgn(cellule) != 0) {
+                mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+            }
+        }
+    }
+    for (mpq_class& cellule : ts.coeffsOpt) {
+        if (sgn(cellule) != 0) {
+            mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+        }
+    }
+    for (mpq_class& cellule : ts.ligneM) {
+        if (sgn(cellule) != 0) {
+            mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+        }
+    }
+    ts.nbVD = 0;
+    ts.nbCo = 0;
+    ts.noVarEntrante = 0;
+    ts.noVarSortante = 0;
+    ts.estTableauFinal = false;
+    ts.estNonBorne = false;
+    ts.nbPivotsDegeneres = 0;
+    ts.nbVar = 0;
+    std::fill(std::begin(ts.sorteVar), std::end(ts.sorteVar), '\0');
+    std::fill(std::begin(ts.noCoVar), std::end(ts.noCoVar), 0);
+    ts.nbCoSaisies = 0;
+    std::fill(std::begin(ts.estInversee), std::end(ts.estInversee), false);
+    std::fill(std::begin(ts.estRetiree), std::end(ts.estRetiree), false);
+    ts.noPhase = 0;
+    ts.estMinimisation = false;
+    ts.estNonRealisable = false;
+    ts.estImprecis = false;
+    ts.regle = ReglePivot{};
+    ts.estGrandM = false;
 }
 
 inline void copierErreursLigne(TableauSimplexeExact&, int, int) {}
