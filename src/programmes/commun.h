@@ -440,16 +440,24 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         !verifierProgrammeEntier(description.nom, estSubstitue, !options.puis.empty())) {
         return statutEchec;
     }
-    ProOptLinExact forme{};
-    NomsProbleme nomsForme{};
-    SubstitutionVariables substitution{};
-    if (estSubstitue &&
-        !verifierSubstitution(description.nom, description.estFormeStandard, options, lu,
-                              nomsLus, forme, nomsForme, substitution)) {
-        return statutEchec;
+    // The form in the new variables, made only for a problem that needs it
+    // (some 500 rationals).
+    struct FormeSubstituee {
+        ProOptLinExact forme{};
+        NomsProbleme noms{};
+        SubstitutionVariables substitution{};
+    };
+    std::unique_ptr<FormeSubstituee> substituee;
+    if (estSubstitue) {
+        substituee = std::make_unique<FormeSubstituee>();
+        if (!verifierSubstitution(description.nom, description.estFormeStandard, options, lu,
+                                  nomsLus, substituee->forme, substituee->noms,
+                                  substituee->substitution)) {
+            return statutEchec;
+        }
     }
-    const ProOptLinExact& donnees = estSubstitue ? forme : lu;
-    const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
+    const ProOptLinExact& donnees = estSubstitue ? substituee->forme : lu;
+    const NomsProbleme& noms = estSubstitue ? substituee->noms : nomsLus;
     // The graphical method needs two decision variables: refused before
     // anything is shown.
     if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(donnees)) {
@@ -524,14 +532,17 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
     publierProbleme(lu, presLus);
     MethodeRun methode = {options.regle, options.estRegleDonnee,
-                          estSubstitue ? &substitution : nullptr};
+                          estSubstitue ? &substituee->substitution : nullptr};
     methode.estGrandM = options.estGrandM;
     GuideRun guide{};
     if (dialogue != nullptr) {
         guide = guideDialogue(*dialogue);
         methode.guide = &guide;
     }
-    TableauSimplexeExact dernier{};
+    // Set in place (viderTableau) rather than value-initialised: its 46 KB
+    // are not cleared byte by byte before the run writes them.
+    TableauSimplexeExact dernier;
+    viderTableau(dernier);
     // An integer program: its nodes (or cuts) after node 1 are not drawn.
     PresentationRun presNoeuds = pres;
     presNoeuds.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
@@ -550,7 +561,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         }
         return statutEchec;
     }
-    const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
+    const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substituee->substitution)
+                                                : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
     PresentationRun presFin = presLus;
@@ -574,7 +586,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                                  options.estExacte);
         }
         if (estSubstitue) {
-            publierSensibiliteLue(res.etat, dernier, donnees, substitution, presLus,
+            publierSensibiliteLue(res.etat, dernier, donnees, substituee->substitution, presLus,
                                   options.estSensibilite, options.estExacte);
         }
         if (arrondi.estDepasse) {
