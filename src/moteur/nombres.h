@@ -42,6 +42,9 @@ inline float valeurAbsolue(float valeur) { return std::fabs(valeur); }
 // A value as the report gives it: -0 is 0.
 inline float sansZeroNegatif(float valeur) { return valeur + 0.0f; }
 
+// quotient = a / b, b not 0.
+inline void diviserNombre(float& quotient, float a, float b) { quotient = a / b; }
+
 // Cell (i, j) is negative, positive, non-zero beyond its error bound.
 inline bool estSurementNegatif(const TableauSimplexe& ts, int i, int j) {
     return ts.tableau[i][j] < -ts.erreurs[i][j];
@@ -342,6 +345,24 @@ inline bool diviserCourt(mpq_class& cellule, const FractionCourte& a, const Frac
         num = -num;
     }
     return ecrireFractionReduite(cellule, num, static_cast<Naturel128>(a.den / g2) * (pn / g1));
+}
+
+// quotient = a / b, b not 0: in 128-bit integers when both are short, the
+// ratios of a ratio test above all, where GMP's division would take some
+// thousand instructions.
+inline void diviserNombre(mpq_class& quotient, const mpq_class& a, const mpq_class& b) {
+    FractionCourte fa = {0, 1};
+    FractionCourte fb = {0, 1};
+    if (lireFractionCourte(a, fa) && lireFractionCourte(b, fb)) {
+        if (fa.num == 0) {
+            mpq_set_ui(quotient.get_mpq_t(), 0, 1);
+            return;
+        }
+        if (diviserCourt(quotient, fa, fb)) {
+            return;
+        }
+    }
+    mpq_div(quotient.get_mpq_t(), a.get_mpq_t(), b.get_mpq_t());
 }
 
 inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
