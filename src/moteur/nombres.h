@@ -272,6 +272,10 @@ inline unsigned long pgcdCourt(unsigned long a, unsigned long b) {
     if (b == 0) {
         return a;
     }
+    // A denominator 1, an integer's, is the most frequent operand.
+    if (a == 1 || b == 1) {
+        return 1;
+    }
     const int k = __builtin_ctzl(a | b);
     a >>= __builtin_ctzl(a);
     while (b != 0) {
@@ -328,8 +332,20 @@ inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
         cellule = 0;
         return true;
     }
+    // Denominators prime to each other (g = 1) leave t / (a.den d) reduced;
+    // otherwise only a factor of g can divide t. The 128-bit divisions are
+    // made only where they are needed.
+    if (g == 1) {
+        return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den) * d);
+    }
     const Naturel128 ampleur = t < 0 ? -static_cast<Naturel128>(t) : static_cast<Naturel128>(t);
-    const unsigned long g3 = pgcdCourt(static_cast<unsigned long>(ampleur % g), g);
+    const unsigned long resteT = (ampleur >> 64) == 0
+                                     ? static_cast<unsigned long>(ampleur) % g
+                                     : static_cast<unsigned long>(ampleur % g);
+    const unsigned long g3 = pgcdCourt(resteT, g);
+    if (g3 == 1) {
+        return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den / g) * d);
+    }
     return ecrireFractionReduite(cellule, t / static_cast<long>(g3),
                                  static_cast<Naturel128>(a.den / g) * (d / g3));
 }

@@ -27,6 +27,22 @@ struct TexteExact {
     int longueur;
 };
 
+// The decimal digits of v written at p; returns their end. Numbers below
+// 100, most numerators and denominators of a tableau, are written without
+// the general conversion.
+char* ecrireChiffres(char* p, unsigned long v) {
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v < 100) {
+        p[0] = static_cast<char>('0' + v / 10);
+        p[1] = static_cast<char>('0' + v % 10);
+        return p + 2;
+    }
+    return std::to_chars(p, p + 20, v).ptr;
+}
+
 void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
     // Numerator and denominator of one limb each, nearly every cell: read
     // off their limbs, without GMP's calls.
@@ -35,12 +51,15 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
     const mp_limb_t limite = mp_limb_t{1} << 63;
     if (mpz_size(n) <= 1 && mpz_size(d) == 1 && mpz_getlimbn(n, 0) < limite &&
         mpz_getlimbn(d, 0) < limite) {
-        const long ampleur = static_cast<long>(mpz_getlimbn(n, 0));
         const unsigned long diviseur = mpz_getlimbn(d, 0);
-        char* fin = std::to_chars(t.court, t.court + 21, mpz_sgn(n) < 0 ? -ampleur : ampleur).ptr;
+        char* fin = t.court;
+        if (mpz_sgn(n) < 0) {
+            *fin++ = '-';
+        }
+        fin = ecrireChiffres(fin, mpz_getlimbn(n, 0));
         if (diviseur != 1) {
             *fin++ = '/';
-            fin = std::to_chars(fin, t.court + sizeof t.court, diviseur).ptr;
+            fin = ecrireChiffres(fin, diviseur);
         }
         t.texte = t.court;
         t.longueur = static_cast<int>(fin - t.court);
@@ -102,9 +121,11 @@ int texteNombreArrondi(char* texte, const mpq_class& valeur) {
     if (mpz_size(n) <= 1 && mpz_getlimbn(d, 0) == 1 && mpz_size(d) == 1) {
         const mp_limb_t ampleur = mpz_getlimbn(n, 0);
         if (ampleur < 1000000) {
-            const int entier = static_cast<int>(ampleur);
-            return static_cast<int>(
-                std::to_chars(texte, texte + 32, mpz_sgn(n) < 0 ? -entier : entier).ptr - texte);
+            char* fin = texte;
+            if (mpz_sgn(n) < 0) {
+                *fin++ = '-';
+            }
+            return static_cast<int>(ecrireChiffres(fin, ampleur) - texte);
         }
     }
     float arrondi;
