@@ -464,6 +464,16 @@ inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueu
         l.longueur += blancs + longueur;
         return;
     }
+    // The wider fields of exact tableaux, a fraction's column, the same way
+    // with a larger block of spaces.
+    if (largeur <= 48 && longueur <= 16 && l.longueur <= static_cast<int>(sizeof l.texte) - 64) {
+        char* champ = l.texte + l.longueur;
+        const int blancs = longueur < largeur ? largeur - longueur : 0;
+        std::memset(champ, ' ', 48);
+        std::memcpy(champ + blancs, texte, 16);
+        l.longueur += blancs + longueur;
+        return;
+    }
     ajouterDansChamp(l, texte, longueur, largeur);
 }
 
