@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "rendus/redaction.h"
 #include "rendus/texte.h"
@@ -18,13 +19,21 @@
 namespace {
 
 // The text of an exact number, p or p/q, written into a buffer of the
-// caller's when it fits (numerator and denominator within a long: no
-// allocation), else into texteLong.
+// caller's when it fits (numerator and denominator within a long), else into
+// a buffer kept from call to call (texte then holds until the next call).
 struct TexteExact {
     char court[48];
-    std::string texteLong;
     const char* texte;
     int longueur;
+};
+
+// The longer texts: one buffer, grown as needed and never shrunk, and the
+// last denominator written with its digits, since most cells of an exact
+// tableau share their denominator with others.
+struct TextesLongs {
+    std::vector<char> tampon;
+    mpz_class denominateur;
+    std::vector<char> chiffresDenominateur;  // its digits, without a terminating zero
 };
 
 // The decimal digits of v written at p; returns their end. Numbers below
@@ -41,6 +50,56 @@ char* ecrireChiffres(char* p, unsigned long v) {
         return p + 2;
     }
     return std::to_chars(p, p + 20, v).ptr;
+}
+
+// The 19 digits of v < 10^19, leading zeros included, written at p.
+void ecrireDixNeufChiffres(char* p, unsigned long v) {
+    static const char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    for (int k = 17; k >= 1; k -= 2) {
+        const unsigned long r = v % 100;
+        v /= 100;
+        std::memcpy(p + k, paires + 2 * r, 2);
+    }
+    p[0] = static_cast<char>('0' + v);
+}
+
+// The decimal text of an integer of any size written at p, with its sign;
+// returns its end. Its limbs are divided by 10^19 in a copy, from the
+// lowest digits up; the chunks are then written from the highest. A number
+// of more than 32 limbs goes through GMP's conversion.
+char* ecrireEntierLong(char* p, mpz_srcptr z) {
+    const std::size_t nbLimbes = mpz_size(z);
+    if (nbLimbes > 32) {
+        mpz_get_str(p, 10, z);
+        return p + std::strlen(p);
+    }
+    if (mpz_sgn(z) < 0) {
+        *p++ = '-';
+    }
+    mp_limb_t limbes[32];
+    std::memcpy(limbes, mpz_limbs_read(z), nbLimbes * sizeof(mp_limb_t));
+    mp_size_t n = static_cast<mp_size_t>(nbLimbes);
+    // 32 limbs hold at most 617 digits: 33 chunks.
+    unsigned long morceaux[33];
+    int nbMorceaux = 0;
+    const mp_limb_t dixNeuf = 10000000000000000000ul;
+    while (n > 1) {
+        morceaux[nbMorceaux++] = mpn_divrem_1(limbes, 0, limbes, n, dixNeuf);
+        if (limbes[n - 1] == 0) {
+            n--;
+        }
+    }
+    // What is left above the chunks is not 0 when there are chunks: a number
+    // of two limbs or more is at least 2^64, above 10^19.
+    char* fin = ecrireChiffres(p, n == 1 ? limbes[0] : 0);
+    for (int k = nbMorceaux - 1; k >= 0; k--) {
+        ecrireDixNeufChiffres(fin, morceaux[k]);
+        fin += 19;
+    }
+    return fin;
 }
 
 void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
@@ -78,13 +137,32 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         return;
     }
     // Written in place: sizeinbase gives the digits or one more, and room
-    // is left for the sign, the slash and the terminating zero.
-    t.texteLong.resize(mpz_sizeinbase(num.get_mpz_t(), 10) + mpz_sizeinbase(den.get_mpz_t(), 10) +
-                       3);
-    mpq_get_str(&t.texteLong[0], 10, valeur.get_mpq_t());
-    t.texteLong.resize(std::strlen(t.texteLong.c_str()));
-    t.texte = t.texteLong.data();
-    t.longueur = static_cast<int>(t.texteLong.size());
+    // is left for the sign, the slash and the terminating zeros.
+    static TextesLongs longs;
+    const std::size_t chiffresNum = mpz_sizeinbase(num.get_mpz_t(), 10);
+    const std::size_t chiffresDen = mpz_sizeinbase(den.get_mpz_t(), 10);
+    const std::size_t taille = chiffresNum + chiffresDen + 4;
+    if (longs.tampon.size() < taille) {
+        longs.tampon.resize(taille);
+    }
+    char* debut = longs.tampon.data();
+    std::size_t longueur =
+        static_cast<std::size_t>(ecrireEntierLong(debut, num.get_mpz_t()) - debut);
+    if (den != 1) {
+        debut[longueur++] = '/';
+        if (mpz_cmp(den.get_mpz_t(), longs.denominateur.get_mpz_t()) != 0) {
+            const std::size_t longueurDen = static_cast<std::size_t>(
+                ecrireEntierLong(debut + longueur, den.get_mpz_t()) - (debut + longueur));
+            longs.denominateur = den;
+            longs.chiffresDenominateur.assign(debut + longueur, debut + longueur + longueurDen);
+        } else {
+            std::memcpy(debut + longueur, longs.chiffresDenominateur.data(),
+                        longs.chiffresDenominateur.size());
+        }
+        longueur += longs.chiffresDenominateur.size();
+    }
+    t.texte = debut;
+    t.longueur = static_cast<int>(longueur);
 }
 
 }  // namespace
