@@ -539,9 +539,11 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         guide = guideDialogue(*dialogue);
         methode.guide = &guide;
     }
-    // Set in place (viderTableau) rather than value-initialised: its 46 KB
-    // are not cleared byte by byte before the run writes them.
-    TableauSimplexeExact dernier;
+    // The run's tableau: made at the first run of the process and kept until
+    // it ends, set in place (viderTableau) for each run; its 1,500 rationals
+    // are neither cleared byte by byte before the run writes them nor freed
+    // one by one as the program ends.
+    static TableauSimplexeExact& dernier = *new TableauSimplexeExact;
     viderTableau(dernier);
     // An integer program: its nodes (or cuts) after node 1 are not drawn.
     PresentationRun presNoeuds = pres;
