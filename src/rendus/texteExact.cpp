@@ -4,6 +4,7 @@
 // of rendus/redaction.h, which writes the engine's steps.
 
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -53,17 +54,31 @@ char* ecrireChiffres(char* p, unsigned long v) {
 }
 
 // The 19 digits of v < 10^19, leading zeros included, written at p.
-void ecrireDixNeufChiffres(char* p, unsigned long v) {
+// The 8 digits of v < 10^8, leading zeros included, written at p, two at a
+// time in 32-bit arithmetic.
+void ecrireHuitChiffres(char* p, std::uint32_t v) {
     static const char paires[] =
         "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
         "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
         "8081828384858687888990919293949596979899";
-    for (int k = 17; k >= 1; k -= 2) {
-        const unsigned long r = v % 100;
-        v /= 100;
-        std::memcpy(p + k, paires + 2 * r, 2);
-    }
-    p[0] = static_cast<char>('0' + v);
+    const std::uint32_t haut = v / 10000;
+    const std::uint32_t bas = v % 10000;
+    std::memcpy(p, paires + 2 * (haut / 100), 2);
+    std::memcpy(p + 2, paires + 2 * (haut % 100), 2);
+    std::memcpy(p + 4, paires + 2 * (bas / 100), 2);
+    std::memcpy(p + 6, paires + 2 * (bas % 100), 2);
+}
+
+// The 19 digits of v < 10^19, leading zeros included, written at p.
+void ecrireDixNeufChiffres(char* p, unsigned long v) {
+    const unsigned long haut = v / 10000000000000000ul;  // 3 digits
+    const unsigned long reste = v % 10000000000000000ul;
+    const unsigned long milieu = reste / 100000000;
+    p[0] = static_cast<char>('0' + haut / 100);
+    p[1] = static_cast<char>('0' + haut / 10 % 10);
+    p[2] = static_cast<char>('0' + haut % 10);
+    ecrireHuitChiffres(p + 3, static_cast<std::uint32_t>(milieu));
+    ecrireHuitChiffres(p + 11, static_cast<std::uint32_t>(reste % 100000000));
 }
 
 // The decimal text of an integer of any size written at p, with its sign;
@@ -79,13 +94,22 @@ char* ecrireEntierLong(char* p, mpz_srcptr z) {
     if (mpz_sgn(z) < 0) {
         *p++ = '-';
     }
+    const mp_limb_t dixNeuf = 10000000000000000000ul;
+    const mp_limb_t* source = mpz_limbs_read(z);
+    // Two limbs below 10^19 2^64, the most frequent long ones: one quotient
+    // in 128-bit integers.
+    if (nbLimbes == 2 && source[1] < dixNeuf) {
+        const Naturel128 v = (static_cast<Naturel128>(source[1]) << 64) | source[0];
+        char* fin = ecrireChiffres(p, static_cast<unsigned long>(v / dixNeuf));
+        ecrireDixNeufChiffres(fin, static_cast<unsigned long>(v % dixNeuf));
+        return fin + 19;
+    }
     mp_limb_t limbes[32];
-    std::memcpy(limbes, mpz_limbs_read(z), nbLimbes * sizeof(mp_limb_t));
+    std::memcpy(limbes, source, nbLimbes * sizeof(mp_limb_t));
     mp_size_t n = static_cast<mp_size_t>(nbLimbes);
     // 32 limbs hold at most 617 digits: 33 chunks.
     unsigned long morceaux[33];
     int nbMorceaux = 0;
-    const mp_limb_t dixNeuf = 10000000000000000000ul;
     while (n > 1) {
         morceaux[nbMorceaux++] = mpn_divrem_1(limbes, 0, limbes, n, dixNeuf);
         if (limbes[n - 1] == 0) {
