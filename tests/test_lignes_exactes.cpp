@@ -122,3 +122,20 @@ TEST(LignesExactes, QuotientDonneLaFractionDeGmp) {
     diviserNombre(quotient, fraction("4611686018427387903/5"), fraction("1/4611686018427387901"));
     EXPECT_EQ(quotient, fraction("4611686018427387903/5") * fraction("4611686018427387901"));
 }
+
+TEST(LignesExactes, DenominateursRepetesLeLongDUneLigne) {
+    // The row's and the pivot row's denominators repeat from cell to cell,
+    // then change, then come back: every cell as GMP computes it.
+    static TableauSimplexeExact ts;
+    remplir(ts, {"2/7", "-3/7", "5/7", "1/2", "9/7", "4/3", "-8/7"},
+            {"1/3", "2/3", "5/3", "1/3", "-7/5", "2/3", "4/3"}, "6/5");
+    const mpq_class coeff = ts.tableau[0][3];
+    std::vector<mpq_class> attendu;
+    for (int j = 2; j <= 8; j++) {
+        attendu.push_back(ts.tableau[0][j] - coeff * ts.tableau[1][j]);
+    }
+    retrancherLigne(ts, 0, 1, 3, 6);
+    for (int j = 2; j <= 8; j++) {
+        EXPECT_EQ(ts.tableau[0][j], attendu[static_cast<std::size_t>(j - 2)]) << "col " << j;
+    }
+}

@@ -306,11 +306,27 @@ inline bool ecrireFractionReduite(mpq_class& cellule, Entier128 num, Naturel128 
     return true;
 }
 
+// The gcds that neighbouring cells of a row operation share, kept from cell
+// to cell: p is the same along the row, and the denominators of the pivot
+// row, and of the row itself, repeat.
+struct PgcdsLigne {
+    unsigned long denR = 0;  // the pivot row's denominator of the last cell (0: none yet)
+    unsigned long g1 = 0;    // gcd(|p.num|, denR)
+    unsigned long denA = 0;  // the row's denominator of the last cell
+    unsigned long d = 0;     // the product's denominator of the last cell
+    unsigned long g = 0;     // gcd(denA, d)
+};
+
 // cellule - p * r, all three short; false when the result is not.
 inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
-                                   const FractionCourte& p, const FractionCourte& r) {
+                                   const FractionCourte& p, const FractionCourte& r,
+                                   PgcdsLigne& pgcds) {
     // p * r reduced as GMP reduces it: across, before multiplying.
-    const unsigned long g1 = pgcdCourt(static_cast<unsigned long>(p.num < 0 ? -p.num : p.num), r.den);
+    if (r.den != pgcds.denR) {
+        pgcds.denR = r.den;
+        pgcds.g1 = pgcdCourt(static_cast<unsigned long>(p.num < 0 ? -p.num : p.num), r.den);
+    }
+    const unsigned long g1 = pgcds.g1;
     const unsigned long g2 = pgcdCourt(static_cast<unsigned long>(r.num < 0 ? -r.num : r.num), p.den);
     const Entier128 nProduit = static_cast<Entier128>(p.num / static_cast<long>(g1)) *
                                (r.num / static_cast<long>(g2));
@@ -325,7 +341,12 @@ inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
     const unsigned long d = static_cast<unsigned long>(dProduit);
     const long n = static_cast<long>(nProduit);
     // a.num / a.den - n / d, reduced by the gcd of the denominators first.
-    const unsigned long g = pgcdCourt(a.den, d);
+    if (a.den != pgcds.denA || d != pgcds.d) {
+        pgcds.denA = a.den;
+        pgcds.d = d;
+        pgcds.g = pgcdCourt(a.den, d);
+    }
+    const unsigned long g = pgcds.g;
     const Entier128 t = static_cast<Entier128>(a.num) * static_cast<long>(d / g) -
                         static_cast<Entier128>(n) * static_cast<long>(a.den / g);
     if (t == 0) {
@@ -348,6 +369,13 @@ inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
     }
     return ecrireFractionReduite(cellule, t / static_cast<long>(g3),
                                  static_cast<Naturel128>(a.den / g) * (d / g3));
+}
+
+// The same for a cell on its own.
+inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
+                                   const FractionCourte& p, const FractionCourte& r) {
+    PgcdsLigne pgcds;
+    return retrancherProduitCourt(cellule, a, p, r, pgcds);
 }
 
 // cellule / p, both short; false when the result is not.
@@ -405,6 +433,7 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     }
     FractionCourte p = {0, 1};
     const bool estCourt = lireFractionCourte(coeff, p);
+    PgcdsLigne pgcds;
     // Two integers kept from cell to cell, so that their limbs are reused.
     mpz_class u;
     mpz_class v;
@@ -417,7 +446,7 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
         FractionCourte b = {0, 1};
         if (estCourt && lireFractionCourte(ts.tableau[i][j], a) &&
             lireFractionCourte(ts.tableau[r][j], b) &&
-            retrancherProduitCourt(ts.tableau[i][j], a, p, b)) {
+            retrancherProduitCourt(ts.tableau[i][j], a, p, b, pgcds)) {
             continue;
         }
         // x - (a/b)(c/d) over lcm(x.den, b d), then reduced: two gcds where
