@@ -37,30 +37,41 @@ struct TextesLongs {
     std::vector<char> chiffresDenominateur;  // its digits, without a terminating zero
 };
 
-// The decimal digits of v written at p; returns their end. Numbers below
-// 100, most numerators and denominators of a tableau, are written without
-// the general conversion.
+// Two decimal digits for each number below 100.
+const char pairesChiffres[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The decimal digits of v written at p; returns their end: their count
+// first, then two at a time from the last.
 char* ecrireChiffres(char* p, unsigned long v) {
     if (v < 10) {
         *p = static_cast<char>('0' + v);
         return p + 1;
     }
-    if (v < 100) {
-        p[0] = static_cast<char>('0' + v / 10);
-        p[1] = static_cast<char>('0' + v % 10);
-        return p + 2;
+    int n = 2;
+    for (unsigned long seuil = 100; n < 20 && v >= seuil; seuil *= 10) {
+        n++;
     }
-    return std::to_chars(p, p + 20, v).ptr;
+    char* q = p + n;
+    while (v >= 100) {
+        q -= 2;
+        std::memcpy(q, pairesChiffres + 2 * (v % 100), 2);
+        v /= 100;
+    }
+    if (v >= 10) {
+        std::memcpy(q - 2, pairesChiffres + 2 * v, 2);
+    } else {
+        q[-1] = static_cast<char>('0' + v);
+    }
+    return p + n;
 }
 
-// The 19 digits of v < 10^19, leading zeros included, written at p.
 // The 8 digits of v < 10^8, leading zeros included, written at p, two at a
 // time in 32-bit arithmetic.
 void ecrireHuitChiffres(char* p, std::uint32_t v) {
-    static const char paires[] =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-        "8081828384858687888990919293949596979899";
+    const char* const paires = pairesChiffres;
     const std::uint32_t haut = v / 10000;
     const std::uint32_t bas = v % 10000;
     std::memcpy(p, paires + 2 * (haut / 100), 2);
