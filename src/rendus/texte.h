@@ -465,12 +465,21 @@ inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueu
         return;
     }
     // The wider fields of exact tableaux, a fraction's column, the same way
-    // with a larger block of spaces.
+    // with a larger block of spaces; a longer fraction's text is copied as
+    // long as it is.
     if (largeur <= 48 && longueur <= 16 && l.longueur <= static_cast<int>(sizeof l.texte) - 64) {
         char* champ = l.texte + l.longueur;
         const int blancs = longueur < largeur ? largeur - longueur : 0;
         std::memset(champ, ' ', 48);
         std::memcpy(champ + blancs, texte, 16);
+        l.longueur += blancs + longueur;
+        return;
+    }
+    if (largeur <= 64 && longueur <= 64 && l.longueur <= static_cast<int>(sizeof l.texte) - 128) {
+        char* champ = l.texte + l.longueur;
+        const int blancs = longueur < largeur ? largeur - longueur : 0;
+        std::memset(champ, ' ', 64);
+        std::memcpy(champ + blancs, texte, static_cast<std::size_t>(longueur));
         l.longueur += blancs + longueur;
         return;
     }
