@@ -153,7 +153,18 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         fin = ecrireChiffres(fin, mpz_getlimbn(n, 0));
         if (diviseur != 1) {
             *fin++ = '/';
-            fin = ecrireChiffres(fin, diviseur);
+            // The cells of a tableau mostly share a few denominators: the
+            // last one is kept with its digits.
+            static unsigned long dernierDiviseur = 0;
+            static char chiffresDiviseur[20];
+            static int longueurDiviseur = 0;
+            if (diviseur != dernierDiviseur) {
+                dernierDiviseur = diviseur;
+                longueurDiviseur = static_cast<int>(ecrireChiffres(chiffresDiviseur, diviseur) -
+                                                    chiffresDiviseur);
+            }
+            std::memcpy(fin, chiffresDiviseur, sizeof chiffresDiviseur);
+            fin += longueurDiviseur;
         }
         t.texte = t.court;
         t.longueur = static_cast<int>(fin - t.court);
