@@ -285,7 +285,8 @@ TEST(AffichageExact, ColonnesAussiLargesQueLeurPlusLongTexte) {
 }
 
 TEST(AffichageExact, FractionsLonguesEnToutesLettres) {
-    // GMP's own conversion is the reference: numbers of one limb, of two
+    // GMP's own conversion is the reference: short fractions of a repeated
+    // denominator, then another, then the first again; numbers of one limb, of two
     // (at 2^64 and around the chunks of 19 digits), of several limbs with
     // zeros inside, and beyond 32 limbs; the same denominator twice running,
     // another, then the first again.
@@ -296,6 +297,7 @@ TEST(AffichageExact, FractionsLonguesEnToutesLettres) {
     mpz_class plein;
     mpz_ui_pow_ui(plein.get_mpz_t(), 2, 2048);  // 2^2048 - 1: 32 full limbs
     const std::vector<std::string> textes = {
+        "3/7", "-22/7", "1/9", "5/7", "-1/9223372036854775807", "123456789/9223372036854775807",
         "18446744073709551615",
         "18446744073709551616",
         "-10000000000000000000",
