@@ -450,6 +450,11 @@ inline void ajouterNombre(Ligne& l, float valeur) {
     ajouterCaracteres(l, texte, static_cast<std::size_t>(texteNombre(texte, valeur)));
 }
 
+// The same in a field wider than 16 characters, or near the end of the
+// line's buffer (the wider fields of exact tableaux, kept out of line so
+// that the float tableaux' path stays small).
+void ajouterTexteLargeDansChamp(Ligne& l, const char* texte, int longueur, int largeur);
+
 // A number's text (at most 16 characters, held in a buffer of 16 or more)
 // right-aligned in a field.
 inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueur, int largeur) {
@@ -464,26 +469,7 @@ inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueu
         l.longueur += blancs + longueur;
         return;
     }
-    // The wider fields of exact tableaux, a fraction's column, the same way
-    // with a larger block of spaces; a longer fraction's text is copied as
-    // long as it is.
-    if (largeur <= 48 && longueur <= 16 && l.longueur <= static_cast<int>(sizeof l.texte) - 64) {
-        char* champ = l.texte + l.longueur;
-        const int blancs = longueur < largeur ? largeur - longueur : 0;
-        std::memset(champ, ' ', 48);
-        std::memcpy(champ + blancs, texte, 16);
-        l.longueur += blancs + longueur;
-        return;
-    }
-    if (largeur <= 64 && longueur <= 64 && l.longueur <= static_cast<int>(sizeof l.texte) - 128) {
-        char* champ = l.texte + l.longueur;
-        const int blancs = longueur < largeur ? largeur - longueur : 0;
-        std::memset(champ, ' ', 64);
-        std::memcpy(champ + blancs, texte, static_cast<std::size_t>(longueur));
-        l.longueur += blancs + longueur;
-        return;
-    }
-    ajouterDansChamp(l, texte, longueur, largeur);
+    ajouterTexteLargeDansChamp(l, texte, longueur, largeur);
 }
 
 inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
