@@ -43,31 +43,6 @@ const char pairesChiffres[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// The decimal digits of v written at p; returns their end: their count
-// first, then two at a time from the last.
-char* ecrireChiffres(char* p, unsigned long v) {
-    if (v < 10) {
-        *p = static_cast<char>('0' + v);
-        return p + 1;
-    }
-    int n = 2;
-    for (unsigned long seuil = 100; n < 20 && v >= seuil; seuil *= 10) {
-        n++;
-    }
-    char* q = p + n;
-    while (v >= 100) {
-        q -= 2;
-        std::memcpy(q, pairesChiffres + 2 * (v % 100), 2);
-        v /= 100;
-    }
-    if (v >= 10) {
-        std::memcpy(q - 2, pairesChiffres + 2 * v, 2);
-    } else {
-        q[-1] = static_cast<char>('0' + v);
-    }
-    return p + n;
-}
-
 // The 8 digits of v < 10^8, leading zeros included, written at p, two at a
 // time in 32-bit arithmetic.
 void ecrireHuitChiffres(char* p, std::uint32_t v) {
@@ -78,6 +53,38 @@ void ecrireHuitChiffres(char* p, std::uint32_t v) {
     std::memcpy(p + 2, paires + 2 * (haut % 100), 2);
     std::memcpy(p + 4, paires + 2 * (bas / 100), 2);
     std::memcpy(p + 6, paires + 2 * (bas % 100), 2);
+}
+
+// The decimal digits of v written at p; returns their end. Below 10^8,
+// their count first, then two at a time from the last in 32-bit
+// arithmetic; above, the digits beyond the last 8 first, then those 8.
+char* ecrireChiffres(char* p, unsigned long v) {
+    if (v < 10) {
+        *p = static_cast<char>('0' + v);
+        return p + 1;
+    }
+    if (v >= 100000000) {
+        char* fin = ecrireChiffres(p, v / 100000000);
+        ecrireHuitChiffres(fin, static_cast<std::uint32_t>(v % 100000000));
+        return fin + 8;
+    }
+    std::uint32_t w = static_cast<std::uint32_t>(v);
+    int n = 2;
+    for (std::uint32_t seuil = 100; n < 8 && w >= seuil; seuil *= 10) {
+        n++;
+    }
+    char* q = p + n;
+    while (w >= 100) {
+        q -= 2;
+        std::memcpy(q, pairesChiffres + 2 * (w % 100), 2);
+        w /= 100;
+    }
+    if (w >= 10) {
+        std::memcpy(q - 2, pairesChiffres + 2 * w, 2);
+    } else {
+        q[-1] = static_cast<char>('0' + w);
+    }
+    return p + n;
 }
 
 // The 19 digits of v < 10^19, leading zeros included, written at p.
