@@ -55,22 +55,19 @@ void ecrireHuitChiffres(char* p, std::uint32_t v) {
     std::memcpy(p + 6, paires + 2 * (bas % 100), 2);
 }
 
-// The decimal digits of v written at p; returns their end. Below 10^8,
-// their count first, then two at a time from the last in 32-bit
-// arithmetic; above, the digits beyond the last 8 first, then those 8.
-char* ecrireChiffres(char* p, unsigned long v) {
-    if (v < 10) {
-        *p = static_cast<char>('0' + v);
+// The decimal digits of w < 10^8 written at p; returns their end: their
+// count first, then two at a time from the last, in 32-bit arithmetic.
+char* ecrireChiffresCourts(char* p, std::uint32_t w) {
+    if (w < 10) {
+        *p = static_cast<char>('0' + w);
         return p + 1;
     }
-    if (v >= 100000000) {
-        char* fin = ecrireChiffres(p, v / 100000000);
-        ecrireHuitChiffres(fin, static_cast<std::uint32_t>(v % 100000000));
-        return fin + 8;
+    if (w < 100) {
+        std::memcpy(p, pairesChiffres + 2 * w, 2);
+        return p + 2;
     }
-    std::uint32_t w = static_cast<std::uint32_t>(v);
-    int n = 2;
-    for (std::uint32_t seuil = 100; n < 8 && w >= seuil; seuil *= 10) {
+    int n = 3;
+    for (std::uint32_t seuil = 1000; n < 8 && w >= seuil; seuil *= 10) {
         n++;
     }
     char* q = p + n;
@@ -85,6 +82,25 @@ char* ecrireChiffres(char* p, unsigned long v) {
         q[-1] = static_cast<char>('0' + w);
     }
     return p + n;
+}
+
+// The decimal digits of v written at p; returns their end: those beyond
+// the last 8, then each group of 8.
+char* ecrireChiffres(char* p, unsigned long v) {
+    if (v < 100000000) {
+        return ecrireChiffresCourts(p, static_cast<std::uint32_t>(v));
+    }
+    const unsigned long haut = v / 100000000;
+    char* fin;
+    if (haut < 100000000) {
+        fin = ecrireChiffresCourts(p, static_cast<std::uint32_t>(haut));
+    } else {
+        fin = ecrireChiffresCourts(p, static_cast<std::uint32_t>(haut / 100000000));
+        ecrireHuitChiffres(fin, static_cast<std::uint32_t>(haut % 100000000));
+        fin += 8;
+    }
+    ecrireHuitChiffres(fin, static_cast<std::uint32_t>(v % 100000000));
+    return fin + 8;
 }
 
 // The 19 digits of v < 10^19, leading zeros included, written at p.
