@@ -205,12 +205,10 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         t.longueur = static_cast<int>(fin - t.court);
         return;
     }
-    // Written in place: sizeinbase gives the digits or one more, and room
-    // is left for the sign, the slash and the terminating zeros.
+    // Written in place: a limb holds at most 20 digits, and room is left for
+    // the sign and the slash.
     static TextesLongs longs;
-    const std::size_t chiffresNum = mpz_sizeinbase(num.get_mpz_t(), 10);
-    const std::size_t chiffresDen = mpz_sizeinbase(den.get_mpz_t(), 10);
-    const std::size_t taille = chiffresNum + chiffresDen + 4;
+    const std::size_t taille = (mpz_size(num.get_mpz_t()) + mpz_size(den.get_mpz_t())) * 20 + 4;
     if (longs.tampon.size() < taille) {
         longs.tampon.resize(taille);
     }
