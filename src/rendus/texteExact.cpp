@@ -312,8 +312,8 @@ void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& texte
         TexteExact t;
         ecrireTexteExact(valeur, t);
         // A text longer than its place is kept whole with the other long ones.
-        std::memcpy(textes.texte[i][j], t.texte,
-                    t.longueur < 16 ? static_cast<std::size_t>(t.longueur) : 16);
+        // Every text's buffer has 16 characters or more, copied as one block.
+        std::memcpy(textes.texte[i][j], t.texte, 16);
         textes.longueurs[i][j] = t.longueur;
         if (t.longueur > 16) {
             textes.debutsLongs[i][j] = static_cast<int>(textes.textesLongs.size());
