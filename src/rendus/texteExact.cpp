@@ -160,6 +160,10 @@ char* ecrireEntierLong(char* p, mpz_srcptr z) {
     return fin;
 }
 
+// The text of a number whose numerator or denominator needs more than one
+// limb (ecrireTexteExact's other numbers), kept out of line.
+void ecrireTexteExactLong(const mpq_class& valeur, TexteExact& t) __attribute__((noinline));
+
 void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
     // Numerator and denominator of one limb each, nearly every cell: read
     // off their limbs, without GMP's calls.
@@ -193,6 +197,10 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
         t.longueur = static_cast<int>(fin - t.court);
         return;
     }
+    ecrireTexteExactLong(valeur, t);
+}
+
+void ecrireTexteExactLong(const mpq_class& valeur, TexteExact& t) {
     const mpz_class& num = valeur.get_num();
     const mpz_class& den = valeur.get_den();
     if (num.fits_slong_p() && den.fits_slong_p()) {
