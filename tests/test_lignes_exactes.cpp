@@ -49,9 +49,9 @@ const Cas cas[] = {
     {"9223372036854775807/3", "9223372036854775806/5", "-1/7"},
     {"18446744073709551615/4", "-3/2", "-5"},
     {"123456789/987654321", "-555555555/777777777", "333333333/444444443"},
-    {"5/3", "7/4", "2"},      // denominators prime to each other
-    {"1/6", "1/4", "1"},      // a common factor of the denominators, none left in the result
-    {"1/6", "1/10", "1"},     // 1/6 - 1/10 = 1/15: the common factor divides the difference
+    {"5/3", "7/4", "2"},   // denominators prime to each other
+    {"1/6", "1/4", "1"},   // a common factor of the denominators, none left in the result
+    {"1/6", "1/10", "1"},  // 1/6 - 1/10 = 1/15: the common factor divides the difference
     {"-13/35", "9/14", "-5/6"},
     {"4611686018427387903/6", "5/16", "1"},  // a difference beyond 64 bits over a common factor
 };

@@ -360,9 +360,8 @@ inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
         return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den) * d);
     }
     const Naturel128 ampleur = t < 0 ? -static_cast<Naturel128>(t) : static_cast<Naturel128>(t);
-    const unsigned long resteT = (ampleur >> 64) == 0
-                                     ? static_cast<unsigned long>(ampleur) % g
-                                     : static_cast<unsigned long>(ampleur % g);
+    const unsigned long resteT = (ampleur >> 64) == 0 ? static_cast<unsigned long>(ampleur) % g
+                                                      : static_cast<unsigned long>(ampleur % g);
     const unsigned long g3 = pgcdCourt(resteT, g);
     if (g3 == 1) {
         return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den / g) * d);

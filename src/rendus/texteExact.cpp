@@ -187,8 +187,8 @@ void ecrireTexteExact(const mpq_class& valeur, TexteExact& t) {
             static int longueurDiviseur = 0;
             if (diviseur != dernierDiviseur) {
                 dernierDiviseur = diviseur;
-                longueurDiviseur = static_cast<int>(ecrireChiffres(chiffresDiviseur, diviseur) -
-                                                    chiffresDiviseur);
+                longueurDiviseur =
+                    static_cast<int>(ecrireChiffres(chiffresDiviseur, diviseur) - chiffresDiviseur);
             }
             std::memcpy(fin, chiffresDiviseur, sizeof chiffresDiviseur);
             fin += longueurDiviseur;
