@@ -10,6 +10,7 @@
 
 #include "capture.h"
 #include "problemes_integres.h"
+#include "rendus/texte.h"
 #include "simplexe.h"
 
 namespace {
@@ -281,6 +282,53 @@ TEST(AffichageExact, ColonnesAussiLargesQueLeurPlusLongTexte) {
               "x1         1       1/3         1              11         0         1\n"
               " Z                 1/3         0              10         0         1\n"
               "\n");
+}
+
+TEST(AffichageExact, FractionsLonguesEnToutesLettres) {
+    // GMP's own conversion is the reference: short fractions of a repeated
+    // denominator, then another, then the first again; numbers of one limb, of two
+    // (at 2^64 and around the chunks of 19 digits), of several limbs with
+    // zeros inside, and beyond 32 limbs; the same denominator twice running,
+    // another, then the first again.
+    mpz_class grand;
+    mpz_ui_pow_ui(grand.get_mpz_t(), 7, 800);  // 2,247 bits: 36 limbs
+    mpz_class moyen;
+    mpz_ui_pow_ui(moyen.get_mpz_t(), 7, 400);  // 18 limbs
+    mpz_class plein;
+    mpz_ui_pow_ui(plein.get_mpz_t(), 2, 2048);  // 2^2048 - 1: 32 full limbs
+    const std::vector<std::string> textes = {
+        "3/7",
+        "-22/7",
+        "1/9",
+        "5/7",
+        "-1/9223372036854775807",
+        "123456789/9223372036854775807",
+        "18446744073709551615",
+        "18446744073709551616",
+        "-10000000000000000000",
+        "50000000000000000007",
+        "-300000000000000000000000000000000000000/7",
+        "9999999999999999999/10000000000000000001",
+        "100000000000000000000000000000000000000",
+        "-340282366920938463463374607431768211457/3",
+        "100000000000000000000000000000000000000000000000000000007/18446744073709551617",
+        "-5/18446744073709551617",
+        "12345678901234567890123/18446744073709551617",
+        "7/36893488147419103233",
+        "1/18446744073709551617",
+        "-" + grand.get_str() + "/11",
+        moyen.get_str() + "/" + mpz_class(moyen + 2).get_str(),
+        mpz_class(plein - 1).get_str(),
+    };
+    for (const std::string& texte : textes) {
+        mpq_class valeur(texte);
+        valeur.canonicalize();
+        Ligne l{};
+        ajouterNombre(l, valeur);
+        EXPECT_EQ(std::string(l.texte, static_cast<std::size_t>(l.longueur)), valeur.get_str())
+            << texte;
+        EXPECT_EQ(longueurTexteNombre(valeur), static_cast<int>(valeur.get_str().size()));
+    }
 }
 
 TEST(AffichageExact, NomsADeuxChiffresAlignes) {

@@ -49,6 +49,11 @@ const Cas cas[] = {
     {"9223372036854775807/3", "9223372036854775806/5", "-1/7"},
     {"18446744073709551615/4", "-3/2", "-5"},
     {"123456789/987654321", "-555555555/777777777", "333333333/444444443"},
+    {"5/3", "7/4", "2"},   // denominators prime to each other
+    {"1/6", "1/4", "1"},   // a common factor of the denominators, none left in the result
+    {"1/6", "1/10", "1"},  // 1/6 - 1/10 = 1/15: the common factor divides the difference
+    {"-13/35", "9/14", "-5/6"},
+    {"4611686018427387903/6", "5/16", "1"},  // a difference beyond 64 bits over a common factor
 };
 
 }  // namespace
@@ -95,5 +100,42 @@ TEST(LignesExactes, DiviserDonneLaFractionDeGmp) {
             EXPECT_EQ(mpz_cmp(reduite.get_num_mpz_t(), ts.tableau[0][j].get_num_mpz_t()), 0);
             EXPECT_EQ(mpz_cmp(reduite.get_den_mpz_t(), ts.tableau[0][j].get_den_mpz_t()), 0);
         }
+    }
+}
+
+TEST(LignesExactes, QuotientDonneLaFractionDeGmp) {
+    for (const Cas& c : cas) {
+        const mpq_class a = fraction(c.cellule);
+        const mpq_class b = fraction(c.coeff);
+        mpq_class quotient = 99;
+        diviserNombre(quotient, a, b);
+        EXPECT_EQ(quotient, a / b) << c.cellule << " / " << c.coeff;
+        mpq_class reduite = quotient;
+        reduite.canonicalize();
+        EXPECT_EQ(mpz_cmp(reduite.get_num_mpz_t(), quotient.get_num_mpz_t()), 0);
+        EXPECT_EQ(mpz_cmp(reduite.get_den_mpz_t(), quotient.get_den_mpz_t()), 0);
+    }
+    // 0, and a quotient that outgrows one limb.
+    mpq_class quotient = 5;
+    diviserNombre(quotient, fraction("0"), fraction("-3/7"));
+    EXPECT_EQ(quotient, 0);
+    diviserNombre(quotient, fraction("4611686018427387903/5"), fraction("1/4611686018427387901"));
+    EXPECT_EQ(quotient, fraction("4611686018427387903/5") * fraction("4611686018427387901"));
+}
+
+TEST(LignesExactes, DenominateursRepetesLeLongDUneLigne) {
+    // The row's and the pivot row's denominators repeat from cell to cell,
+    // then change, then come back: every cell as GMP computes it.
+    static TableauSimplexeExact ts;
+    remplir(ts, {"2/7", "-3/7", "5/7", "1/2", "9/7", "4/3", "-8/7"},
+            {"1/3", "2/3", "5/3", "1/3", "-7/5", "2/3", "4/3"}, "6/5");
+    const mpq_class coeff = ts.tableau[0][3];
+    std::vector<mpq_class> attendu;
+    for (int j = 2; j <= 8; j++) {
+        attendu.push_back(ts.tableau[0][j] - coeff * ts.tableau[1][j]);
+    }
+    retrancherLigne(ts, 0, 1, 3, 6);
+    for (int j = 2; j <= 8; j++) {
+        EXPECT_EQ(ts.tableau[0][j], attendu[static_cast<std::size_t>(j - 2)]) << "col " << j;
     }
 }

@@ -141,7 +141,9 @@ inline std::string citerMot(const char* p, std::size_t longueur) {
 // it) up to what rounds to the largest float (3.40282e+38, 3.4028235e38 as
 // written by other tools).
 inline bool estDansPlageSimple(const mpq_class& valeur) {
-    if (sgn(valeur) == 0) {
+    // Numerator and denominator of one limb each, nearly every datum: the
+    // magnitude lies between 2^-64 and 2^64, well within the range.
+    if (mpz_size(valeur.get_num_mpz_t()) <= 1 && mpz_size(valeur.get_den_mpz_t()) == 1) {
         return true;
     }
     static const mpq_class plusPetit(117549, 1);

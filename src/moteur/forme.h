@@ -112,11 +112,12 @@ bool commencerTableau(Tab& ts, const Pro& monPro, bool estGenerale) {
     return true;
 }
 
+// The first tableau written into ts, whatever it held (viderTableau first).
 template <class Pro, class Tab>
-Tab creerPremierStandard(const Pro& monPro) {
-    Tab ts{};
+void poserPremierStandard(Tab& ts, const Pro& monPro) {
+    viderTableau(ts);
     if (!commencerTableau(ts, monPro, false)) {
-        return ts;
+        return;
     }
     ts.nbVar = ts.nbVD + ts.nbCo;
     const int n = ts.nbVar;
@@ -151,6 +152,12 @@ Tab creerPremierStandard(const Pro& monPro) {
     for (int j = ts.nbVD + 3; j <= n + 2; j++) {
         ligneZ[j] = 0;
     }
+}
+
+template <class Pro, class Tab>
+Tab creerPremierStandard(const Pro& monPro) {
+    Tab ts;
+    poserPremierStandard(ts, monPro);
     return ts;
 }
 
@@ -170,10 +177,10 @@ void poserObjectifPhase2(Tab& ts, const Pro& monPro) {
 }
 
 template <class Pro, class Tab>
-Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
-    Tab ts{};
+void poserPremierGeneral(Tab& ts, const Pro& monPro, bool sensEtSortesLus) {
+    viderTableau(ts);
     if (!commencerTableau(ts, monPro, true)) {
-        return ts;
+        return;
     }
     ts.estMinimisation = sensEtSortesLus && monPro.typeOpt == 'm';
 
@@ -226,6 +233,12 @@ Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
         poserObjectifPhase2(ts, monPro);
     }
     exprimerObjectif(ts);
+}
+
+template <class Pro, class Tab>
+Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
+    Tab ts;
+    poserPremierGeneral(ts, monPro, sensEtSortesLus);
     return ts;
 }
 
@@ -237,7 +250,7 @@ Tab creerPremierGeneral(const Pro& monPro, bool sensEtSortesLus) {
 // are phase 2's (noPhase 2), the objective row is left for the caller.
 template <class Pro, class Tab>
 void poserFormeDuale(Tab& ts, const Pro& monPro) {
-    ts = Tab{};
+    viderTableau(ts);
     if (!commencerTableau(ts, monPro, true)) {
         return;
     }

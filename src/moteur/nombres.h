@@ -13,7 +13,9 @@
 #ifndef NOMBRES_H
 #define NOMBRES_H
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <type_traits>
 #include <utility>
@@ -39,6 +41,9 @@ inline float valeurAbsolue(float valeur) { return std::fabs(valeur); }
 
 // A value as the report gives it: -0 is 0.
 inline float sansZeroNegatif(float valeur) { return valeur + 0.0f; }
+
+// quotient = a / b, b not 0.
+inline void diviserNombre(float& quotient, float a, float b) { quotient = a / b; }
 
 // Cell (i, j) is negative, positive, non-zero beyond its error bound.
 inline bool estSurementNegatif(const TableauSimplexe& ts, int i, int j) {
@@ -162,6 +167,10 @@ inline void exprimerColonneObjectif(TableauSimplexe& ts, int j) {
     ts.erreurs[ts.nbCo][j] = versBorne(borne + erreurDifference(somme, coutVar, valeur));
 }
 
+// The tableau as a value-initialised one: every cell and bound 0, nothing
+// set.
+inline void viderTableau(TableauSimplexe& ts) { ts = TableauSimplexe{}; }
+
 // Row i takes the error bounds of row source (its cells are moved by the
 // caller).
 inline void copierErreursLigne(TableauSimplexe& ts, int i, int source) {
@@ -263,6 +272,10 @@ inline unsigned long pgcdCourt(unsigned long a, unsigned long b) {
     if (b == 0) {
         return a;
     }
+    // A denominator 1, an integer's, is the most frequent operand.
+    if (a == 1 || b == 1) {
+        return 1;
+    }
     const int k = __builtin_ctzl(a | b);
     a >>= __builtin_ctzl(a);
     while (b != 0) {
@@ -293,11 +306,27 @@ inline bool ecrireFractionReduite(mpq_class& cellule, Entier128 num, Naturel128 
     return true;
 }
 
+// The gcds that neighbouring cells of a row operation share, kept from cell
+// to cell: p is the same along the row, and the denominators of the pivot
+// row, and of the row itself, repeat.
+struct PgcdsLigne {
+    unsigned long denR = 0;  // the pivot row's denominator of the last cell (0: none yet)
+    unsigned long g1 = 0;    // gcd(|p.num|, denR)
+    unsigned long denA = 0;  // the row's denominator of the last cell
+    unsigned long d = 0;     // the product's denominator of the last cell
+    unsigned long g = 0;     // gcd(denA, d)
+};
+
 // cellule - p * r, all three short; false when the result is not.
 inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
-                                   const FractionCourte& p, const FractionCourte& r) {
+                                   const FractionCourte& p, const FractionCourte& r,
+                                   PgcdsLigne& pgcds) {
     // p * r reduced as GMP reduces it: across, before multiplying.
-    const unsigned long g1 = pgcdCourt(static_cast<unsigned long>(p.num < 0 ? -p.num : p.num), r.den);
+    if (r.den != pgcds.denR) {
+        pgcds.denR = r.den;
+        pgcds.g1 = pgcdCourt(static_cast<unsigned long>(p.num < 0 ? -p.num : p.num), r.den);
+    }
+    const unsigned long g1 = pgcds.g1;
     const unsigned long g2 = pgcdCourt(static_cast<unsigned long>(r.num < 0 ? -r.num : r.num), p.den);
     const Entier128 nProduit = static_cast<Entier128>(p.num / static_cast<long>(g1)) *
                                (r.num / static_cast<long>(g2));
@@ -312,17 +341,40 @@ inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
     const unsigned long d = static_cast<unsigned long>(dProduit);
     const long n = static_cast<long>(nProduit);
     // a.num / a.den - n / d, reduced by the gcd of the denominators first.
-    const unsigned long g = pgcdCourt(a.den, d);
+    if (a.den != pgcds.denA || d != pgcds.d) {
+        pgcds.denA = a.den;
+        pgcds.d = d;
+        pgcds.g = pgcdCourt(a.den, d);
+    }
+    const unsigned long g = pgcds.g;
     const Entier128 t = static_cast<Entier128>(a.num) * static_cast<long>(d / g) -
                         static_cast<Entier128>(n) * static_cast<long>(a.den / g);
     if (t == 0) {
         cellule = 0;
         return true;
     }
+    // Denominators prime to each other (g = 1) leave t / (a.den d) reduced;
+    // otherwise only a factor of g can divide t. The 128-bit divisions are
+    // made only where they are needed.
+    if (g == 1) {
+        return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den) * d);
+    }
     const Naturel128 ampleur = t < 0 ? -static_cast<Naturel128>(t) : static_cast<Naturel128>(t);
-    const unsigned long g3 = pgcdCourt(static_cast<unsigned long>(ampleur % g), g);
+    const unsigned long resteT = (ampleur >> 64) == 0 ? static_cast<unsigned long>(ampleur) % g
+                                                      : static_cast<unsigned long>(ampleur % g);
+    const unsigned long g3 = pgcdCourt(resteT, g);
+    if (g3 == 1) {
+        return ecrireFractionReduite(cellule, t, static_cast<Naturel128>(a.den / g) * d);
+    }
     return ecrireFractionReduite(cellule, t / static_cast<long>(g3),
                                  static_cast<Naturel128>(a.den / g) * (d / g3));
+}
+
+// The same for a cell on its own.
+inline bool retrancherProduitCourt(mpq_class& cellule, const FractionCourte& a,
+                                   const FractionCourte& p, const FractionCourte& r) {
+    PgcdsLigne pgcds;
+    return retrancherProduitCourt(cellule, a, p, r, pgcds);
 }
 
 // cellule / p, both short; false when the result is not.
@@ -336,6 +388,24 @@ inline bool diviserCourt(mpq_class& cellule, const FractionCourte& a, const Frac
         num = -num;
     }
     return ecrireFractionReduite(cellule, num, static_cast<Naturel128>(a.den / g2) * (pn / g1));
+}
+
+// quotient = a / b, b not 0: in 128-bit integers when both are short, the
+// ratios of a ratio test above all, where GMP's division would take some
+// thousand instructions.
+inline void diviserNombre(mpq_class& quotient, const mpq_class& a, const mpq_class& b) {
+    FractionCourte fa = {0, 1};
+    FractionCourte fb = {0, 1};
+    if (lireFractionCourte(a, fa) && lireFractionCourte(b, fb)) {
+        if (fa.num == 0) {
+            mpq_set_ui(quotient.get_mpq_t(), 0, 1);
+            return;
+        }
+        if (diviserCourt(quotient, fa, fb)) {
+            return;
+        }
+    }
+    mpq_div(quotient.get_mpq_t(), a.get_mpq_t(), b.get_mpq_t());
 }
 
 inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
@@ -362,6 +432,7 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     }
     FractionCourte p = {0, 1};
     const bool estCourt = lireFractionCourte(coeff, p);
+    PgcdsLigne pgcds;
     // Two integers kept from cell to cell, so that their limbs are reused.
     mpz_class u;
     mpz_class v;
@@ -374,7 +445,7 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
         FractionCourte b = {0, 1};
         if (estCourt && lireFractionCourte(ts.tableau[i][j], a) &&
             lireFractionCourte(ts.tableau[r][j], b) &&
-            retrancherProduitCourt(ts.tableau[i][j], a, p, b)) {
+            retrancherProduitCourt(ts.tableau[i][j], a, p, b, pgcds)) {
             continue;
         }
         // x - (a/b)(c/d) over lcm(x.den, b d), then reduced: two gcds where
@@ -404,6 +475,49 @@ inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
         somme -= ts.coeffsOpt[j - 3];
     }
     ts.tableau[ts.nbCo][j] = somme;
+}
+
+// The tableau as a value-initialised one, in place: the first tableau of a
+// run is written into the run's own, whose cells keep their limbs, where a
+// new tableau would initialise and then clear some 1,500 rationals. Every
+// field is set here.
+inline void viderTableau(TableauSimplexeExact& ts) {
+    for (auto& ligne : ts.tableau) {
+        for (mpq_class& cellule : ligne) {
+            if (sgn(cellule) != 0) {
+                mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+            }
+        }
+    }
+    for (mpq_class& cellule : ts.coeffsOpt) {
+        if (sgn(cellule) != 0) {
+            mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+        }
+    }
+    for (mpq_class& cellule : ts.ligneM) {
+        if (sgn(cellule) != 0) {
+            mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+        }
+    }
+    ts.nbVD = 0;
+    ts.nbCo = 0;
+    ts.noVarEntrante = 0;
+    ts.noVarSortante = 0;
+    ts.estTableauFinal = false;
+    ts.estNonBorne = false;
+    ts.nbPivotsDegeneres = 0;
+    ts.nbVar = 0;
+    std::fill(std::begin(ts.sorteVar), std::end(ts.sorteVar), '\0');
+    std::fill(std::begin(ts.noCoVar), std::end(ts.noCoVar), 0);
+    ts.nbCoSaisies = 0;
+    std::fill(std::begin(ts.estInversee), std::end(ts.estInversee), false);
+    std::fill(std::begin(ts.estRetiree), std::end(ts.estRetiree), false);
+    ts.noPhase = 0;
+    ts.estMinimisation = false;
+    ts.estNonRealisable = false;
+    ts.estImprecis = false;
+    ts.regle = ReglePivot{};
+    ts.estGrandM = false;
 }
 
 inline void copierErreursLigne(TableauSimplexeExact&, int, int) {}

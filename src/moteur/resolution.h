@@ -872,7 +872,7 @@ Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensE
         res.etat = 'r';
         return res;
     }
-    ts = creerPremierGeneral<Pro, Tab>(monPro, sensEtSortesLus);
+    poserPremierGeneral(ts, monPro, sensEtSortesLus);
     ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
     ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, methode};
     if (ts.noPhase == 1 && methode != nullptr && methode->estGrandM) {
@@ -901,7 +901,7 @@ Res resoudreStandard(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
     if (!estFormeStandard(monPro, false)) {
         return resoudreGeneral<Pro, Res, Tab>(monPro, donnees, false, ts, pres, methode);
     }
-    ts = creerPremierStandard<Pro, Tab>(monPro);
+    poserPremierStandard(ts, monPro);
     ts.regle = methode != nullptr ? methode->regle : reglePlusNegatif;
     ContexteRun<Pro> ctx = {&monPro, donnees, &pres, 0, false, 0, false, methode};
     resoudreDernierePhase(ts, ctx);
@@ -924,9 +924,9 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
 }
 
 // The run by the dual simplex method: the first tableau of the dual form
-// (creerPremierDual) when every reduced cost is >= 0 and no constraint is an
-// equation; else the line that says why not, and the run as typed
-// (resoudreTelQuel).
+// (creerPremierDual's, written into ts) when every reduced cost is >= 0 and
+// no constraint is an equation; else the line that says why not, and the run
+// as typed (resoudreTelQuel).
 template <class Pro, class Res, class Tab>
 Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
                     const PresentationRun& pres) {
@@ -935,7 +935,8 @@ Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
         res.etat = 'r';
         return res;
     }
-    ts = creerPremierDual<Pro, Tab>(monPro);
+    poserFormeDuale(ts, monPro);
+    exprimerObjectif(ts);
     for (int c = 0; c < monPro.nbCo; c++) {
         if (sorteContrainte(monPro, c, true) == egalite) {
             EtapeRun etape = creerEtape(etapeDualNonApplicable);

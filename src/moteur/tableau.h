@@ -185,11 +185,12 @@ int chercherLigSortante(const Tab& ts, int noColVarEntrante) {
     const bool indiceMin = estIndiceMinEnVigueur(ts);
     int noLig = -1;
     Nombre valeurMin = 0;
+    Nombre quotient = 0;
     for (int i = 0; i < ts.nbCo; i++) {
         if (!estSurementPositif(ts, i, noColVarEntrante)) {
             continue;
         }
-        const Nombre quotient = ts.tableau[i][2] / ts.tableau[i][noColVarEntrante];
+        diviserNombre(quotient, ts.tableau[i][2], ts.tableau[i][noColVarEntrante]);
         if (noLig < 0 || quotient < valeurMin) {
             noLig = i;
             valeurMin = quotient;
@@ -312,7 +313,7 @@ void lireRapports(const Tab& ts, int noCol, PivotDe<NombreDe<Tab>>& pivot) {
         pivot.estCandidat[i] = estSurementPositif(ts, i, noCol);
         if (pivot.estCandidat[i]) {
             pivot.valeurs[i] = ts.tableau[i][2];
-            pivot.rapports[i] = ts.tableau[i][2] / ts.tableau[i][noCol];
+            diviserNombre(pivot.rapports[i], ts.tableau[i][2], ts.tableau[i][noCol]);
             if (estPremier || pivot.rapports[i] < rapportMin) {
                 rapportMin = pivot.rapports[i];
             }

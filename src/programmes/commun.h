@@ -427,16 +427,24 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         !verifierProgrammeEntier(description.nom, estSubstitue, !options.puis.empty())) {
         return statutEchec;
     }
-    ProOptLinExact forme{};
-    NomsProbleme nomsForme{};
-    SubstitutionVariables substitution{};
-    if (estSubstitue &&
-        !verifierSubstitution(description.nom, description.estFormeStandard, lu,
-                              nomsLus, forme, nomsForme, substitution)) {
-        return statutEchec;
+    // The form in the new variables, made only for a problem that needs it
+    // (some 500 rationals).
+    struct FormeSubstituee {
+        ProOptLinExact forme{};
+        NomsProbleme noms{};
+        SubstitutionVariables substitution{};
+    };
+    std::unique_ptr<FormeSubstituee> substituee;
+    if (estSubstitue) {
+        substituee = std::make_unique<FormeSubstituee>();
+        if (!verifierSubstitution(description.nom, description.estFormeStandard, lu, nomsLus,
+                                  substituee->forme, substituee->noms,
+                                  substituee->substitution)) {
+            return statutEchec;
+        }
     }
-    const ProOptLinExact& donnees = estSubstitue ? forme : lu;
-    const NomsProbleme& noms = estSubstitue ? nomsForme : nomsLus;
+    const ProOptLinExact& donnees = estSubstitue ? substituee->forme : lu;
+    const NomsProbleme& noms = estSubstitue ? substituee->noms : nomsLus;
     // The graphical method needs two decision variables as read (a free
     // one makes two in the form): refused before anything is shown.
     if (options.nomFichierGraphique != nullptr && !estGraphiquePossible(lu)) {
@@ -474,7 +482,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     }
     for (std::size_t i = 0; i < suivants.size() && estChaineSubstituee; i++) {
         if (!apparierFormes(description.nom, i == 0 ? lu : suivants[i - 1].donnees,
-                            i == 0 ? (estSubstitue ? &substitution : nullptr)
+                            i == 0 ? (estSubstitue ? &substituee->substitution : nullptr)
                                    : &suivants[i - 1].substitution,
                             suivants[i])) {
             return statutEchec;
@@ -503,7 +511,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     RenduGraphique graphique{};
     if (options.nomFichierGraphique != nullptr) {
         commencerRenduGraphique(graphique, donnees, !options.estExacte,
-                                estSubstitue ? &substitution : nullptr);
+                                estSubstitue ? &substituee->substitution : nullptr);
         autres[nbAutres++] = observateurGraphique(graphique);
     }
     // Without --fractions the run is exact all the same, and every number is
@@ -525,14 +533,19 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     presLus.noms = nomsLus.estNomme ? &nomsLus : nullptr;
     publierProbleme(lu, presLus);
     MethodeRun methode = {options.regle, options.estRegleDonnee,
-                          estSubstitue ? &substitution : nullptr};
+                          estSubstitue ? &substituee->substitution : nullptr};
     methode.estGrandM = options.estGrandM;
     GuideRun guide{};
     if (dialogue != nullptr) {
         guide = guideDialogue(*dialogue);
         methode.guide = &guide;
     }
-    TableauSimplexeExact dernier{};
+    // The run's tableau: made at the first run of the process and kept until
+    // it ends, set in place (viderTableau) for each run; its 1,500 rationals
+    // are neither cleared byte by byte before the run writes them nor freed
+    // one by one as the program ends.
+    static TableauSimplexeExact& dernier = *new TableauSimplexeExact;
+    viderTableau(dernier);
     // An integer program: its nodes (or cuts) after node 1 are not drawn.
     PresentationRun presNoeuds = pres;
     presNoeuds.nbAutres = nbAutres - (options.nomFichierGraphique != nullptr ? 1 : 0);
@@ -551,7 +564,8 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
         }
         return statutEchec;
     }
-    const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substitution) : resForme;
+    const ResSimplexeExact res = estSubstitue ? ramenerResultat(resForme, substituee->substitution)
+                                                : resForme;
     arrondi.estDepasse = arrondi.estDepasse || (estArrondi(pres) && !estResultatImprimable(res));
     // The line of the overflow is published whatever stopped the output.
     PresentationRun presFin = presLus;
@@ -575,7 +589,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
                                  options.estExacte);
         }
         if (estSubstitue) {
-            publierSensibiliteLue(res.etat, dernier, donnees, substitution, presLus,
+            publierSensibiliteLue(res.etat, dernier, donnees, substituee->substitution, presLus,
                                   options.estSensibilite, options.estExacte);
         }
         if (arrondi.estDepasse) {

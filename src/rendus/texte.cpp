@@ -2,9 +2,34 @@
 // that print (the runs, the printouts), each wired to the text renderer of
 // rendus/redaction.h, which writes the engine's steps.
 
+#include <cstring>
+
 #include "rendus/redaction.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
+
+void ajouterTexteLargeDansChamp(Ligne& l, const char* texte, int longueur, int largeur) {
+    // A fraction's column of an exact tableau: the blocks of the narrower
+    // fields, with a larger block of spaces; a longer fraction's text is
+    // copied as long as it is.
+    if (largeur <= 48 && longueur <= 16 && l.longueur <= static_cast<int>(sizeof l.texte) - 64) {
+        char* champ = l.texte + l.longueur;
+        const int blancs = longueur < largeur ? largeur - longueur : 0;
+        std::memset(champ, ' ', 48);
+        std::memcpy(champ + blancs, texte, 16);
+        l.longueur += blancs + longueur;
+        return;
+    }
+    if (largeur <= 64 && longueur <= 64 && l.longueur <= static_cast<int>(sizeof l.texte) - 128) {
+        char* champ = l.texte + l.longueur;
+        const int blancs = longueur < largeur ? largeur - longueur : 0;
+        std::memset(champ, ' ', 64);
+        std::memcpy(champ + blancs, texte, static_cast<std::size_t>(longueur));
+        l.longueur += blancs + longueur;
+        return;
+    }
+    ajouterDansChamp(l, texte, longueur, largeur);
+}
 
 namespace {
 

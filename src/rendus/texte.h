@@ -466,6 +466,11 @@ inline void ajouterNombre(Ligne& l, float valeur) {
     ajouterCaracteres(l, texte, static_cast<std::size_t>(texteNombre(texte, valeur)));
 }
 
+// The same in a field wider than 16 characters, or near the end of the
+// line's buffer (the wider fields of exact tableaux, kept out of line so
+// that the float tableaux' path stays small).
+void ajouterTexteLargeDansChamp(Ligne& l, const char* texte, int longueur, int largeur);
+
 // A number's text (at most 16 characters, held in a buffer of 16 or more)
 // right-aligned in a field.
 inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueur, int largeur) {
@@ -480,7 +485,7 @@ inline void ajouterTexteNombreDansChamp(Ligne& l, const char* texte, int longueu
         l.longueur += blancs + longueur;
         return;
     }
-    ajouterDansChamp(l, texte, longueur, largeur);
+    ajouterTexteLargeDansChamp(l, texte, longueur, largeur);
 }
 
 inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur) {
@@ -1515,24 +1520,47 @@ void publierRapport(const Res& res, const PresentationRun& pres) {
 // left. The variables are x1 .. x(nb), or named by nommer(char* nom, int
 // noVar), which returns the name's length. estArrondi: exact coefficients
 // written as their nearest floats.
+// What a sum's term needs of its coefficient: its sign, whether its
+// magnitude is 1, and the magnitude written (a rational's through a place
+// kept from call to call, not a new rational per term).
+inline bool estCoefficientNul(float coeff) { return coeff == 0; }
+inline bool estCoefficientNul(const mpq_class& coeff) { return sgn(coeff) == 0; }
+inline bool estCoefficientNegatif(float coeff) { return coeff < 0; }
+inline bool estCoefficientNegatif(const mpq_class& coeff) { return sgn(coeff) < 0; }
+inline float ampleurCoefficient(float coeff) { return coeff < 0 ? valeurAbsolue(coeff) : coeff; }
+inline bool estAmpleurUn(float coeff) { return ampleurCoefficient(coeff) == 1; }
+inline bool estAmpleurUn(const mpq_class& coeff) {
+    const mpz_srcptr num = coeff.get_num_mpz_t();
+    const mpz_srcptr den = coeff.get_den_mpz_t();
+    return mpz_size(num) == 1 && mpz_getlimbn(num, 0) == 1 && mpz_size(den) == 1 &&
+           mpz_getlimbn(den, 0) == 1;
+}
+inline void ajouterAmpleur(Ligne& l, float coeff, bool estArrondi) {
+    ajouterNombre(l, ampleurCoefficient(coeff), estArrondi);
+}
+inline void ajouterAmpleur(Ligne& l, const mpq_class& coeff, bool estArrondi) {
+    static mpq_class ampleur;
+    mpq_abs(ampleur.get_mpq_t(), coeff.get_mpq_t());
+    ajouterNombre(l, ampleur, estArrondi);
+}
+
 template <class Nombre, class Nommer>
 void ajouterSomme(Ligne& l, const Nombre* coeffs, int nb, Nommer nommer, bool estArrondi = false) {
     bool premier = true;
     for (int k = 0; k < nb; k++) {
         const Nombre& coeff = coeffs[k];
-        if (coeff == 0) {
+        if (estCoefficientNul(coeff)) {
             continue;
         }
-        const bool negatif = coeff < 0;
+        const bool negatif = estCoefficientNegatif(coeff);
         if (!premier) {
-            ajouterTexte(l, negatif ? " - " : " + ");
+            ajouterCaracteres(l, negatif ? " - " : " + ", 3);
         } else if (negatif) {
-            ajouterTexte(l, "-");
+            ajouterCaracteres(l, "-", 1);
         }
-        const Nombre ampleur = negatif ? valeurAbsolue(coeff) : coeff;
-        if (!(ampleur == 1)) {
-            ajouterNombre(l, ampleur, estArrondi);
-            ajouterTexte(l, " ");
+        if (!estAmpleurUn(coeff)) {
+            ajouterAmpleur(l, coeff, estArrondi);
+            ajouterCaracteres(l, " ", 1);
         }
         char nom[tailleTexteNom];
         ajouterCaracteres(l, nom, static_cast<std::size_t>(nommer(nom, k + 1)));
