@@ -525,11 +525,19 @@ inline void copierErreursLigne(TableauSimplexeExact&, int, int) {}
 inline void effacerZerosNegatifs(TableauSimplexeExact&, int) {}
 
 // The variable number of an exact cell; -1 when it is not an int.
+// Read off the limbs, without a call into the library.
 inline int versEntier(const mpq_class& valeur) {
-    if (valeur.get_den() != 1 || !valeur.get_num().fits_sint_p()) {
+    const mpz_srcptr num = valeur.get_num_mpz_t();
+    const mpz_srcptr den = valeur.get_den_mpz_t();
+    if (mpz_size(den) != 1 || mpz_getlimbn(den, 0) != 1 || mpz_size(num) > 1) {
         return -1;
     }
-    return static_cast<int>(valeur.get_num().get_si());
+    const mp_limb_t ampleur = mpz_getlimbn(num, 0);
+    const mp_limb_t plusGrand = static_cast<mp_limb_t>(std::numeric_limits<int>::max());
+    if (mpz_sgn(num) >= 0) {
+        return ampleur <= plusGrand ? static_cast<int>(ampleur) : -1;
+    }
+    return ampleur <= plusGrand + 1 ? static_cast<int>(-static_cast<long long>(ampleur)) : -1;
 }
 
 // valeur brought within min .. max.

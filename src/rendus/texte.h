@@ -386,11 +386,18 @@ inline bool sixChiffres(float valeur, std::uint32_t& chiffres, int& exposant) {
 // Lays out six significant digits as printf's "%g" does: the exponent form
 // below 1e-4 and from 1e6 on, trailing zeros dropped; returns the length.
 inline int ecrireSixChiffres(char* texte, bool negatif, std::uint32_t chiffres, int exposant) {
-    char c[6];
-    for (int k = 5; k >= 0; k--) {
-        c[k] = static_cast<char>('0' + chiffres % 10);
-        chiffres /= 10;
-    }
+    static const char paires[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    // The digits by pairs into c, zeros after them: every part of the text is
+    // copied in blocks of 8 (the buffer has 32 characters), then cut to its
+    // length.
+    char c[16] = {'0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0', '0'};
+    const std::uint32_t haut = chiffres / 10000;
+    const std::uint32_t bas = chiffres - haut * 10000;
+    const std::uint32_t milieu = bas / 100;
+    std::memcpy(c, paires + 2 * haut, 2);
+    std::memcpy(c + 2, paires + 2 * milieu, 2);
+    std::memcpy(c + 4, paires + 2 * (bas - milieu * 100), 2);
     int nb = 6;
     while (nb > 1 && c[nb - 1] == '0') {
         nb--;
@@ -403,7 +410,7 @@ inline int ecrireSixChiffres(char* texte, bool negatif, std::uint32_t chiffres, 
         *p++ = c[0];
         if (nb > 1) {
             *p++ = '.';
-            std::memcpy(p, c + 1, static_cast<std::size_t>(nb - 1));
+            std::memcpy(p, c + 1, 8);
             p += nb - 1;
         }
         *p++ = 'e';
@@ -413,20 +420,17 @@ inline int ecrireSixChiffres(char* texte, bool negatif, std::uint32_t chiffres, 
         *p++ = static_cast<char>('0' + x % 10);
     } else if (exposant >= 0) {
         const int entiers = exposant + 1;
-        std::memcpy(p, c, static_cast<std::size_t>(entiers));
+        std::memcpy(p, c, 8);
         p += entiers;
         if (nb > entiers) {
             *p++ = '.';
-            std::memcpy(p, c + entiers, static_cast<std::size_t>(nb - entiers));
+            std::memcpy(p, c + entiers, 8);
             p += nb - entiers;
         }
     } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int k = 0; k < -exposant - 1; k++) {
-            *p++ = '0';
-        }
-        std::memcpy(p, c, static_cast<std::size_t>(nb));
+        std::memcpy(p, "0.000", 5);
+        p += 1 - exposant;
+        std::memcpy(p, c, 8);
         p += nb;
     }
     return static_cast<int>(p - texte);
