@@ -750,7 +750,9 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
         std::cerr << "Saisie interrompue : fin de l'entrée" << std::endl;
         return statutEchec;
     }
-    const NomsProbleme sansNoms{};
+    // Static: zero from the start, where a local one is cleared at each call
+    // (some 10,000 bytes).
+    static const NomsProbleme sansNoms{};
     if (!options.estGuide) {
         return resoudreProblemeLu(donnees, sansNoms, options, description);
     }

@@ -32,6 +32,10 @@ struct Ligne {
     bool estDepasse;          // a number written as its float was beyond the float range
     std::string debordement;  // a kept line's characters before those of texte, once it
                               // outgrew texte; empty while it fits
+
+    // An empty line; texte is left as it is (only its first longueur
+    // characters are ever read), where Ligne{} would clear its 1,024 bytes.
+    Ligne() : longueur(0), estRetenue(false), estDepasse(false) {}
 };
 
 // ---------------------------------------------------------------------------
@@ -237,6 +241,21 @@ inline void viderLigne(Ligne& l) {
 }
 
 inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur) {
+    // A short text, most of them, by two copies of fixed size that overlap,
+    // where a copy of variable size is a call into the C library.
+    if (longueur <= 16 && longueur >= 4 &&
+        static_cast<std::size_t>(l.longueur) + longueur <= sizeof l.texte) {
+        char* fin = l.texte + l.longueur;
+        if (longueur >= 8) {
+            std::memcpy(fin, texte, 8);
+            std::memcpy(fin + longueur - 8, texte + longueur - 8, 8);
+        } else {
+            std::memcpy(fin, texte, 4);
+            std::memcpy(fin + longueur - 4, texte + longueur - 4, 4);
+        }
+        l.longueur += static_cast<int>(longueur);
+        return;
+    }
     while (longueur > 0) {
         if (l.longueur == static_cast<int>(sizeof l.texte)) {
             if (l.estRetenue) {
