@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 
+#include "moteur/arrondi.h"
 #include "moteur/forme.h"
 #include "moteur/resolution.h"
 #include "moteur/tableau.h"
@@ -135,34 +136,9 @@ bool arrondirAuFloatLePlusProche(const mpq_class& valeur, float& arrondi) {
         arrondi = 0.0f;
         return true;
     }
-    // Numerator and denominator of one limb: an integer converts to the
-    // nearest float directly; a quotient of two numbers below 2^53 is the
-    // nearest double, and the float nearest to that double is the float
-    // nearest to the number unless the double lies exactly halfway between
-    // two floats (no float boundary can lie between a number and its nearest
-    // double without being nearer): those ties, and the subnormal range, are
-    // worked out in integers.
-    if (mpz_size(num) == 1 && mpz_size(den) == 1) {
-        const mp_limb_t ampleur = mpz_getlimbn(num, 0);
-        const mp_limb_t diviseur = mpz_getlimbn(den, 0);
-        if (diviseur == 1) {
-            const float absolu = static_cast<float>(ampleur);
-            arrondi = signe < 0 ? -absolu : absolu;
-            return true;
-        }
-        const mp_limb_t limite = mp_limb_t{1} << 53;
-        if (ampleur < limite && diviseur < limite) {
-            const double quotient = static_cast<double>(ampleur) / static_cast<double>(diviseur);
-            std::uint64_t bits;
-            std::memcpy(&bits, &quotient, sizeof bits);
-            const bool estMilieu =
-                (bits & ((std::uint64_t{1} << 29) - 1)) == (std::uint64_t{1} << 28);
-            if (!estMilieu && quotient >= 0x1p-126) {
-                const float absolu = static_cast<float>(quotient);
-                arrondi = signe < 0 ? -absolu : absolu;
-                return true;
-            }
-        }
+    // Numerator and denominator of one limb.
+    if (arrondirFractionCourte(valeur, arrondi)) {
+        return true;
     }
     // Longer fractions: numerator and denominator truncated to doubles
     // (relative errors below 2^-52 each) and divided give |v| within 5 units

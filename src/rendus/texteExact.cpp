@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "moteur/arrondi.h"
 #include "rendus/redaction.h"
 #include "rendus/texte.h"
 #include "simplexe.h"
@@ -282,7 +283,7 @@ int texteNombreArrondi(char* texte, const mpq_class& valeur) {
         }
     }
     float arrondi;
-    if (!arrondirAuFloatLePlusProche(valeur, arrondi)) {
+    if (!arrondirFractionCourte(valeur, arrondi) && !arrondirAuFloatLePlusProche(valeur, arrondi)) {
         return -1;
     }
     // A number so small that its float is 0 is written 0, whatever its sign.
