@@ -290,6 +290,21 @@ inline unsigned long pgcdCourt(unsigned long a, unsigned long b) {
     return a << k;
 }
 
+// z = v, negated when estNegatif: what mpz_set_ui and mpz_neg do, written in
+// place when z has room for a limb (every cell of a tableau once it has held
+// a number), without the two calls into the library.
+inline void poserLimbe(mpz_ptr z, unsigned long v, bool estNegatif) {
+    if (z->_mp_alloc >= 1) {
+        z->_mp_d[0] = v;
+        z->_mp_size = v == 0 ? 0 : (estNegatif ? -1 : 1);
+        return;
+    }
+    mpz_set_ui(z, v);
+    if (estNegatif) {
+        mpz_neg(z, z);
+    }
+}
+
 // Writes num / den, already reduced, den > 0; false when either part needs
 // more than one limb (the cell is then unchanged).
 inline bool ecrireFractionReduite(mpq_class& cellule, Entier128 num, Naturel128 den) {
@@ -297,12 +312,8 @@ inline bool ecrireFractionReduite(mpq_class& cellule, Entier128 num, Naturel128 
     if ((ampleur >> 64) != 0 || (den >> 64) != 0) {
         return false;
     }
-    const mpz_ptr n = cellule.get_num_mpz_t();
-    mpz_set_ui(n, static_cast<unsigned long>(ampleur));
-    if (num < 0) {
-        mpz_neg(n, n);
-    }
-    mpz_set_ui(cellule.get_den_mpz_t(), static_cast<unsigned long>(den));
+    poserLimbe(cellule.get_num_mpz_t(), static_cast<unsigned long>(ampleur), num < 0);
+    poserLimbe(cellule.get_den_mpz_t(), static_cast<unsigned long>(den), false);
     return true;
 }
 

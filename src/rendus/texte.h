@@ -243,15 +243,19 @@ inline void viderLigne(Ligne& l) {
 inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur) {
     // A short text, most of them, by two copies of fixed size that overlap,
     // where a copy of variable size is a call into the C library.
-    if (longueur <= 16 && longueur >= 4 &&
-        static_cast<std::size_t>(l.longueur) + longueur <= sizeof l.texte) {
+    if (longueur <= 16 && static_cast<std::size_t>(l.longueur) + longueur <= sizeof l.texte) {
         char* fin = l.texte + l.longueur;
         if (longueur >= 8) {
             std::memcpy(fin, texte, 8);
             std::memcpy(fin + longueur - 8, texte + longueur - 8, 8);
-        } else {
+        } else if (longueur >= 4) {
             std::memcpy(fin, texte, 4);
             std::memcpy(fin + longueur - 4, texte + longueur - 4, 4);
+        } else if (longueur > 0) {
+            // 1 to 3 characters: the first, the middle one and the last.
+            fin[0] = texte[0];
+            fin[longueur / 2] = texte[longueur / 2];
+            fin[longueur - 1] = texte[longueur - 1];
         }
         l.longueur += static_cast<int>(longueur);
         return;
