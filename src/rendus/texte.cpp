@@ -8,6 +8,27 @@
 #include "rendus/texte.h"
 #include "simplexe.h"
 
+void ajouterCaracteresParMorceaux(Ligne& l, const char* texte, std::size_t longueur) {
+    while (longueur > 0) {
+        if (l.longueur == static_cast<int>(sizeof l.texte)) {
+            if (l.estRetenue) {
+                l.debordement.append(l.texte, sizeof l.texte);
+                l.longueur = 0;
+            } else {
+                viderLigne(l);
+            }
+        }
+        std::size_t morceau = sizeof l.texte - static_cast<std::size_t>(l.longueur);
+        if (morceau > longueur) {
+            morceau = longueur;
+        }
+        std::memcpy(l.texte + l.longueur, texte, morceau);
+        l.longueur += static_cast<int>(morceau);
+        texte += morceau;
+        longueur -= morceau;
+    }
+}
+
 void ajouterTexteLargeDansChamp(Ligne& l, const char* texte, int longueur, int largeur) {
     // A fraction's column of an exact tableau: the blocks of the narrower
     // fields, with a larger block of spaces; a longer fraction's text is

@@ -240,6 +240,9 @@ inline void viderLigne(Ligne& l) {
     l.longueur = 0;
 }
 
+// A text that does not fit this way, or longer, written by pieces (texte.cpp).
+void ajouterCaracteresParMorceaux(Ligne& l, const char* texte, std::size_t longueur);
+
 inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur) {
     // A short text, most of them, by two copies of fixed size that overlap,
     // where a copy of variable size is a call into the C library.
@@ -260,24 +263,7 @@ inline void ajouterCaracteres(Ligne& l, const char* texte, std::size_t longueur)
         l.longueur += static_cast<int>(longueur);
         return;
     }
-    while (longueur > 0) {
-        if (l.longueur == static_cast<int>(sizeof l.texte)) {
-            if (l.estRetenue) {
-                l.debordement.append(l.texte, sizeof l.texte);
-                l.longueur = 0;
-            } else {
-                viderLigne(l);
-            }
-        }
-        std::size_t morceau = sizeof l.texte - static_cast<std::size_t>(l.longueur);
-        if (morceau > longueur) {
-            morceau = longueur;
-        }
-        std::memcpy(l.texte + l.longueur, texte, morceau);
-        l.longueur += static_cast<int>(morceau);
-        texte += morceau;
-        longueur -= morceau;
-    }
+    ajouterCaracteresParMorceaux(l, texte, longueur);
 }
 
 inline void ajouterTexte(Ligne& l, const char* texte) {
