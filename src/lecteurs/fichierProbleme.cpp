@@ -1732,10 +1732,6 @@ bool lireProbleme(Lecteur& l) {
 
 }  // namespace
 
-namespace {
-
-// Puts every field of a problem at 0 where it stands: a problem built anew
-// and copied over would initialise and copy every rational of it.
 void viderProbleme(ProOptLinExact& d) {
     const auto vider = [](mpq_class& q) {
         if (sgn(q) != 0) {
@@ -1761,6 +1757,8 @@ void viderProbleme(ProOptLinExact& d) {
         d.estEntiere[k] = false;
     }
 }
+
+namespace {
 
 // Tells whether a text holds a section word, and is read by sections.
 bool estParSections(const char* texte, std::size_t longueur, bool estTronque) {

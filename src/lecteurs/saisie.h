@@ -136,4 +136,10 @@ Pro saisirVarianteStandard() {
 IssueSaisie saisirProblemeVariante(const ContexteSaisie& contexte, LecteurReponses& lecteur,
                                    ProOptLinExact& donnees, bool estFormeStandard);
 
+// Puts every field of a problem at 0 where it stands, as a value-initialised
+// one (fichierProbleme.cpp): a problem built anew and copied over would
+// initialise and copy every rational of it, and one value-initialised clears
+// its 15,000 bytes before it initialises them.
+void viderProbleme(ProOptLinExact& d);
+
 #endif

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "lecteurs/saisie.h"
 #include "moteur/tableau.h"
 #include "programmes/guide.h"
 #include "programmes/entiers.h"
@@ -682,8 +683,9 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
 inline int lireEtResoudreFichier(const std::string& texte, bool estTronque,
                                  const ContexteSaisie& contexte, const OptionsSaisie& options,
                                  const DescriptionProgramme& description) {
-    ProOptLinExact donnees{};
-    NomsProbleme noms{};
+    // lireProblemeEcrit sets every field of both first.
+    ProOptLinExact donnees;
+    NomsProbleme noms;
     ErreurLecture erreur{};
     FinProbleme fin{};
     if (!lireProblemeEcrit(texte.data(), texte.size(), estTronque, contexte.estExacte, donnees,
@@ -734,7 +736,8 @@ inline int saisirEtResoudre(const ContexteSaisie& contexte, LecteurReponses& lec
     if (options.sansQuestions) {
         sortie = taireSortieStandard();
     }
-    ProOptLinExact donnees{};
+    ProOptLinExact donnees;
+    viderProbleme(donnees);
     const IssueSaisie issue = saisirProblemeTape(contexte, lecteur, donnees);
     if (options.sansQuestions) {
         retablirSortieStandard(sortie);
