@@ -638,7 +638,14 @@ inline int texteNomVarDe(char* nom, int noVar, char sorte, int noCo, const NomsP
     }
     if (sorte == 'd' && noVar <= 20) {
         const std::size_t longueur = std::strlen(noms->vd[noVar - 1]);
-        std::memcpy(nom, noms->vd[noVar - 1], longueur);
+        // A name shorter than 16 characters, most of them, copied as a block
+        // of 16 (both buffers are longer).
+        static_assert(longueurNomMax + 1 >= 16 && tailleTexteNom >= 16, "room for the block");
+        if (longueur < 16) {
+            std::memcpy(nom, noms->vd[noVar - 1], 16);
+        } else {
+            std::memcpy(nom, noms->vd[noVar - 1], longueur);
+        }
         return static_cast<int>(longueur);
     }
     const char* prefixe = sorte == 'a' ? prefixeArtificielleDe(noms) : prefixeEcartDe(noms);
