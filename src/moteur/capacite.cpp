@@ -12,3 +12,46 @@ bool verifierTailleProbleme(int nbVD, int nbCo) {
 bool verifierTailleGenerale(int nbVD, int nbCo) {
     return nbVD >= 0 && nbCo >= 0 && nbVD <= 20 && nbCo <= 20;
 }
+
+// The exact records' room, which an integer program's nodes and cuts grow.
+
+void dimensionnerPivot(PivotRunExact& pivot, int nbLig) {
+    const int n = nbLig < nbCoMaxEntier ? nbLig : nbCoMaxEntier;
+    pivot.colonne.agrandir(n + 1);
+    pivot.valeurs.agrandir(n);
+    pivot.rapports.agrandir(n);
+}
+
+int nbCoCapacite(const ProOptLinExact& pro) {
+    const int n = pro.contraintes.taille();
+    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
+}
+
+void dimensionnerProbleme(ProOptLinExact& pro, int nbCo) {
+    nbCo = nbCo < nbCoMaxEntier ? nbCo : nbCoMaxEntier;
+    pro.contraintes.agrandir(nbCo);
+}
+
+int nbLigCapacite(const TableauSimplexeExact& ts) {
+    const int n = ts.tableau.nbLignes - 1;
+    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
+}
+
+int nbVarCapacite(const TableauSimplexeExact& ts) {
+    const int n = ts.tableau.nbColonnes - 3;
+    const int m = ts.coeffsOpt.taille();
+    const int capacite = n < m ? n : m;
+    return capacite < nbVarMaxEntier ? capacite : nbVarMaxEntier;
+}
+
+void dimensionnerTableau(TableauSimplexeExact& ts, int nbLig, int nbVar) {
+    nbLig = nbLig < nbCoMaxEntier ? nbLig : nbCoMaxEntier;
+    nbVar = nbVar < nbVarMaxEntier ? nbVar : nbVarMaxEntier;
+    agrandirCellules(ts.tableau, nbLig + 1, nbVar + 3);
+    ts.coeffsOpt.agrandir(ts.tableau.nbColonnes - 3);
+    ts.ligneM.agrandir(ts.tableau.nbColonnes);
+}
+
+void dimensionnerResultat(ResSimplexeExact& res, int nbCo) {
+    res.co.agrandir(nbCo);
+}

@@ -798,6 +798,7 @@ Res stocker(const Tab& ts) {
     }
     res.nbVD = ts.nbVD;
     res.nbCo = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
+    dimensionnerResultat(res, res.nbCo);
     const int n = nbVariables(ts);
     for (int i = 0; i < ts.nbCo; i++) {
         const int v = noVarLigne(ts, i);
@@ -809,7 +810,7 @@ Res stocker(const Tab& ts) {
             res.vd[v - 1] = sansZeroNegatif(ts.tableau[i][2]);
         } else if (sorte == 'e' || sorte == 's') {
             const int noCo = noCoVariable(ts, v);
-            if (noCo >= 1 && noCo <= 20) {
+            if (noCo >= 1 && noCo <= nbLigCapacite(ts)) {
                 res.co[noCo - 1] = sansZeroNegatif(ts.tableau[i][2]);
             }
         }
@@ -867,7 +868,7 @@ Res conclureRun(const Tab& ts, const ContexteRun<Pro>& ctx) {
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus, Tab& ts,
                     const PresentationRun& pres, const MethodeRun* methode = nullptr) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
@@ -930,7 +931,7 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
 template <class Pro, class Res, class Tab>
 Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
                     const PresentationRun& pres) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
@@ -1007,7 +1008,7 @@ inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact
 // unspecified.
 template <class Pro, class Tab>
 bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, const Pro& monPro,
-                     const ProOptLinExact* donnees, Tab& ts, bool (&estRevenue)[20],
+                     const ProOptLinExact* donnees, Tab& ts, bool (&estRevenue)[nbCoMaxEntier],
                      RaisonNonTransportable& raison) {
     // Any basis of the last phase will do, whatever the verdict on it: the
     // tableau of the changed problem decides what follows. Phase 1's basis
@@ -1019,11 +1020,11 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     // A constraint whose row was removed as redundant: an equation stays
     // removed (the changed data must leave it redundant), an inequality
     // comes back with its écart basic.
-    bool estRetiree[20] = {};
+    bool estRetiree[nbCoMaxEntier] = {};
     for (int c = 0; c < monPro.nbCo; c++) {
         estRevenue[c] = false;
         const int cAvant = corr.noCoAvant[c];
-        if (cAvant >= 1 && cAvant <= 20 && avant.estRetiree[cAvant - 1]) {
+        if (cAvant >= 1 && cAvant <= nbLigCapacite(avant) && avant.estRetiree[cAvant - 1]) {
             estRetiree[c] = sorteContrainte(monPro, c, true) == egalite;
             estRevenue[c] = !estRetiree[c];
         }
@@ -1031,7 +1032,7 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     // Each basic variable in the changed problem's numbering: a decision
     // variable's number, or minus the constraint of an écart, whose number
     // the form gives.
-    int base[20];
+    int base[nbCoMaxEntier];
     int nbBase = 0;
     for (int r = 0; r < avant.nbCo; r++) {
         const int v = noVarLigne(avant, r);
@@ -1051,7 +1052,7 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     }
     int nbRetirees = 0;
     for (int c = 0; c < monPro.nbCo; c++) {
-        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < 20) {
+        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < nbCoMaxEntier) {
             base[nbBase++] = -(c + 1);
         }
         nbRetirees += estRetiree[c] ? 1 : 0;
@@ -1090,12 +1091,12 @@ template <class Pro, class Res, class Tab>
 Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
                 const CorrespondanceProblemes& corr, const Tab& avant, Tab& ts,
                 const PresentationRun& pres) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
-    bool estRevenue[20];
+    bool estRevenue[nbCoMaxEntier];
     RaisonNonTransportable raison = raisonSansBaseFinale;
     if (!transporterBase(avant, corr, monPro, donnees, ts, estRevenue, raison)) {
         EtapeRun etape = creerEtape(etapeBaseNonTransportable);

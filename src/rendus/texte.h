@@ -506,14 +506,18 @@ inline void ajouterNombre(Ligne& l, float valeur, bool) { ajouterNombre(l, valeu
 // Tableau
 // ---------------------------------------------------------------------------
 
-// The texts of a float tableau's cells, formatted once for the aligned
-// layout, which measures them before it prints them.
+// The texts of a tableau's cells, formatted once for the aligned layout,
+// which measures them before it prints them; room for the largest exact
+// tableau (an integer program's node), whose rows and columns go past a
+// float tableau's.
 struct TextesCellules {
-    char texte[22][nbColMax][16];  // cell (i, j); row 21 holds the costs, at j; a fraction
-                                   // longer than 16 characters only begins here
-    int longueurs[22][nbColMax];   // length of each text
+    char texte[nbCoMaxEntier + 2][nbColMaxEntier][16];  // cell (i, j); row ligneCouts holds
+                                   // the costs, at j; a fraction longer than 16 characters
+                                   // only begins here
+    int longueurs[nbCoMaxEntier + 2][nbColMaxEntier];  // length of each text
     std::string textesLongs;       // the fractions longer than 16 characters, one after another
-    int debutsLongs[22][nbColMax];  // where in textesLongs such a cell's text begins
+    int debutsLongs[nbCoMaxEntier + 2][nbColMaxEntier];  // where in textesLongs such a cell's
+                                                         // text begins
 };
 
 // Widths of a tableau's columns: the row names (their text is padded on the
@@ -522,12 +526,13 @@ struct MiseEnPage {
     int largeurNom;                // row names padded to this width
     bool estArrondi;               // exact cells written as their nearest floats
     bool nomsAlignes;              // the variable names right-aligned in their columns
-    int largeurs[nbColMax];        // width of column j
+    int largeurs[nbColMaxEntier];  // width of column j (an exact tableau may be wider than
+                                   // nbColMax)
     const TextesCellules* textes;  // the cells' texts already formatted, or nullptr
 };
 
 // Row of the costs in TextesCellules.
-constexpr int ligneCouts = 21;
+constexpr int ligneCouts = nbCoMaxEntier + 1;
 
 // A value b M + a of the big-M method as a textbook writes it: "-3M + 2",
 // "M", "-M", "(3/2)M - 1/2" (a fraction that is not an integer in
@@ -699,7 +704,7 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
         return textes != nullptr ? static_cast<int>(textes->longueurs[ligneCouts][j])
                                  : longueurTexteNombre(ts.coeffsOpt[j - 3]);
     };
-    int plusLongs[nbColMax] = {};
+    int plusLongs[nbColMaxEntier] = {};
     char nom[tailleTexteNom];
     for (int i = 0; i < ts.nbCo; i++) {
         const int longueurNom = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
@@ -719,7 +724,7 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
         }
         plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
     }
-    for (int j = 0; j < nbColMax; j++) {
+    for (int j = 0; j < nbColMax || j <= n + 2; j++) {
         mp.largeurs[j] = plusLongs[j] + 1 > 10 ? plusLongs[j] + 1 : 10;
     }
 }
