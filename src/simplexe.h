@@ -21,9 +21,10 @@
 //
 // Capacity: the standard run takes at most 20 decision variables, 20
 // constraints, and 20 of the two together; the general run (resoudreProgOptLin)
-// takes 20 decision variables and 20 constraints whatever their sum. No
-// operation reads or writes outside its arrays, whatever counts or indices a
-// caller passes.
+// takes 20 decision variables and 20 constraints whatever their sum. The
+// exact problems and tableaux of an integer program's nodes and cuts grow
+// past 20 constraints (nbCoMaxEntier); no other run does. No operation reads
+// or writes outside its arrays, whatever counts or indices a caller passes.
 
 #ifndef SIMPLEXE_H
 #define SIMPLEXE_H
@@ -60,11 +61,12 @@ constexpr int nbColMaxEntier = nbVarMaxEntier + 3;
 // than the values themselves.
 template <class T, int N>
 struct StockExtensible {
-    T fixes[N];          // the values while grand is empty
-    std::vector<T> grand;  // the values once grown, the first N moved here; empty: not grown
-    int taille() const { return grand.empty() ? N : static_cast<int>(grand.size()); }
-    T* donnees() { return grand.empty() ? fixes : grand.data(); }
-    const T* donnees() const { return grand.empty() ? fixes : grand.data(); }
+    T fixes[N];            // the values while estGrand is false
+    bool estGrand = false;  // the values are in grand
+    std::vector<T> grand;  // the values once grown, the first N moved here
+    int taille() const { return estGrand ? static_cast<int>(grand.size()) : N; }
+    T* donnees() { return estGrand ? grand.data() : fixes; }
+    const T* donnees() const { return estGrand ? grand.data() : fixes; }
     T& operator[](int i) { return donnees()[i]; }
     const T& operator[](int i) const { return donnees()[i]; }
     T* begin() { return donnees(); }
@@ -76,11 +78,13 @@ struct StockExtensible {
         if (n <= taille()) {
             return;
         }
-        if (grand.empty()) {
+        if (!estGrand) {
+            grand.clear();
             grand.resize(static_cast<std::size_t>(n));
             for (int i = 0; i < N; i++) {
                 std::swap(grand[static_cast<std::size_t>(i)], fixes[i]);
             }
+            estGrand = true;
             return;
         }
         grand.resize(static_cast<std::size_t>(n));
@@ -92,14 +96,20 @@ struct StockExtensible {
 // cellules[i][j] is cell j of row i.
 template <int L, int C>
 struct CellulesExactes {
-    int nbLignes = L;                       // rows
-    int nbColonnes = C;                     // cells of each row
-    StockExtensible<mpq_class, L * C> stock;  // row i from i * nbColonnes
+    mpq_class fixes[L][C];         // the cells while estGrand is false
+    bool estGrand = false;         // the cells are in grand, rows of nbColonnes cells
+    int nbLignes = L;              // rows
+    int nbColonnes = C;            // cells of each row
+    std::vector<mpq_class> grand;  // the cells once grown, row i from i * nbColonnes
     mpq_class* operator[](int i) {
-        return stock.donnees() + static_cast<std::size_t>(i) * static_cast<std::size_t>(nbColonnes);
+        return estGrand ? grand.data() + static_cast<std::size_t>(i) *
+                                             static_cast<std::size_t>(nbColonnes)
+                        : fixes[i];
     }
     const mpq_class* operator[](int i) const {
-        return stock.donnees() + static_cast<std::size_t>(i) * static_cast<std::size_t>(nbColonnes);
+        return estGrand ? grand.data() + static_cast<std::size_t>(i) *
+                                             static_cast<std::size_t>(nbColonnes)
+                        : fixes[i];
     }
 };
 
@@ -121,7 +131,8 @@ void agrandirCellules(CellulesExactes<L, C>& c, int nbLignes, int nbColonnes) {
                 .swap(c[i][j]);
         }
     }
-    c.stock.grand = std::move(nouvelles);
+    c.grand = std::move(nouvelles);
+    c.estGrand = true;
     c.nbLignes = nbLignes;
     c.nbColonnes = nbColonnes;
 }
@@ -1239,8 +1250,8 @@ struct ResSimplexeExact {
     int nbVD;           // copy of the problem's nbVD (0 when refused)
     int nbCo;           // copy of the problem's nbCo (0 when refused)
     mpq_class vd[20];   // value of x(k+1) at index k
-    StockExtensible<mpq_class, 20> co;  // écart of constraint k+1 at index k; 0 means
-                                        // saturated; one per constraint, at least 20
+    mpq_class co[20];   // écart of constraint k+1 at index k; 0 means saturated (the first
+                        // 20 of an integer program's node)
     mpq_class optimum;  // objective value, in the problem's own sense
     char etat;          // 'o', 'n', 'i', 'r' or 'l', as in ResSimplexe
 };
@@ -1276,20 +1287,22 @@ struct TableauSimplexeExact {
 
 // The capacity of an exact problem: the constraints it has room for (20, or
 // more once dimensionnerProbleme gave it more, nbCoMaxEntier at most).
-int nbCoCapacite(const ProOptLinExact& pro);
+inline int nbCoCapacite(const ProOptLinExact& pro) {
+    const int n = pro.contraintes.taille();
+    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
+}
 // Gives an exact problem room for nbCo constraints (at most nbCoMaxEntier),
 // the new ones empty; never less than it has.
 void dimensionnerProbleme(ProOptLinExact& pro, int nbCo);
 // The rows (besides the objective row) and variable columns an exact tableau
-// has room for: 20 and nbVarMax, or more once dimensionnerTableau gave it more.
-int nbLigCapacite(const TableauSimplexeExact& ts);
-int nbVarCapacite(const TableauSimplexeExact& ts);
+// has room for: 20 and nbVarMax, or more once dimensionnerTableau gave it more
+// (its cells, costs and M parts grow together).
+inline int nbLigCapacite(const TableauSimplexeExact& ts) { return ts.tableau.nbLignes - 1; }
+inline int nbVarCapacite(const TableauSimplexeExact& ts) { return ts.tableau.nbColonnes - 3; }
 // Gives an exact tableau room for nbLig constraint rows and nbVar variable
 // columns (nbCoMaxEntier and nbVarMaxEntier at most), every cell kept where
 // it is, the new ones 0; never less than it has.
 void dimensionnerTableau(TableauSimplexeExact& ts, int nbLig, int nbVar);
-// Gives an exact result room for the écarts of nbCo constraints.
-void dimensionnerResultat(ResSimplexeExact& res, int nbCo);
 
 // Reads a number from its text, exactly: an optional sign, then digits with
 // an optional decimal point and an optional exponent (e or E, an optional

@@ -24,6 +24,28 @@ foreach(cas "deux-variables-separation-fractions;deux-variables;-f"
                        ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/${entree}.txt)
 endforeach()
 
+# The two-variable problem with 17 more constraints that never bind: the same
+# tree of 5 nodes, its nodes 3 and 4 of 21 rows and 23 variable columns, past
+# the 20 of the problem as read. Its node, tree and report lines are those of
+# deux-variables-separation-fractions.txt, the bounds numbered 20 and 21; its
+# ratios and row operations were checked by hand; every cell of its tableaux
+# is recomputed from the data, without the program, by
+# verifier_tableaux_entiers.py, run on the expected file itself below (and on
+# the five-node file, whose tableaux it must find right too).
+tablor_ajouter_appel(entiers_deux-variables-larges-separation-fractions tablor-saisie
+                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/deux-variables-larges-separation-fractions.txt
+                     ARGUMENTS -f ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt)
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  foreach(cas "deux-variables-larges-separation-fractions;21"
+          "deux-variables-separation-fractions;4")
+    list(POP_FRONT cas cle)
+    add_test(NAME entiers_tableaux_${cle}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_ENTIERS_DIR}/verifier_tableaux_entiers.py
+                     ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt ${cas})
+  endforeach()
+endif()
+
 # A continuous variable: --coupes refused with its reason, status 1, and the
 # problem solved by branch and bound all the same; -s says why the
 # sensitivity analysis is not given.

@@ -22,26 +22,9 @@ void dimensionnerPivot(PivotRunExact& pivot, int nbLig) {
     pivot.rapports.agrandir(n);
 }
 
-int nbCoCapacite(const ProOptLinExact& pro) {
-    const int n = pro.contraintes.taille();
-    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
-}
-
 void dimensionnerProbleme(ProOptLinExact& pro, int nbCo) {
     nbCo = nbCo < nbCoMaxEntier ? nbCo : nbCoMaxEntier;
     pro.contraintes.agrandir(nbCo);
-}
-
-int nbLigCapacite(const TableauSimplexeExact& ts) {
-    const int n = ts.tableau.nbLignes - 1;
-    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
-}
-
-int nbVarCapacite(const TableauSimplexeExact& ts) {
-    const int n = ts.tableau.nbColonnes - 3;
-    const int m = ts.coeffsOpt.taille();
-    const int capacite = n < m ? n : m;
-    return capacite < nbVarMaxEntier ? capacite : nbVarMaxEntier;
 }
 
 void dimensionnerTableau(TableauSimplexeExact& ts, int nbLig, int nbVar) {
@@ -50,8 +33,4 @@ void dimensionnerTableau(TableauSimplexeExact& ts, int nbLig, int nbVar) {
     agrandirCellules(ts.tableau, nbLig + 1, nbVar + 3);
     ts.coeffsOpt.agrandir(ts.tableau.nbColonnes - 3);
     ts.ligneM.agrandir(ts.tableau.nbColonnes);
-}
-
-void dimensionnerResultat(ResSimplexeExact& res, int nbCo) {
-    res.co.agrandir(nbCo);
 }

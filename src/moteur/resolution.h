@@ -798,7 +798,6 @@ Res stocker(const Tab& ts) {
     }
     res.nbVD = ts.nbVD;
     res.nbCo = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
-    dimensionnerResultat(res, res.nbCo);
     const int n = nbVariables(ts);
     for (int i = 0; i < ts.nbCo; i++) {
         const int v = noVarLigne(ts, i);
@@ -810,7 +809,7 @@ Res stocker(const Tab& ts) {
             res.vd[v - 1] = sansZeroNegatif(ts.tableau[i][2]);
         } else if (sorte == 'e' || sorte == 's') {
             const int noCo = noCoVariable(ts, v);
-            if (noCo >= 1 && noCo <= nbLigCapacite(ts)) {
+            if (noCo >= 1 && noCo <= 20) {
                 res.co[noCo - 1] = sansZeroNegatif(ts.tableau[i][2]);
             }
         }
@@ -826,7 +825,9 @@ Res stocker(const Tab& ts) {
         for (int k = 0; k < res.nbVD; k++) {
             estToutFini = estToutFini && estFini(res.vd[k]);
         }
-        for (int c = 0; c < res.nbCo; c++) {
+        // An integer program's node has more constraints than the 20 écarts
+        // its result holds; every value is finite in rationals.
+        for (int c = 0; c < res.nbCo && c < 20; c++) {
             estToutFini = estToutFini && estFini(res.co[c]);
         }
     }

@@ -29,6 +29,7 @@ int nbVarCapacite(const Suivi& suivi) {
     return static_cast<int>(std::extent<decltype(suivi.sorteVar)>::value);
 }
 
+
 // The columns a tableau has room for: its variables' and the three before.
 template <class Tab>
 int nbColCapacite(const Tab& ts) {
@@ -44,9 +45,6 @@ inline bool estTailleGenerale(const ProOptLinExact& monPro) {
     return verifierTailleGenerale(monPro.nbVD, 0) && monPro.nbCo >= 0 &&
            monPro.nbCo <= nbCoCapacite(monPro);
 }
-
-// A float result has room for its 20 écarts.
-inline void dimensionnerResultat(ResSimplexe&, int) {}
 
 // Gives a tableau room for the general form of a problem: an exact tableau
 // of more than 20 rows grows; a float one has its capacity.
