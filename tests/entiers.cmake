@@ -30,15 +30,22 @@ endforeach()
 # deux-variables-separation-fractions.txt, the bounds numbered 20 and 21; its
 # ratios and row operations were checked by hand; every cell of its tableaux
 # is recomputed from the data, without the program, by
-# verifier_tableaux_entiers.py, run on the expected file itself below (and on
-# the five-node file, whose tableaux it must find right too).
-tablor_ajouter_appel(entiers_deux-variables-larges-separation-fractions tablor-saisie
-                     SORTIE ${TABLOR_ENTIERS_ATTENDU}/deux-variables-larges-separation-fractions.txt
-                     ARGUMENTS -f ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt)
+# verifier_tableaux_entiers.py, run on the expected files themselves below
+# (and on the five-node and six-cut files, whose tableaux it must find right
+# too).
+# By the cuts, the same 6 cuts as deux-variables-coupes-fractions.txt (their
+# écarts e20 to e25), the last tableau of 25 rows.
+foreach(cas "deux-variables-larges-separation-fractions;-f"
+        "deux-variables-larges-coupes-fractions;-f;--coupes")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_appel(entiers_${cle} tablor-saisie SORTIE ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt
+                       ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt)
+endforeach()
 find_package(Python3 COMPONENTS Interpreter)
 if(Python3_Interpreter_FOUND)
   foreach(cas "deux-variables-larges-separation-fractions;21"
-          "deux-variables-separation-fractions;4")
+          "deux-variables-larges-coupes-fractions;25"
+          "deux-variables-separation-fractions;4" "deux-variables-coupes-fractions;8")
     list(POP_FRONT cas cle)
     add_test(NAME entiers_tableaux_${cle}
              COMMAND ${Python3_EXECUTABLE} ${TABLOR_ENTIERS_DIR}/verifier_tableaux_entiers.py

@@ -3,9 +3,10 @@
 # the program: for the basis each tableau shows, the cells B^-1 [A | b], the
 # costs, the Cb column and the objective row are recomputed exactly and
 # compared. The problem is read from the echo (a maximisation under <=
-# constraints); each node's bounds from its heading ("Nœud 3 : x1 <= 3
-# (depuis le nœud 2)"), added after the constraints in the order of the path,
-# a >= bound multiplied by -1 as the dual form writes it.
+# constraints); each cut as it is added ("En variables de décision : 6 x1 + 5
+# x2 <= 25"), and each node's bounds from its heading ("Nœud 3 : x1 <= 3
+# (depuis le nœud 2)"), after the constraints in the order they come, a >=
+# row multiplied by -1 as the dual form writes it.
 #   verifier_tableaux_entiers.py SORTIE [NB_LIGNES_MIN]
 # NB_LIGNES_MIN: some tableau must have at least this many rows.
 import re
@@ -19,14 +20,20 @@ m = re.match(r'Maximiser z = (.*)$', lignes[i])
 couts = {}
 for t in re.finditer(r'(?:(\d+) )?(x\d+)', m.group(1)):
     couts[t.group(2)] = F(t.group(1) or 1)
+
+
+def lireSomme(texte):
+    lhs = {}
+    for t in re.finditer(r'(-|\+)? ?(?:(\d+(?:/\d+)?) )?(x\d+)', texte):
+        lhs[t.group(3)] = F(t.group(2) or 1) * (-1 if t.group(1) == '-' else 1)
+    return lhs
+
+
 cons = []
 i += 1
 while lignes[i].startswith('  ') and '>= 0' not in lignes[i]:
     m = re.match(r'  (.*) <= (\S+)$', lignes[i])
-    lhs = {}
-    for t in re.finditer(r'(?:(\d+) )?(x\d+)', m.group(1)):
-        lhs[t.group(2)] = F(t.group(1) or 1)
-    cons.append((lhs, F(m.group(2)), 'i'))
+    cons.append((lireSomme(m.group(1)), F(m.group(2)), 'i'))
     i += 1
 noeuds = {1: []}
 courant = []
@@ -46,6 +53,11 @@ while k < len(lignes):
         n, var, op, val, p = m.groups()
         noeuds[int(n)] = noeuds[int(p)] + [({var: F(1)}, F(val), 'i' if op == '<=' else 's')]
         courant = noeuds[int(n)]
+    m = re.match(r'En variables de décision : (.*) (<=|>=) (\S+)$', l)
+    if m:
+        courant = courant + [(lireSomme(m.group(1)), F(m.group(3)), 'i' if m.group(2) == '<=' else 's')]
+    if l.startswith('Nœud 1 : le tableau final de la coupe'):
+        noeuds[1] = courant
     if l.startswith('Cj '):
         noms = lignes[k + 1].split()[3:]
         cj = [parse(v) for v in l.split()[1:]]
