@@ -34,9 +34,12 @@ endforeach()
 # (and on the five-node and six-cut files, whose tableaux it must find right
 # too).
 # By the cuts, the same 6 cuts as deux-variables-coupes-fractions.txt (their
-# écarts e20 to e25), the last tableau of 25 rows.
+# écarts e20 to e25), the last tableau of 25 rows. In float mode, every line
+# that of the fractions' file, each number its nearest float (checked number
+# by number): a tableau wider than a float one is printed by the same rule.
 foreach(cas "deux-variables-larges-separation-fractions;-f"
-        "deux-variables-larges-coupes-fractions;-f;--coupes")
+        "deux-variables-larges-coupes-fractions;-f;--coupes"
+        "deux-variables-larges-separation")
   list(POP_FRONT cas cle)
   tablor_ajouter_appel(entiers_${cle} tablor-saisie SORTIE ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt
                        ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt)

@@ -506,18 +506,14 @@ inline void ajouterNombre(Ligne& l, float valeur, bool) { ajouterNombre(l, valeu
 // Tableau
 // ---------------------------------------------------------------------------
 
-// The texts of a tableau's cells, formatted once for the aligned layout,
-// which measures them before it prints them; room for the largest exact
-// tableau (an integer program's node), whose rows and columns go past a
-// float tableau's.
+// The texts of a float tableau's cells, formatted once for the aligned
+// layout, which measures them before it prints them.
 struct TextesCellules {
-    char texte[nbCoMaxEntier + 2][nbColMaxEntier][16];  // cell (i, j); row ligneCouts holds
-                                   // the costs, at j; a fraction longer than 16 characters
-                                   // only begins here
-    int longueurs[nbCoMaxEntier + 2][nbColMaxEntier];  // length of each text
+    char texte[22][nbColMax][16];  // cell (i, j); row 21 holds the costs, at j; a fraction
+                                   // longer than 16 characters only begins here
+    int longueurs[22][nbColMax];   // length of each text
     std::string textesLongs;       // the fractions longer than 16 characters, one after another
-    int debutsLongs[nbCoMaxEntier + 2][nbColMaxEntier];  // where in textesLongs such a cell's
-                                                         // text begins
+    int debutsLongs[22][nbColMax];  // where in textesLongs such a cell's text begins
 };
 
 // Widths of a tableau's columns: the row names (their text is padded on the
@@ -532,7 +528,7 @@ struct MiseEnPage {
 };
 
 // Row of the costs in TextesCellules.
-constexpr int ligneCouts = nbCoMaxEntier + 1;
+constexpr int ligneCouts = 21;
 
 // A value b M + a of the big-M method as a textbook writes it: "-3M + 2",
 // "M", "-M", "(3/2)M - 1/2" (a fraction that is not an integer in
@@ -593,6 +589,15 @@ inline int longueurTexteNombre(float valeur) {
     return texteNombre(texte, valeur);
 }
 int longueurTexteNombre(const mpq_class& valeur);
+// The same, an exact number estArrondi as its nearest float (0 beyond the
+// float range); a float as it is.
+inline int longueurTexteNombre(float valeur, bool) { return longueurTexteNombre(valeur); }
+int longueurTexteNombre(const mpq_class& valeur, bool estArrondi);
+// A number in its field, an exact one estArrondi as its nearest float.
+inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur, bool) {
+    ajouterNombreDansChamp(l, valeur, largeur);
+}
+void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur, bool estArrondi);
 
 // Room for the name of a tableau's variable: a problem file's name, or a
 // generated one of a few characters.
@@ -695,14 +700,14 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
             return ajouterCelluleGrandMDansChamp(rien, ts, i, j, estArrondi, -1);
         }
         return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
-                                 : longueurTexteNombre(ts.tableau[i][j]);
+                                 : longueurTexteNombre(ts.tableau[i][j], estArrondi);
     };
     const auto longueurCout = [&](int j) {
         if (estCelluleGrandM(ts, j, 0)) {
             return ajouterCelluleGrandMDansChamp(rien, ts, j, 0, estArrondi, -1);
         }
         return textes != nullptr ? static_cast<int>(textes->longueurs[ligneCouts][j])
-                                 : longueurTexteNombre(ts.coeffsOpt[j - 3]);
+                                 : longueurTexteNombre(ts.coeffsOpt[j - 3], estArrondi);
     };
     int plusLongs[nbColMaxEntier] = {};
     char nom[tailleTexteNom];
@@ -813,11 +818,13 @@ inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const 
     mp.estArrondi = false;
 }
 // Exact tableaux: every cell formatted once, measured, then printed from its
-// text.
+// text; a tableau larger than a float one (an integer program's node) has
+// each cell formatted when it is measured and again when it is printed.
 inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
                                MiseEnPage& mp, bool estArrondi) {
     static TextesCellules textes;
-    calculerMiseEnPageAlignee(ts, noms, mp, &textes, estArrondi);
+    const bool tient = ts.nbCo < ligneCouts && nbVariables(ts) + 3 <= nbColMax;
+    calculerMiseEnPageAlignee(ts, noms, mp, tient ? &textes : nullptr, estArrondi);
     mp.estArrondi = estArrondi;
 }
 
@@ -847,7 +854,7 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
             ajouterCelluleGrandMDansChamp(l, ts, i, j, mp.estArrondi, mp.largeurs[j]);
             continue;
         }
-        ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+        ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j], mp.estArrondi);
     }
 }
 
@@ -864,7 +871,7 @@ void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
             l, mp.textes->textesLongs.data() + mp.textes->debutsLongs[ligneCouts][j],
             mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else {
-        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
+        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j], mp.estArrondi);
     }
 }
 
