@@ -482,10 +482,11 @@ inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
 // new tableau would initialise and then clear some 1,500 rationals. Every
 // field is set here.
 inline void viderTableau(TableauSimplexeExact& ts) {
-    for (auto& ligne : ts.tableau) {
-        for (mpq_class& cellule : ligne) {
-            if (sgn(cellule) != 0) {
-                mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+    for (int i = 0; i < ts.tableau.nbLignes; i++) {
+        mpq_class* ligne = ts.tableau[i];
+        for (int j = 0; j < ts.tableau.nbColonnes; j++) {
+            if (sgn(ligne[j]) != 0) {
+                mpq_set_ui(ligne[j].get_mpq_t(), 0, 1);
             }
         }
     }
