@@ -2212,7 +2212,7 @@ struct TableauLatex {
     int nbVar;                          // number of variable columns
     int nbCo;                           // number of constraint rows
     int noPhase;                        // phase of the run it belongs to
-    int noVarLignes[20];                // basic variable of each constraint row
+    int noVarLignes[nbCoMaxEntier];     // basic variable of each constraint row
     int noVarNonBornee;                 // the variable that would enter and whose column has no
                                         // positive entry: it can grow without limit; 0: none
     std::vector<std::string> cellules;  // (nbCo + 3) rows of nbVar + 3 cells: the costs, the

@@ -56,6 +56,19 @@ if(Python3_Interpreter_FOUND)
   endforeach()
 endif()
 
+# The LaTeX document and the JSON record of the nodes and cuts past 20 rows,
+# in both modes: every tableau there, the document compiled.
+if(Python3_Interpreter_FOUND)
+  foreach(saveur "" "_san")
+    add_test(NAME entiers_rendus_larges${saveur}
+             COMMAND sh ${TABLOR_ENTIERS_DIR}/verifier_rendus_larges.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}>
+                     ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt
+                     ${CMAKE_CURRENT_BINARY_DIR}/entiers_rendus_larges${saveur})
+    set_tests_properties(entiers_rendus_larges${saveur} PROPERTIES TIMEOUT 300)
+  endforeach()
+endif()
+
 # A continuous variable: --coupes refused with its reason, status 1, and the
 # problem solved by branch and bound all the same; -s says why the
 # sensitivity analysis is not given.
