@@ -21,9 +21,10 @@
 //
 // Capacity: the standard run takes at most 20 decision variables, 20
 // constraints, and 20 of the two together; the general run (resoudreProgOptLin)
-// takes 20 decision variables and 20 constraints whatever their sum. No
-// operation reads or writes outside its arrays, whatever counts or indices a
-// caller passes.
+// takes 20 decision variables and 20 constraints whatever their sum. The
+// exact problems and tableaux of an integer program's nodes and cuts grow
+// past 20 constraints (nbCoMaxEntier); no other run does. No operation reads
+// or writes outside its arrays, whatever counts or indices a caller passes.
 
 #ifndef SIMPLEXE_H
 #define SIMPLEXE_H
@@ -33,6 +34,8 @@
 #include <cstddef>
 #include <streambuf>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Most variable columns of a tableau: 20 decision variables, then an écart
 // and an artificial variable for each of 20 constraints.
@@ -40,6 +43,99 @@ constexpr int nbVarMax = 60;
 // Most columns of a tableau: the basic variable, its cost, its value, then
 // one column per variable.
 constexpr int nbColMax = nbVarMax + 3;
+
+// The problems and tableaux of an integer program's nodes and cuts grow past
+// those of the problem as read: its 20 constraints, 50 cuts, and two bounds
+// (<= and >=) for each of 20 integer variables. Only the exact records grow,
+// and only when a run needs it (dimensionnerProbleme, dimensionnerTableau):
+// every other run keeps the capacity above.
+constexpr int nbCoMaxEntier = 20 + 50 + 2 * 20;
+// Most variable columns of such a tableau: 20 decision variables, an écart
+// and an artificial variable for each constraint.
+constexpr int nbVarMaxEntier = 20 + 2 * nbCoMaxEntier;
+constexpr int nbColMaxEntier = nbVarMaxEntier + 3;
+
+// N values of an exact record held in the record itself, as every run of a
+// problem as read needs, or more once agrandir gave them room on the heap (an
+// integer program's nodes): a run within the first N allocates nothing more
+// than the values themselves.
+template <class T, int N>
+struct StockExtensible {
+    T fixes[N];            // the values while estGrand is false
+    bool estGrand = false;  // the values are in grand
+    std::vector<T> grand;  // the values once grown, the first N moved here
+    int taille() const { return estGrand ? static_cast<int>(grand.size()) : N; }
+    T* donnees() { return estGrand ? grand.data() : fixes; }
+    const T* donnees() const { return estGrand ? grand.data() : fixes; }
+    T& operator[](int i) { return donnees()[i]; }
+    const T& operator[](int i) const { return donnees()[i]; }
+    T* begin() { return donnees(); }
+    T* end() { return donnees() + taille(); }
+    const T* begin() const { return donnees(); }
+    const T* end() const { return donnees() + taille(); }
+    // Gives room for n values, those held kept, the new ones value-initialised.
+    void agrandir(int n) {
+        if (n <= taille()) {
+            return;
+        }
+        if (!estGrand) {
+            grand.clear();
+            grand.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < N; i++) {
+                std::swap(grand[static_cast<std::size_t>(i)], fixes[i]);
+            }
+            estGrand = true;
+            return;
+        }
+        grand.resize(static_cast<std::size_t>(n));
+    }
+};
+
+// Exact cells laid out in rows: L rows of C cells in the record itself, more
+// once agrandirCellules gave them room (an integer program's node):
+// cellules[i][j] is cell j of row i.
+template <int L, int C>
+struct CellulesExactes {
+    mpq_class fixes[L][C];         // the cells while estGrand is false
+    bool estGrand = false;         // the cells are in grand, rows of nbColonnes cells
+    int nbLignes = L;              // rows
+    int nbColonnes = C;            // cells of each row
+    std::vector<mpq_class> grand;  // the cells once grown, row i from i * nbColonnes
+    mpq_class* operator[](int i) {
+        return estGrand ? grand.data() + static_cast<std::size_t>(i) *
+                                             static_cast<std::size_t>(nbColonnes)
+                        : fixes[i];
+    }
+    const mpq_class* operator[](int i) const {
+        return estGrand ? grand.data() + static_cast<std::size_t>(i) *
+                                             static_cast<std::size_t>(nbColonnes)
+                        : fixes[i];
+    }
+};
+
+// Gives cells room for nbLignes rows of nbColonnes cells, each cell kept where
+// it is, the new ones 0; never less than they have.
+template <int L, int C>
+void agrandirCellules(CellulesExactes<L, C>& c, int nbLignes, int nbColonnes) {
+    nbLignes = nbLignes > c.nbLignes ? nbLignes : c.nbLignes;
+    nbColonnes = nbColonnes > c.nbColonnes ? nbColonnes : c.nbColonnes;
+    if (nbLignes == c.nbLignes && nbColonnes == c.nbColonnes) {
+        return;
+    }
+    std::vector<mpq_class> nouvelles(static_cast<std::size_t>(nbLignes) *
+                                     static_cast<std::size_t>(nbColonnes));
+    for (int i = 0; i < c.nbLignes; i++) {
+        for (int j = 0; j < c.nbColonnes; j++) {
+            nouvelles[static_cast<std::size_t>(i) * static_cast<std::size_t>(nbColonnes) +
+                      static_cast<std::size_t>(j)]
+                .swap(c[i][j]);
+        }
+    }
+    c.grand = std::move(nouvelles);
+    c.estGrand = true;
+    c.nbLignes = nbLignes;
+    c.nbColonnes = nbColonnes;
+}
 
 // ---------------------------------------------------------------------------
 // Problem and result records
@@ -227,14 +323,12 @@ enum SorteEtape {
     etapeIssueNoeud,         // noeud: a node ends, with its outcome
     etapeCoupe,              // tsExact (the tableau it is read off), coupe: a cut is added
     etapeApresCoupe,         // noeud (its values and outcome), noCoupe: what the cut led to
-    etapeCoupeRetiree,       // tsExact, noCo, noVar (its écart, basic): a cut that no longer
-                             // binds is removed to make room
-    etapeFinCoupes,          // raisonFin ('l' the limit of cuts, 'r' no room left): the cuts stop,
+    etapeFinCoupes,          // raisonFin ('l' the limit of cuts): the cuts stop,
                              // branch and bound goes on
     etapeNoeudApresCoupes,   // noCoupe: branch and bound starts from the last cut's tableau
     etapeArbre,              // noeud (the first of nbNoeuds, in the order solved): the tree
-    etapeConclusionEntiere,  // noNoeud (the best integer solution's, 0: none), estLimite,
-                             // estAbandon: the end of the run
+    etapeConclusionEntiere,  // noNoeud (the best integer solution's, 0: none), estLimite: the
+                             // end of the run
 };
 
 // The heading of a tableau.
@@ -275,8 +369,32 @@ struct PivotDe {
     bool parIndiceMin;     // the smallest-index rule chose among equal ratios (else the first row)
     bool estChoisi = false;  // the caller chose the pivot (--guide), among equal ratios too
 };
+// The exact pivot, room for as many rows as its tableau has (an integer
+// program's nodes have more than 20): its numbers, one allocation each, as
+// many as its tableau's rows, the others up to nbCoMaxEntier.
+template <>
+struct PivotDe<mpq_class> {
+    int noLig;                          // as above
+    int noCol;                          // as above
+    int nbLig;                          // as above
+    int noVarLignes[nbCoMaxEntier];     // as above
+    StockExtensible<mpq_class, 21> colonne;  // as above, nbLig + 1 of them
+    mpq_class colonneM;                 // as above
+    bool estParRapports;                // as above
+    bool estCandidat[nbCoMaxEntier];    // as above
+    StockExtensible<mpq_class, 20> valeurs;   // as above, nbLig of them
+    StockExtensible<mpq_class, 20> rapports;  // as above, nbLig of them
+    bool estMinimal[nbCoMaxEntier];     // as above
+    bool parIndiceMin;                  // as above
+    bool estChoisi = false;             // as above
+};
 using PivotRun = PivotDe<float>;
 using PivotRunExact = PivotDe<mpq_class>;
+
+// Gives an exact pivot room for the rows of its tableau (nbLig of them, its
+// Z row besides); a float pivot always has its 20.
+inline void dimensionnerPivot(PivotRun&, int) {}
+void dimensionnerPivot(PivotRunExact& pivot, int nbLig);
 
 // What proves a verdict, computed exactly from the exact tableau of the last
 // basis (in both modes). The points are in the decision variables, z in the
@@ -361,7 +479,6 @@ struct EtapeRun {
     char raisonFin = 0;                   // etapeFinCoupes: why the cuts stop
     int noNoeud = 0;                      // etapeConclusionEntiere: the best node, 0: none
     bool estLimite = false;               // etapeConclusionEntiere: the limit of nodes was reached
-    bool estAbandon = false;              // etapeConclusionEntiere: a node was left for lack of room
 };
 
 // A renderer other than the text: a function called with every step, in
@@ -819,11 +936,12 @@ struct FactorisationBase {
     int nbLig;                              // constraint rows of the tableau
     int nbPositions;                        // constraints of the problem: positions of the basis
     int nbVar;                              // variable columns
-    int base[20];                           // position p: a variable number, or minus a removed constraint
-    int position[nbVarMax + 1];             // position of variable k (1 .. nbVar), -1 if not basic
+    int base[nbCoMaxEntier];                // position p: a variable number, or minus a removed constraint
+    int position[nbVarMaxEntier + 1];       // position of variable k (1 .. nbVar), -1 if not basic
     bool aInverse;                          // inverse was computed
-    mpq_class cellules[20][nbVarMax + 1];   // B^-1 times the data: position p, column k (0: constant)
-    mpq_class inverse[20][20];              // B^-1: position p, constraint c (when aInverse)
+    CellulesExactes<20, nbVarMax + 1> cellules;  // B^-1 times the data: position p, column k
+                                                 // (0: constant)
+    CellulesExactes<20, 20> inverse;  // B^-1: position p, constraint c (when aInverse)
 };
 
 // Factors the basis of a tableau: the basis matrix of the data columns of
@@ -991,8 +1109,8 @@ ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& 
 // one that is added. Every variable and constraint of the problem before has
 // its counterpart (none is removed).
 struct CorrespondanceProblemes {
-    int noVDAvant[20];  // decision variable k+1: its number in the problem before; 0 added
-    int noCoAvant[20];  // constraint k+1: its number in the problem before; 0 added
+    int noVDAvant[20];             // decision variable k+1: its number in the problem before; 0 added
+    int noCoAvant[nbCoMaxEntier];  // constraint k+1: its number in the problem before; 0 added
 };
 
 // Post-optimality: solves a changed problem from the final tableau of the
@@ -1116,7 +1234,9 @@ struct ProOptLinExact {
     int nbCo;                          // number of constraints
     char typeOpt;                      // goal, as in ProOptLin
     mpq_class coeffsOpt[20];           // objective coefficient of x(k+1) at index k
-    ContrainteExacte contraintes[20];  // constraint number k+1 at index k
+    StockExtensible<ContrainteExacte, 20> contraintes;  // constraint number k+1 at index k; 20
+                                       // of them, more for an integer program's nodes
+                                       // (dimensionnerProbleme)
     char sorteBorne[20];  // lower bound of x(k+1), from a problem file: '\0' x >= 0 (a positive
                           // one is a constraint), 'b' borneInf[k] < 0, 'l' free in sign; the
                           // runs read '\0' only (substituerVariables puts the others in that form)
@@ -1130,36 +1250,59 @@ struct ResSimplexeExact {
     int nbVD;           // copy of the problem's nbVD (0 when refused)
     int nbCo;           // copy of the problem's nbCo (0 when refused)
     mpq_class vd[20];   // value of x(k+1) at index k
-    mpq_class co[20];   // écart of constraint k+1 at index k; 0 means saturated
+    mpq_class co[20];   // écart of constraint k+1 at index k; 0 means saturated (the first
+                        // 20 of an integer program's node)
     mpq_class optimum;  // objective value, in the problem's own sense
     char etat;          // 'o', 'n', 'i', 'r' or 'l', as in ResSimplexe
 };
 
 // The tableau, as TableauSimplexe, without error bounds.
 struct TableauSimplexeExact {
-    int nbVD;                         // number of decision variables
-    int nbCo;                         // number of constraint rows
-    mpq_class tableau[21][nbColMax];  // the table, laid out as in TableauSimplexe
-    mpq_class coeffsOpt[nbVarMax];    // objective coefficient of x(k+1), in the current phase
+    int nbVD;                 // number of decision variables
+    int nbCo;                 // number of constraint rows
+    CellulesExactes<21, nbColMax> tableau;  // the table, laid out as in TableauSimplexe: 21 rows of nbColMax
+                              // cells, more for an integer program's nodes (dimensionnerTableau)
+    StockExtensible<mpq_class, nbVarMax> coeffsOpt;  // objective coefficient of x(k+1), in
+                              // the current phase; one per variable column
     int noVarEntrante;        // variable that entered the basis at the last pivot; -1 before any
     int noVarSortante;        // variable that left the basis at the last pivot; -1 before any
     bool estTableauFinal;     // true once nothing can enter
     bool estNonBorne;         // true once an entering column was found with no positive entry
     int nbPivotsDegeneres;    // pivots in a row that left the objective value unchanged
     int nbVar;                // number of variable columns; 0: nbVD + nbCo
-    char sorteVar[nbVarMax];  // kind of each variable, as in TableauSimplexe
-    int noCoVar[nbVarMax];    // constraint of an écart or artificial variable
-    int nbCoSaisies;          // constraints of the problem, rows removed or not; 0: nbCo
-    bool estInversee[20];     // constraint k+1 was multiplied by -1
-    bool estRetiree[20];      // constraint k+1 is redundant, its row removed
+    char sorteVar[nbVarMaxEntier];  // kind of each variable, as in TableauSimplexe
+    int noCoVar[nbVarMaxEntier];    // constraint of an écart or artificial variable
+    int nbCoSaisies;                // constraints of the problem, rows removed or not; 0: nbCo
+    bool estInversee[nbCoMaxEntier];  // constraint k+1 was multiplied by -1
+    bool estRetiree[nbCoMaxEntier];   // constraint k+1 is redundant, its row removed
     int noPhase;              // 0 single run, 1 phase 1, 2 phase 2
     bool estMinimisation;     // the problem minimises
     bool estNonRealisable;    // phase 1 ended with a positive sum of artificial variables
     bool estImprecis;         // always false: kept so that both tableaux read alike
     ReglePivot regle;         // the rule of the entering choice, as in TableauSimplexe
     bool estGrandM;           // the big-M method, as in TableauSimplexe
-    mpq_class ligneM[nbColMax];  // estGrandM: the M part of each cell of the objective row
+    StockExtensible<mpq_class, nbColMax> ligneM;  // estGrandM: the M part of each cell of the
+                                 // objective row; one per column
 };
+
+// The capacity of an exact problem: the constraints it has room for (20, or
+// more once dimensionnerProbleme gave it more, nbCoMaxEntier at most).
+inline int nbCoCapacite(const ProOptLinExact& pro) {
+    const int n = pro.contraintes.taille();
+    return n < nbCoMaxEntier ? n : nbCoMaxEntier;
+}
+// Gives an exact problem room for nbCo constraints (at most nbCoMaxEntier),
+// the new ones empty; never less than it has.
+void dimensionnerProbleme(ProOptLinExact& pro, int nbCo);
+// The rows (besides the objective row) and variable columns an exact tableau
+// has room for: 20 and nbVarMax, or more once dimensionnerTableau gave it more
+// (its cells, costs and M parts grow together).
+inline int nbLigCapacite(const TableauSimplexeExact& ts) { return ts.tableau.nbLignes - 1; }
+inline int nbVarCapacite(const TableauSimplexeExact& ts) { return ts.tableau.nbColonnes - 3; }
+// Gives an exact tableau room for nbLig constraint rows and nbVar variable
+// columns (nbCoMaxEntier and nbVarMaxEntier at most), every cell kept where
+// it is, the new ones 0; never less than it has.
+void dimensionnerTableau(TableauSimplexeExact& ts, int nbLig, int nbVar);
 
 // Reads a number from its text, exactly: an optional sign, then digits with
 // an optional decimal point and an optional exponent (e or E, an optional
@@ -1242,7 +1385,8 @@ struct NoeudEntier {
     mpq_class borneAvant;  // that constraint's constant before
     char issue;            // 's' branched on noVarSep, 'b' integer and the best so far, 'e' pruned
                            // (z does not beat meilleur), 'i' not feasible, 'n' unbounded, 'r'
-                           // out of the tableau's capacity, 'l' the run's limit on tableaux
+                           // refused by the engine, out of its capacity (never: the nodes'
+                           // records grow), 'l' the run's limit on tableaux
     int nbVD;              // decision variables
     mpq_class vd[20];      // value of x(k+1) at index k ('s', 'b', 'e')
     mpq_class z;           // objective value, in the problem's sense ('s', 'b', 'e')
@@ -1259,14 +1403,14 @@ struct CoupeEntiere {
     int noVarLigne;                 // the basic variable of its row (tableau numbering)
     mpq_class valeur;               // that variable's value
     int nbTermes;                   // terms of the cut on the current variables
-    int noVar[nbVarMax];            // variable of each term (tableau numbering)
-    mpq_class coeff[nbVarMax];      // its coefficient, a fractional part in ]0, 1[
+    int noVar[nbVarMaxEntier];            // variable of each term (tableau numbering)
+    mpq_class coeff[nbVarMaxEntier];      // its coefficient, a fractional part in ]0, 1[
     mpq_class cste;                 // the cut's constant, a fractional part in ]0, 1[
     ContrainteExacte enVariablesVD;  // the same cut in the decision variables, as it is added
     char sorteVarLigne;             // the kind of noVarLigne ('d', 'e', 'a'), for its name
     int noCoVarLigne;               // its constraint (an écart or artificial variable), else 0
-    char sorteVar[nbVarMax];        // the kind of each term's variable, for its name
-    int noCoVar[nbVarMax];          // its constraint, else 0
+    char sorteVar[nbVarMaxEntier];  // the kind of each term's variable, for its name
+    int noCoVar[nbVarMaxEntier];    // its constraint, else 0
 };
 
 struct DessinEntier;
@@ -1276,8 +1420,6 @@ struct BilanEntier {
     int nbNoeuds;     // nodes solved (0 when the cuts alone reached the optimum)
     int nbCoupes;     // cuts added
     bool estLimite;   // the limit of nodes stopped the run
-    bool estAbandon;  // a node was left, its bound finding no room in the tableau's 20 rows:
-                      // the solution is not proven optimal
 };
 
 // Solves an integer program (some decision variables estEntiere) exactly,
@@ -2070,7 +2212,7 @@ struct TableauLatex {
     int nbVar;                          // number of variable columns
     int nbCo;                           // number of constraint rows
     int noPhase;                        // phase of the run it belongs to
-    int noVarLignes[20];                // basic variable of each constraint row
+    int noVarLignes[nbCoMaxEntier];     // basic variable of each constraint row
     int noVarNonBornee;                 // the variable that would enter and whose column has no
                                         // positive entry: it can grow without limit; 0: none
     std::vector<std::string> cellules;  // (nbCo + 3) rows of nbVar + 3 cells: the costs, the
@@ -2155,8 +2297,8 @@ bool ecrireDocumentLatex(const RenduLatex& rendu, const char* nomProgramme, cons
 struct VariablesRun {
     int nbVD;                 // decision variables
     int nbVar;                // variable columns
-    char sorteVar[nbVarMax];  // kind of each variable, as in TableauSimplexe
-    int noCoVar[nbVarMax];    // constraint of each écart or artificial variable
+    char sorteVar[nbVarMaxEntier];  // kind of each variable, as in TableauSimplexe
+    int noCoVar[nbVarMaxEntier];    // constraint of each écart or artificial variable
 };
 
 // The state of the JSON renderer.

@@ -24,6 +24,51 @@ foreach(cas "deux-variables-separation-fractions;deux-variables;-f"
                        ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/${entree}.txt)
 endforeach()
 
+# The two-variable problem with 17 more constraints that never bind: the same
+# tree of 5 nodes, its nodes 3 and 4 of 21 rows and 23 variable columns, past
+# the 20 of the problem as read. Its node, tree and report lines are those of
+# deux-variables-separation-fractions.txt, the bounds numbered 20 and 21; its
+# ratios and row operations were checked by hand; every cell of its tableaux
+# is recomputed from the data, without the program, by
+# verifier_tableaux_entiers.py, run on the expected files themselves below
+# (and on the five-node and six-cut files, whose tableaux it must find right
+# too).
+# By the cuts, the same 6 cuts as deux-variables-coupes-fractions.txt (their
+# écarts e20 to e25), the last tableau of 25 rows. In float mode, every line
+# that of the fractions' file, each number its nearest float (checked number
+# by number): a tableau wider than a float one is printed by the same rule.
+foreach(cas "deux-variables-larges-separation-fractions;-f"
+        "deux-variables-larges-coupes-fractions;-f;--coupes"
+        "deux-variables-larges-separation")
+  list(POP_FRONT cas cle)
+  tablor_ajouter_appel(entiers_${cle} tablor-saisie SORTIE ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt
+                       ARGUMENTS ${cas} ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt)
+endforeach()
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  foreach(cas "deux-variables-larges-separation-fractions;21"
+          "deux-variables-larges-coupes-fractions;25"
+          "deux-variables-separation-fractions;4" "deux-variables-coupes-fractions;8")
+    list(POP_FRONT cas cle)
+    add_test(NAME entiers_tableaux_${cle}
+             COMMAND ${Python3_EXECUTABLE} ${TABLOR_ENTIERS_DIR}/verifier_tableaux_entiers.py
+                     ${TABLOR_ENTIERS_ATTENDU}/${cle}.txt ${cas})
+  endforeach()
+endif()
+
+# The LaTeX document and the JSON record of the nodes and cuts past 20 rows,
+# in both modes: every tableau there, the document compiled.
+if(Python3_Interpreter_FOUND)
+  foreach(saveur "" "_san")
+    add_test(NAME entiers_rendus_larges${saveur}
+             COMMAND sh ${TABLOR_ENTIERS_DIR}/verifier_rendus_larges.sh
+                     $<TARGET_FILE:tablor-saisie${saveur}>
+                     ${TABLOR_ENTIERS_ENTREES}/deux-variables-larges.txt
+                     ${CMAKE_CURRENT_BINARY_DIR}/entiers_rendus_larges${saveur})
+    set_tests_properties(entiers_rendus_larges${saveur} PROPERTIES TIMEOUT 300)
+  endforeach()
+endif()
+
 # A continuous variable: --coupes refused with its reason, status 1, and the
 # problem solved by branch and bound all the same; -s says why the
 # sensitivity analysis is not given.

@@ -187,3 +187,49 @@ TEST(JsonEntiers, NoeudsEtCoupesEnregistres) {
         }
     }
 }
+
+// The limit of 20 constraints holds for every run of a problem as read; only
+// a problem given more room (an integer program's node) goes past it, its
+// tableau growing with it.
+TEST(Capacite, VingtContraintesSaufPourLesNoeuds) {
+    ProOptLinExact d{};
+    d.nbVD = 2;
+    d.nbCo = 21;
+    d.typeOpt = 'M';
+    d.coeffsOpt[0] = 1;
+    d.coeffsOpt[1] = 1;
+    EXPECT_EQ(nbCoCapacite(d), 20);
+    EXPECT_EQ(resoudreProgOptLin(d).etat, 'r');
+    dimensionnerProbleme(d, 21);
+    ASSERT_EQ(nbCoCapacite(d), 21);
+    // x1 <= 1, x2 <= 2, then x1 + x2 <= k for k = 4 .. 22: the optimum (1, 2).
+    for (int c = 0; c < 21; c++) {
+        d.contraintes[c].typeCo = 'i';
+        d.contraintes[c].coeffs[0] = c != 1 ? 1 : 0;
+        d.contraintes[c].coeffs[1] = c != 0 ? 1 : 0;
+        d.contraintes[c].cste = c == 0 ? 1 : (c == 1 ? 2 : c + 2);
+    }
+    TableauSimplexeExact dernier;
+    std::ostringstream flux;
+    std::streambuf* ancien = std::cout.rdbuf(flux.rdbuf());
+    const ResSimplexeExact res = resoudreProgOptLin(d, dernier);
+    std::cout.rdbuf(ancien);
+    ASSERT_EQ(res.etat, 'o');
+    EXPECT_EQ(res.optimum, 3);
+    EXPECT_EQ(dernier.nbCo, 21);
+    EXPECT_EQ(nbLigCapacite(dernier), 21);
+    // The écart of the last constraint, x1 + x2 <= 22, in its own row.
+    EXPECT_EQ(res.nbCo, 21);
+    bool estVue = false;
+    for (int i = 0; i < dernier.nbCo; i++) {
+        const mpq_class& v = dernier.tableau[i][0];
+        if (v == 2 + 21) {
+            EXPECT_EQ(dernier.tableau[i][2], 22 - 3);
+            estVue = true;
+        }
+    }
+    EXPECT_TRUE(estVue);
+    // The limit of a problem given the most room.
+    dimensionnerProbleme(d, 1000);
+    EXPECT_EQ(nbCoCapacite(d), nbCoMaxEntier);
+}

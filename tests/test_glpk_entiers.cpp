@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "glpk_commun.h"
 
@@ -47,9 +48,9 @@ char resoudreEntierGlpk(const ProOptLinExact& d, double& optimum) {
     glp_set_obj_dir(lp, d.typeOpt == 'm' ? GLP_MIN : GLP_MAX);
     glp_add_rows(lp, d.nbCo);
     glp_add_cols(lp, d.nbVD);
-    int noLigs[1 + 36];
-    int noCols[1 + 36];
-    double valeurs[1 + 36];
+    std::vector<int> noLigs(1 + 20 * 20);
+    std::vector<int> noCols(1 + 20 * 20);
+    std::vector<double> valeurs(1 + 20 * 20);
     int nb = 0;
     for (int c = 0; c < d.nbCo; c++) {
         const double b = d.contraintes[c].cste.get_d();
@@ -69,7 +70,7 @@ char resoudreEntierGlpk(const ProOptLinExact& d, double& optimum) {
         glp_set_obj_coef(lp, k + 1, d.coeffsOpt[k].get_d());
         glp_set_col_kind(lp, k + 1, d.estEntiere[k] ? GLP_IV : GLP_CV);
     }
-    glp_load_matrix(lp, nb, noLigs, noCols, valeurs);
+    glp_load_matrix(lp, nb, noLigs.data(), noCols.data(), valeurs.data());
     glp_smcp parm;
     glp_init_smcp(&parm);
     char etat = '?';
@@ -93,16 +94,16 @@ char resoudreEntierGlpk(const ProOptLinExact& d, double& optimum) {
     return etat;
 }
 
-// The run, its trace dropped.
+// The run, its trace dropped; dessin, when not nullptr, receives its nodes.
 ResSimplexeExact resoudreEntierSansSortie(const ProOptLinExact& d, bool estCoupes, int& nbNoeuds,
-                                          int& nbCoupes) {
+                                          int& nbCoupes, DessinEntier* dessin = nullptr) {
     TamponMuet muet;
     std::streambuf* ancien = std::cout.rdbuf(&muet);
     const PresentationRun pres = {nullptr, true, 0, nullptr, 0};
     const MethodeRun methode = {reglePlusNegatif, false, nullptr};
     BilanEntier bilan{};
     const ResSimplexeExact res =
-        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, bilan);
+        resoudreProgrammeEntier(d, pres, pres, methode, false, estCoupes, bilan, dessin);
     nbNoeuds = bilan.nbNoeuds;
     nbCoupes = bilan.nbCoupes;
     std::cout.rdbuf(ancien);
@@ -213,4 +214,131 @@ TEST(EntiersContreGlpk, CoupesMemeOptimum) {
     EXPECT_GT(b.nbOptimums, 200);
     EXPECT_GT(b.nbSansSolution, 20);
     EXPECT_GT(b.nbCoupes, 0);
+}
+
+namespace {
+
+// A larger integer program, whose nodes and cuts need more rows than the 20
+// of the problem as read: 16 to 20 constraints over 4 to 8 variables, most of
+// them integer, coefficients from 0 to 7 (zero often). A maximisation is
+// held mostly by <= rows, a minimisation mostly by >= rows (a covering), a
+// first row bounding a sum of the variables keeps every relaxation bounded.
+ProOptLinExact tirerGrandProgrammeEntier(Generateur& gen, bool estToutEntier) {
+    ProOptLinExact d{};
+    d.nbVD = tirerEntier(gen, 4, 8);
+    d.nbCo = tirerEntier(gen, 16, 20);
+    d.typeOpt = tirerChance(gen, 30) ? 'm' : 'M';
+    const bool estMin = d.typeOpt == 'm';
+    for (int k = 0; k < d.nbVD; k++) {
+        d.coeffsOpt[k] = tirerEntier(gen, 1, 9);
+        d.estEntiere[k] = estToutEntier || tirerChance(gen, 80);
+    }
+    d.estEntiere[0] = true;
+    for (int c = 0; c < d.nbCo; c++) {
+        ContrainteExacte& co = d.contraintes[c];
+        const bool estSomme = c == 0;
+        for (int k = 0; k < d.nbVD; k++) {
+            co.coeffs[k] = estSomme ? tirerEntier(gen, 1, 4)
+                                    : (tirerChance(gen, 40) ? 0 : tirerEntier(gen, 1, 7));
+        }
+        const bool estSup = !estSomme && tirerChance(gen, estMin ? 70 : 10);
+        co.typeCo = estSup ? 's' : 'i';
+        co.cste = estSomme ? tirerEntier(gen, 30, 60)
+                           : (estSup ? tirerEntier(gen, 1, estMin ? 25 : 5)
+                                     : tirerEntier(gen, 5, 40));
+    }
+    return d;
+}
+
+// The most constraints a node of the run had: those read, the cuts, and the
+// bound rows its path added (a bound tightened in place adds none).
+int compterLignesMax(const ProOptLinExact& d, int nbCoupes, const DessinEntier& dessin) {
+    int plus = 0;
+    for (const NoeudEntier& n : dessin.noeuds) {
+        int ajoutees = 0;
+        for (int no = n.no; no > 1;) {
+            const NoeudEntier& m = dessin.noeuds[static_cast<std::size_t>(no - 1)];
+            ajoutees += m.noCoRemplacee == 0 ? 1 : 0;
+            no = m.noParent;
+        }
+        plus = std::max(plus, ajoutees);
+    }
+    return d.nbCo + nbCoupes + plus;
+}
+
+struct BilanGrands {
+    int nbProblemes = 0;
+    int nbOptimums = 0;
+    int nbAuDela = 0;  // runs whose nodes or cuts went past 20 rows
+    int nbLignesMax = 0;
+    int nbNoeuds = 0;
+    int nbCoupes = 0;
+    int nbDesaccords = 0;
+};
+
+void comparerGrands(std::uint64_t graine, int nbProblemes, bool estCoupes, BilanGrands& b) {
+    Generateur gen{graine};
+    for (int noPro = 0; noPro < nbProblemes; noPro++) {
+        const ProOptLinExact d = tirerGrandProgrammeEntier(gen, estCoupes);
+        double optimumGlpk = 0;
+        const char etatGlpk = resoudreEntierGlpk(d, optimumGlpk);
+        if (etatGlpk == 'n' || etatGlpk == '?') {
+            continue;
+        }
+        int nbNoeuds = 0;
+        int nbCoupes = 0;
+        DessinEntier dessin{};
+        const ResSimplexeExact res =
+            resoudreEntierSansSortie(d, estCoupes, nbNoeuds, nbCoupes, &dessin);
+        b.nbProblemes++;
+        b.nbNoeuds += nbNoeuds;
+        b.nbCoupes += nbCoupes;
+        const int nbLignes = compterLignesMax(d, nbCoupes, dessin);
+        b.nbAuDela += nbLignes > 20 ? 1 : 0;
+        b.nbLignesMax = std::max(b.nbLignesMax, nbLignes);
+        const bool estAccord =
+            res.etat == etatGlpk &&
+            (etatGlpk != 'o' || std::fabs(res.optimum.get_d() - optimumGlpk) <=
+                                    1e-6 * (1 + std::fabs(optimumGlpk)));
+        if (!estAccord) {
+            b.nbDesaccords++;
+            std::string texte;
+            ecrireProbleme(texte, d, NomsProbleme{});
+            ADD_FAILURE() << texte << "graine " << graine << ", problème " << noPro << " : tablor '"
+                          << res.etat << "' " << res.optimum.get_str() << ", GLPK '" << etatGlpk
+                          << "' " << optimumGlpk;
+            continue;
+        }
+        if (res.etat == 'o') {
+            b.nbOptimums++;
+            verifierSolution(d, res, noPro);
+        }
+    }
+    std::printf("%s : %d problèmes (%d optimums), %d désaccords ; %d au-delà de 20 lignes "
+                "(%d au plus) ; %d nœuds, %d coupes\n",
+                estCoupes ? "coupes" : "séparation", b.nbProblemes, b.nbOptimums,
+                b.nbDesaccords, b.nbAuDela, b.nbLignesMax, b.nbNoeuds, b.nbCoupes);
+}
+
+}  // namespace
+
+// Trees whose nodes go past the 20 rows of the problem as read: every node
+// finds room, and the optimum is GLPK's.
+TEST(EntiersContreGlpk, GrandsArbresMemeOptimum) {
+    BilanGrands b;
+    comparerGrands(20261228, 60, false, b);
+    EXPECT_EQ(b.nbDesaccords, 0);
+    EXPECT_GT(b.nbOptimums, 30);
+    EXPECT_GT(b.nbAuDela, 20);
+    EXPECT_GT(b.nbLignesMax, 25);
+}
+
+// The same by the cuts, whose rows come on top of those read.
+TEST(EntiersContreGlpk, GrandesCoupesMemeOptimum) {
+    BilanGrands b;
+    comparerGrands(20261229, 40, true, b);
+    EXPECT_EQ(b.nbDesaccords, 0);
+    EXPECT_GT(b.nbOptimums, 20);
+    EXPECT_GT(b.nbAuDela, 20);
+    EXPECT_GT(b.nbLignesMax, 40);
 }

@@ -80,7 +80,7 @@ double echelleBinaire(double valeur) {
 // exactly, its magnitudes 0. Returns false when B is singular.
 template <class R>
 bool resoudreDansLaBase(const double (&mat)[20][20], const double (&a)[20][nbVarMax + 1],
-                        const int (&position)[nbVarMax + 1], int m, int n,
+                        const int* position, int m, int n,
                         R (&valeurs)[20][nbVarMax + 1], double (&ampleurs)[20][nbVarMax + 1],
                         double (&normes)[20][nbVarMax + 1]) {
     R b[20][20];
@@ -402,10 +402,11 @@ bool remplirExact(const Tab& ts, const ProOptLinExact& donnees, const Factorisat
             }
         }
     }
+    dimensionnerTableau(exact, f.nbPositions, n);
     copierSuivi(ts, exact);
     lireCoutsPhase(donnees, ts, n, exact.coeffsOpt);
     for (int r = 0; r < m; r++) {
-        auto& ligne = exact.tableau[r];
+        mpq_class* ligne = exact.tableau[r];
         ligne[0] = f.base[r];
         ligne[1] = exact.coeffsOpt[f.base[r] - 1];
         for (int k = 0; k <= n; k++) {

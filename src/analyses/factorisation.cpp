@@ -9,6 +9,8 @@
 // numbers the elimination makes from them: those are combined in 128-bit
 // integers (nombres.h), the others by GMP.
 
+#include <vector>
+
 #include "moteur/base.h"
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
@@ -18,8 +20,10 @@
 namespace {
 
 // Columns of the elimination: the basis, then the data (k = 0, the constant,
-// to nbVar), then the identity when the inverse is wanted.
+// to nbVar), then the identity when the inverse is wanted; for the problem as
+// read, and for an integer program's node.
 constexpr int nbColonnesMax = 20 + nbVarMax + 1 + 20;
+constexpr int nbColonnesMaxEntier = nbCoMaxEntier + nbVarMaxEntier + 1 + nbCoMaxEntier;
 
 // x / p in place, through the short path when both are short.
 void diviserCellule(mpq_class& x, const mpq_class& p, bool pivotCourt, const FractionCourte& fp) {
@@ -53,6 +57,10 @@ bool factoriser(const Tab& ts, const ProOptLinExact& donnees, bool avecInverse,
     f.nbLig = b.nbLig;
     f.nbPositions = b.nbPositions;
     f.nbVar = b.nbVar;
+    agrandirCellules(f.cellules, b.nbPositions, b.nbVar + 1);
+    if (avecInverse) {
+        agrandirCellules(f.inverse, b.nbPositions, b.nbPositions);
+    }
     for (int p = 0; p < b.nbPositions; p++) {
         f.base[p] = b.base[p];
     }
@@ -63,7 +71,7 @@ bool factoriser(const Tab& ts, const ProOptLinExact& donnees, bool avecInverse,
     const int n = b.nbVar;
     // Columns that the elimination carries: the constant and every non-basic
     // variable (a basic one ends as a unit column), then the inverse's.
-    int colonnes[nbColonnesMax];
+    int colonnes[nbColonnesMaxEntier];
     int nbColonnes = 0;
     for (int k = 0; k <= n; k++) {
         if (k == 0 || !b.estDansLaBase[k]) {
@@ -76,11 +84,18 @@ bool factoriser(const Tab& ts, const ProOptLinExact& donnees, bool avecInverse,
         }
     }
     // Row c: constraint c, its basis part, its data, its unit vector. Rows
-    // are exchanged through their pointers.
+    // are exchanged through their pointers. The rows of a problem as read are
+    // kept from one call to the next; a node's larger basis has its own.
     static mpq_class stock[20][nbColonnesMax];
-    mpq_class* lignes[20];
+    std::vector<mpq_class> grand;
+    const std::size_t nbCellules = static_cast<std::size_t>(m + n + 1 + (avecInverse ? m : 0));
+    if (m > 20 || nbCellules > static_cast<std::size_t>(nbColonnesMax)) {
+        grand.resize(static_cast<std::size_t>(m) * nbCellules);
+    }
+    mpq_class* lignes[nbCoMaxEntier];
     for (int c = 0; c < m; c++) {
-        mpq_class* ligne = stock[c];
+        mpq_class* ligne =
+            grand.empty() ? stock[c] : grand.data() + static_cast<std::size_t>(c) * nbCellules;
         lignes[c] = ligne;
         for (int k = 0; k <= n; k++) {
             lireCoefficientDonnee(donnees, ts, c + 1, k, ligne[m + k]);

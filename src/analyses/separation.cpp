@@ -3,6 +3,13 @@
 // simplex method (the post-optimality run); depth first, the <= branch
 // first. Gomory's fractional cuts: read off the final tableau, added as a
 // constraint in the decision variables, solved again the same way.
+//
+// The nodes' problems and tableaux grow past the 20 constraints of the
+// problem as read, one row per bound or cut: a bound of the same variable and
+// sense is tightened where it stands, so that a node has at most two bound
+// rows per integer variable, and with at most 50 cuts before them every node
+// fits in nbCoMaxEntier rows. Every cut is kept, binding or not: the tableaux
+// that follow are those a student adding the cuts one by one would write.
 
 #include <memory>
 #include <string>
@@ -24,7 +31,7 @@ void publierNoeud(SorteEtape sorte, const NoeudEntier& n, const PresentationRun&
     publierEtape(pres, etape);
 }
 
-// The cuts stop: raison 'l' at their limit, 'r' for lack of room.
+// The cuts stop: raison 'l' at their limit.
 void publierFinCoupes(char raison, const PresentationRun& pres) {
     EtapeRun etape = creerEtape(etapeFinCoupes);
     etape.raisonFin = raison;
@@ -76,9 +83,10 @@ bool estMeilleur(const mpq_class& z, const mpq_class& meilleur, bool estMinimisa
 // variable and sense that a branch put before is tightened where it stands;
 // else the bound is added after the other constraints.
 //   nbCoLu: the constraints of the problem as read (never changed);
-//   pro: the parent's problem, changed into the child's; n: the node, its
-//   noCoRemplacee and borneAvant set.
-// Returns false when there is no room for one more constraint.
+//   pro: the parent's problem, changed into the child's, given room for the
+//   bound; n: the node, its noCoRemplacee and borneAvant set.
+// Returns false when the problem has no room left (never, by the count of
+// its rows above).
 bool poserBranche(ProOptLinExact& pro, int nbCoLu, NoeudEntier& n) {
     const int k = n.noVarBranche - 1;
     for (int c = nbCoLu; c < pro.nbCo; c++) {
@@ -94,7 +102,8 @@ bool poserBranche(ProOptLinExact& pro, int nbCoLu, NoeudEntier& n) {
             return true;
         }
     }
-    if (pro.nbCo == 20) {
+    dimensionnerProbleme(pro, pro.nbCo + 1);
+    if (pro.nbCo >= nbCoCapacite(pro)) {
         return false;
     }
     ContrainteExacte& co = pro.contraintes[pro.nbCo];
@@ -195,72 +204,6 @@ bool calculerCoupe(const TableauSimplexeExact& ts, const ProOptLinExact& pro, Co
     return true;
 }
 
-// Removes the cuts that no longer hold the solution back, their écart basic
-// (so that a cut finds room in the tableau's 20 rows): the problem without
-// them, and a copy of the final tableau without their rows, from which the
-// next run takes its basis; corr says what each constraint left was.
-//   nbCoLu: the constraints of the problem as read, never removed.
-// Returns how many were removed; 0 leaves everything as it was.
-int retirerCoupesLibres(int nbCoLu, std::shared_ptr<const ProOptLinExact>& pro,
-                        std::shared_ptr<const TableauSimplexeExact>& ts,
-                        CorrespondanceProblemes& corr, const PresentationRun& pres) {
-    bool estRetiree[20] = {};
-    int nbRetirees = 0;
-    for (int r = 0; r < ts->nbCo; r++) {
-        const int v = noVarLigne(*ts, r);
-        const int noCo = sorteVariable(*ts, v) == 'e' ? noCoVariable(*ts, v) : 0;
-        if (noCo > nbCoLu) {
-            estRetiree[noCo - 1] = true;
-            nbRetirees++;
-        }
-    }
-    if (nbRetirees == 0) {
-        return 0;
-    }
-    auto nouveau = std::make_shared<ProOptLinExact>(*pro);
-    nouveau->nbCo = 0;
-    corr = correspondreMemes(*pro);
-    for (int c = 0; c < pro->nbCo; c++) {
-        if (estRetiree[c]) {
-            EtapeRun etape = creerEtape(etapeCoupeRetiree);
-            poserTableau(etape, *ts);
-            etape.noCo = c + 1;
-            etape.noVar = chercherEcart(*ts, c + 1);
-            publierEtape(pres, etape);
-            continue;
-        }
-        nouveau->contraintes[nouveau->nbCo] = pro->contraintes[c];
-        corr.noCoAvant[nouveau->nbCo] = c + 1;
-        nouveau->nbCo++;
-    }
-    for (int c = nouveau->nbCo; c < 20; c++) {
-        nouveau->contraintes[c] = ContrainteExacte{};
-        corr.noCoAvant[c] = 0;
-    }
-    // The rows of the removed cuts go, the objective row with the others.
-    auto sans = std::make_shared<TableauSimplexeExact>(*ts);
-    int nbLig = 0;
-    for (int r = 0; r <= ts->nbCo; r++) {
-        const int v = r < ts->nbCo ? noVarLigne(*ts, r) : 0;
-        const bool estDeCoupe = r < ts->nbCo && sorteVariable(*ts, v) == 'e' &&
-                                noCoVariable(*ts, v) > nbCoLu &&
-                                estRetiree[noCoVariable(*ts, v) - 1];
-        if (estDeCoupe) {
-            continue;
-        }
-        if (nbLig != r) {
-            for (int j = 0; j < nbColMax; j++) {
-                sans->tableau[nbLig][j] = ts->tableau[r][j];
-            }
-        }
-        nbLig++;
-    }
-    sans->nbCo = ts->nbCo - nbRetirees;
-    pro = nouveau;
-    ts = sans;
-    return nbRetirees;
-}
-
 // A node waiting to be solved: its branch and its parent's problem and final
 // tableau.
 struct NoeudEnAttente {
@@ -279,7 +222,6 @@ struct Separation {
     std::vector<NoeudEntier> noeuds;
     std::vector<NoeudEnAttente> enAttente;  // depth first: the last one is solved next
     int noMeilleur;
-    bool estAbandon;  // a node was left, its bound finding no room
     mpq_class meilleur;
     ResSimplexeExact resMeilleur;
     DessinEntier* dessin;  // the picture's strips, or nullptr
@@ -298,7 +240,6 @@ void conclureNoeud(Separation& s, NoeudEntier& n, const ResSimplexeExact& res,
         n.issue = res.etat == 'o' ? 'o' : (res.etat == 'n' || res.etat == 'l' ? res.etat : 'i');
         n.issue = res.etat == 'r' ? 'r' : n.issue;
     }
-    s.estAbandon = s.estAbandon || n.issue == 'r';
     if (n.issue == 'o') {
         for (int k = 0; k < d.nbVD; k++) {
             n.vd[k] = res.vd[k];
@@ -331,9 +272,9 @@ void conclureNoeud(Separation& s, NoeudEntier& n, const ResSimplexeExact& res,
     s.noeuds.push_back(n);
 }
 
-// The cuts, from node 1's final tableau, until the solution is integral, the
-// limit of cuts or the tableau's capacity; pro and ts become the last
-// problem and tableau, res their result.
+// The cuts, from node 1's final tableau, until the solution is integral or
+// the limit of cuts; pro and ts become the last problem and tableau, res
+// their result.
 void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>& pro,
             std::shared_ptr<const TableauSimplexeExact>& ts, ResSimplexeExact& res,
             const PresentationRun& pres, int& nbCoupes, DessinEntier* dessin) {
@@ -351,17 +292,13 @@ void couper(const ProOptLinExact& donnees, std::shared_ptr<const ProOptLinExact>
         poserTableau(etape, *ts);
         etape.coupe = coupe.get();
         publierEtape(pres, etape);
-        CorrespondanceProblemes corr = correspondreMemes(*pro);
-        if (pro->nbCo == 20 && retirerCoupesLibres(donnees.nbCo, pro, ts, corr, pres) == 0) {
-            nbCoupes--;
-            publierFinCoupes('r', pres);
-            return;
-        }
+        const CorrespondanceProblemes corr = correspondreMemes(*pro);
         if (dessin != nullptr) {
             dessin->coupes.push_back(coupe->enVariablesVD);
             dessin->coupesLues.push_back(*coupe);
         }
         auto suivant = std::make_shared<ProOptLinExact>(*pro);
+        dimensionnerProbleme(*suivant, suivant->nbCo + 1);
         suivant->contraintes[suivant->nbCo] = coupe->enVariablesVD;
         suivant->nbCo++;
         auto tsSuivant = std::make_shared<TableauSimplexeExact>();
@@ -431,14 +368,8 @@ ResSimplexeExact deroulerProgrammeEntier(const ProOptLinExact& donnees, const Pr
     if (estCoupes) {
         couper(donnees, pro, ts, res, presNoeuds, nbCoupes, dessin);
         if (res.etat == 'o' && choisirVarSeparation(donnees, res.vd) != 0) {
-            // Branch and bound from the last tableau of the cuts, with room
-            // for its bounds: the cuts that no longer bind go first.
-            CorrespondanceProblemes corr{};
-            if (retirerCoupesLibres(donnees.nbCo, pro, ts, corr, presNoeuds) > 0) {
-                auto tsSans = std::make_shared<TableauSimplexeExact>();
-                res = deroulerReoptimisation(*pro, corr, *ts, presNoeuds, *tsSans);
-                ts = tsSans;
-            }
+            // Branch and bound from the last tableau of the cuts, every cut
+            // kept.
             EtapeRun etape = creerEtape(etapeNoeudApresCoupes);
             etape.noCoupe = nbCoupes;
             publierEtape(presNoeuds, etape);
@@ -486,7 +417,6 @@ ResSimplexeExact deroulerProgrammeEntier(const ProOptLinExact& donnees, const Pr
         conclureNoeud(s, n, resNoeud, proNoeud, tsNoeud, presNoeuds);
     }
     bilan.estLimite = estLimite;
-    bilan.estAbandon = s.estAbandon;
     if (dessin != nullptr) {
         dessin->noeuds = s.noeuds;
     }
@@ -497,7 +427,6 @@ ResSimplexeExact deroulerProgrammeEntier(const ProOptLinExact& donnees, const Pr
     EtapeRun fin = creerEtape(etapeConclusionEntiere);
     fin.noNoeud = s.noMeilleur;
     fin.estLimite = estLimite;
-    fin.estAbandon = s.estAbandon;
     publierEtape(presNoeuds, fin);
     if (s.noMeilleur > 0) {
         dessinerOptimum(s.resMeilleur);
@@ -506,6 +435,6 @@ ResSimplexeExact deroulerProgrammeEntier(const ProOptLinExact& donnees, const Pr
     ResSimplexeExact aucune{};
     aucune.nbVD = donnees.nbVD;
     aucune.nbCo = donnees.nbCo;
-    aucune.etat = estLimite ? 'l' : (s.estAbandon ? 'r' : 'i');
+    aucune.etat = estLimite ? 'l' : 'i';
     return aucune;
 }

@@ -7,6 +7,9 @@
 #ifndef BASE_H
 #define BASE_H
 
+#include <algorithm>
+#include <type_traits>
+
 #include "moteur/forme.h"
 #include "moteur/nombres.h"
 #include "simplexe.h"
@@ -22,10 +25,10 @@ struct BaseTableau {
     int nbLig;        // constraint rows of the tableau
     int nbPositions;  // constraints of the problem, removed or not
     int nbVar;        // variable columns
-    int base[20];     // p < nbLig: a variable number; p >= nbLig: minus a constraint
-    int position[nbVarMax +
-                 1];  // position of variable k (1 .. nbVar) in the basis, -1 if not basic
-    bool estDansLaBase[nbVarMax + 1];  // variable k is basic
+    int base[nbCoMaxEntier];  // p < nbLig: a variable number; p >= nbLig: minus a constraint
+    int position[nbVarMaxEntier + 1];  // position of variable k (1 .. nbVar) in the basis, -1 if
+                                       // not basic
+    bool estDansLaBase[nbVarMaxEntier + 1];  // variable k is basic
 };
 
 // Reads the basis of a tableau.
@@ -42,7 +45,8 @@ bool lireBase(const Tab& ts, int nbCoProbleme, BaseTableau& b) {
     b.nbLig = ts.nbCo;
     b.nbVar = nbVariables(ts);
     b.nbPositions = ts.nbCoSaisies > 0 ? ts.nbCoSaisies : ts.nbCo;
-    if (b.nbPositions < b.nbLig || b.nbPositions > nbCoProbleme || b.nbPositions > 20) {
+    if (b.nbPositions < b.nbLig || b.nbPositions > nbCoProbleme ||
+        b.nbPositions > nbLigCapacite(ts)) {
         return false;
     }
     for (int k = 0; k <= b.nbVar; k++) {
@@ -97,8 +101,9 @@ void lireDonneesBase(const Pro& donnees, const Tab& ts, const BaseTableau& b,
 // each artificial variable in phase 1, 0 for the others; else the objective
 // (its opposite when minimising) for the decision variables, 0 for the
 // écarts.
-template <class N, class Pro, class Tab>
-void lireCoutsPhase(const Pro& donnees, const Tab& ts, int nbVar, N (&couts)[nbVarMax]) {
+//   couts: nbVar numbers of any kind (an array, or an exact tableau's costs).
+template <class Couts, class Pro, class Tab>
+void lireCoutsPhase(const Pro& donnees, const Tab& ts, int nbVar, Couts& couts) {
     for (int k = 0; k < nbVar; k++) {
         const char sorte = sorteVariable(ts, k + 1);
         if (ts.noPhase == 1) {
@@ -126,12 +131,17 @@ void copierSuivi(const De& de, Vers& vers) {
     vers.estNonBorne = de.estNonBorne;
     vers.nbPivotsDegeneres = de.nbPivotsDegeneres;
     vers.nbVar = de.nbVar;
-    for (int k = 0; k < nbVarMax; k++) {
+    // As many as both have room for: a float tableau's, or an exact one's.
+    const int nbVar = std::min(std::extent<decltype(de.sorteVar)>::value,
+                               std::extent<decltype(vers.sorteVar)>::value);
+    for (int k = 0; k < nbVar; k++) {
         vers.sorteVar[k] = de.sorteVar[k];
         vers.noCoVar[k] = de.noCoVar[k];
     }
     vers.nbCoSaisies = de.nbCoSaisies;
-    for (int c = 0; c < 20; c++) {
+    const int nbCo = std::min(std::extent<decltype(de.estRetiree)>::value,
+                              std::extent<decltype(vers.estRetiree)>::value);
+    for (int c = 0; c < nbCo; c++) {
         vers.estInversee[c] = de.estInversee[c];
         vers.estRetiree[c] = de.estRetiree[c];
     }

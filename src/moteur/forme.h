@@ -102,9 +102,12 @@ void initialiserTableau(Tab& ts) {
 template <class Pro, class Tab>
 bool commencerTableau(Tab& ts, const Pro& monPro, bool estGenerale) {
     initialiserTableau(ts);
-    if (estGenerale ? !verifierTailleGenerale(monPro.nbVD, monPro.nbCo)
+    if (estGenerale ? !estTailleGenerale(monPro)
                     : !verifierTailleProbleme(monPro.nbVD, monPro.nbCo)) {
         return false;
+    }
+    if (estGenerale) {
+        preparerTableau(ts, monPro);
     }
     ts.nbCo = monPro.nbCo;
     ts.nbVD = monPro.nbVD;
@@ -131,7 +134,7 @@ void poserPremierStandard(Tab& ts, const Pro& monPro) {
         ts.noCoVar[ts.nbVD + i] = i + 1;
     }
     for (int i = 0; i < ts.nbCo; i++) {
-        auto& ligne = ts.tableau[i];
+        auto&& ligne = ts.tableau[i];
         ligne[0] = ts.nbVD + 1 + i;
         ligne[1] = ts.coeffsOpt[ts.nbVD + i];
         ligne[2] = monPro.contraintes[i].cste;
@@ -144,7 +147,7 @@ void poserPremierStandard(Tab& ts, const Pro& monPro) {
     }
     // The reduced costs of the slack basis are the objective coefficients
     // with their sign changed: a coefficient 0 gives -0 in float.
-    auto& ligneZ = ts.tableau[ts.nbCo];
+    auto&& ligneZ = ts.tableau[ts.nbCo];
     ligneZ[2] = 0;
     for (int k = 0; k < ts.nbVD; k++) {
         ligneZ[3 + k] = -ts.coeffsOpt[k];
@@ -184,7 +187,7 @@ void poserPremierGeneral(Tab& ts, const Pro& monPro, bool sensEtSortesLus) {
     }
     ts.estMinimisation = sensEtSortesLus && monPro.typeOpt == 'm';
 
-    SorteContrainte sortes[20];
+    SorteContrainte sortes[nbCoMaxEntier];
     for (int c = 0; c < ts.nbCo; c++) {
         sortes[c] = sorteContrainte(monPro, c, sensEtSortesLus);
         ts.estInversee[c] = monPro.contraintes[c].cste < 0;
@@ -196,7 +199,7 @@ void poserPremierGeneral(Tab& ts, const Pro& monPro, bool sensEtSortesLus) {
     for (int k = 0; k < ts.nbVD; k++) {
         ts.sorteVar[k] = 'd';
     }
-    int noVarBase[20];
+    int noVarBase[nbCoMaxEntier];
     for (int c = 0; c < ts.nbCo; c++) {
         if (sortes[c] != egalite) {
             ts.sorteVar[nbVar] = sortes[c] == inferieure ? 'e' : 's';
@@ -259,7 +262,7 @@ void poserFormeDuale(Tab& ts, const Pro& monPro) {
     for (int k = 0; k < ts.nbVD; k++) {
         ts.sorteVar[k] = 'd';
     }
-    int noVarBase[20];
+    int noVarBase[nbCoMaxEntier];
     for (int c = 0; c < ts.nbCo; c++) {
         const SorteContrainte sorte = sorteContrainte(monPro, c, true);
         ts.estInversee[c] = sorte == superieure;
@@ -319,11 +322,11 @@ void retirerLigne(Tab& ts, int noLig) {
     }
     const int noVar = noVarLigne(ts, noLig);
     const int noCo = noCoVariable(ts, noVar);
-    if (sorteVariable(ts, noVar) == 'a' && noCo >= 1 && noCo <= 20) {
+    if (sorteVariable(ts, noVar) == 'a' && noCo >= 1 && noCo <= nbLigCapacite(ts)) {
         ts.estRetiree[noCo - 1] = true;
     }
     for (int i = noLig; i < ts.nbCo; i++) {
-        for (int j = 0; j < nbColMax; j++) {
+        for (int j = 0; j < nbColCapacite(ts); j++) {
             ts.tableau[i][j] = ts.tableau[i + 1][j];
         }
         copierErreursLigne(ts, i, i + 1);

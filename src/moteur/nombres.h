@@ -420,11 +420,12 @@ inline void diviserNombre(mpq_class& quotient, const mpq_class& a, const mpq_cla
 }
 
 inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
-    const mpq_class coeff = ts.tableau[r][c];
+    mpq_class* ligne = ts.tableau[r];
+    const mpq_class coeff = ligne[c];
     FractionCourte p = {0, 1};
     const bool estCourt = lireFractionCourte(coeff, p);
     for (int j = 2; j <= n + 2; j++) {
-        mpq_class& cellule = ts.tableau[r][j];
+        mpq_class& cellule = ligne[j];
         if (sgn(cellule) == 0) {
             continue;
         }
@@ -437,7 +438,11 @@ inline void diviserLigne(TableauSimplexeExact& ts, int r, int c, int n) {
 }
 
 inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n) {
-    const mpq_class coeff = ts.tableau[i][c];
+    // The rows' storage is read once: the cells' calls could change it, as
+    // far as the compiler knows.
+    mpq_class* ligne = ts.tableau[i];
+    const mpq_class* pivot = ts.tableau[r];
+    const mpq_class coeff = ligne[c];
     if (sgn(coeff) == 0) {
         return;
     }
@@ -449,20 +454,20 @@ inline void retrancherLigne(TableauSimplexeExact& ts, int i, int r, int c, int n
     mpz_class v;
     mpz_class g;
     for (int j = 2; j <= n + 2; j++) {
-        if (sgn(ts.tableau[r][j]) == 0) {
+        if (sgn(pivot[j]) == 0) {
             continue;
         }
         FractionCourte a = {0, 1};
         FractionCourte b = {0, 1};
-        if (estCourt && lireFractionCourte(ts.tableau[i][j], a) &&
-            lireFractionCourte(ts.tableau[r][j], b) &&
-            retrancherProduitCourt(ts.tableau[i][j], a, p, b, pgcds)) {
+        if (estCourt && lireFractionCourte(ligne[j], a) &&
+            lireFractionCourte(pivot[j], b) &&
+            retrancherProduitCourt(ligne[j], a, p, b, pgcds)) {
             continue;
         }
         // x - (a/b)(c/d) over lcm(x.den, b d), then reduced: two gcds where
         // GMP's product and difference take three or four.
-        mpq_ptr x = ts.tableau[i][j].get_mpq_t();
-        mpq_srcptr y = ts.tableau[r][j].get_mpq_t();
+        mpq_ptr x = ligne[j].get_mpq_t();
+        mpq_srcptr y = pivot[j].get_mpq_t();
         mpz_mul(u.get_mpz_t(), mpq_denref(coeff.get_mpq_t()), mpq_denref(y));
         mpz_mul(v.get_mpz_t(), mpq_numref(coeff.get_mpq_t()), mpq_numref(y));
         mpz_gcd(g.get_mpz_t(), mpq_denref(x), u.get_mpz_t());
@@ -493,10 +498,11 @@ inline void exprimerColonneObjectif(TableauSimplexeExact& ts, int j) {
 // new tableau would initialise and then clear some 1,500 rationals. Every
 // field is set here.
 inline void viderTableau(TableauSimplexeExact& ts) {
-    for (auto& ligne : ts.tableau) {
-        for (mpq_class& cellule : ligne) {
-            if (sgn(cellule) != 0) {
-                mpq_set_ui(cellule.get_mpq_t(), 0, 1);
+    for (int i = 0; i < ts.tableau.nbLignes; i++) {
+        mpq_class* ligne = ts.tableau[i];
+        for (int j = 0; j < ts.tableau.nbColonnes; j++) {
+            if (sgn(ligne[j]) != 0) {
+                mpq_set_ui(ligne[j].get_mpq_t(), 0, 1);
             }
         }
     }

@@ -825,7 +825,9 @@ Res stocker(const Tab& ts) {
         for (int k = 0; k < res.nbVD; k++) {
             estToutFini = estToutFini && estFini(res.vd[k]);
         }
-        for (int c = 0; c < res.nbCo; c++) {
+        // An integer program's node has more constraints than the 20 écarts
+        // its result holds; every value is finite in rationals.
+        for (int c = 0; c < res.nbCo && c < 20; c++) {
             estToutFini = estToutFini && estFini(res.co[c]);
         }
     }
@@ -867,7 +869,7 @@ Res conclureRun(const Tab& ts, const ContexteRun<Pro>& ctx) {
 template <class Pro, class Res, class Tab>
 Res resoudreGeneral(const Pro& monPro, const ProOptLinExact* donnees, bool sensEtSortesLus, Tab& ts,
                     const PresentationRun& pres, const MethodeRun* methode = nullptr) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
@@ -930,7 +932,7 @@ Res resoudreTelQuel(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
 template <class Pro, class Res, class Tab>
 Res resoudreParDual(const Pro& monPro, const ProOptLinExact* donnees, Tab& ts,
                     const PresentationRun& pres) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
@@ -1008,7 +1010,7 @@ inline bool calculerTableauDeBase(TableauSimplexeExact& ts, const ProOptLinExact
 // unspecified.
 template <class Pro, class Tab>
 bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, const Pro& monPro,
-                     const ProOptLinExact* donnees, Tab& ts, bool (&estRevenue)[20],
+                     const ProOptLinExact* donnees, Tab& ts, bool (&estRevenue)[nbCoMaxEntier],
                      RaisonNonTransportable& raison) {
     // Any basis of the last phase will do, whatever the verdict on it: the
     // tableau of the changed problem decides what follows. Phase 1's basis
@@ -1020,11 +1022,11 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     // A constraint whose row was removed as redundant: an equation stays
     // removed (the changed data must leave it redundant), an inequality
     // comes back with its écart basic.
-    bool estRetiree[20] = {};
+    bool estRetiree[nbCoMaxEntier] = {};
     for (int c = 0; c < monPro.nbCo; c++) {
         estRevenue[c] = false;
         const int cAvant = corr.noCoAvant[c];
-        if (cAvant >= 1 && cAvant <= 20 && avant.estRetiree[cAvant - 1]) {
+        if (cAvant >= 1 && cAvant <= nbLigCapacite(avant) && avant.estRetiree[cAvant - 1]) {
             estRetiree[c] = sorteContrainte(monPro, c, true) == egalite;
             estRevenue[c] = !estRetiree[c];
         }
@@ -1032,7 +1034,7 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     // Each basic variable in the changed problem's numbering: a decision
     // variable's number, or minus the constraint of an écart, whose number
     // the form gives.
-    int base[20];
+    int base[nbCoMaxEntier];
     int nbBase = 0;
     for (int r = 0; r < avant.nbCo; r++) {
         const int v = noVarLigne(avant, r);
@@ -1052,7 +1054,7 @@ bool transporterBase(const Tab& avant, const CorrespondanceProblemes& corr, cons
     }
     int nbRetirees = 0;
     for (int c = 0; c < monPro.nbCo; c++) {
-        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < 20) {
+        if ((corr.noCoAvant[c] == 0 || estRevenue[c]) && nbBase < nbCoMaxEntier) {
             base[nbBase++] = -(c + 1);
         }
         nbRetirees += estRetiree[c] ? 1 : 0;
@@ -1091,12 +1093,12 @@ template <class Pro, class Res, class Tab>
 Res reoptimiser(const Pro& monPro, const ProOptLinExact* donnees,
                 const CorrespondanceProblemes& corr, const Tab& avant, Tab& ts,
                 const PresentationRun& pres) {
-    if (!verifierTailleGenerale(monPro.nbVD, monPro.nbCo)) {
+    if (!estTailleGenerale(monPro)) {
         Res res{};
         res.etat = 'r';
         return res;
     }
-    bool estRevenue[20];
+    bool estRevenue[nbCoMaxEntier];
     RaisonNonTransportable raison = raisonSansBaseFinale;
     if (!transporterBase(avant, corr, monPro, donnees, ts, estRevenue, raison)) {
         EtapeRun etape = creerEtape(etapeBaseNonTransportable);

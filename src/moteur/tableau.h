@@ -6,6 +6,8 @@
 #ifndef TABLEAU_H
 #define TABLEAU_H
 
+#include <type_traits>
+
 #include "moteur/grandM.h"
 #include "moteur/nombres.h"
 #include "simplexe.h"
@@ -17,16 +19,52 @@ int nbVariables(const Tab& ts) {
     return ts.nbVar > 0 ? ts.nbVar : ts.nbVD + ts.nbCo;
 }
 
+// The rows and variable columns a float tableau has room for; an exact one
+// may have more (nbLigCapacite, nbVarCapacite in simplexe.h).
+inline int nbLigCapacite(const TableauSimplexe&) { return 20; }
+inline int nbVarCapacite(const TableauSimplexe&) { return nbVarMax; }
+// Any other record of a tableau's bookkeeping: as many as its sorteVar holds.
+template <class Suivi>
+int nbVarCapacite(const Suivi& suivi) {
+    return static_cast<int>(std::extent<decltype(suivi.sorteVar)>::value);
+}
+
+
+// The columns a tableau has room for: its variables' and the three before.
+template <class Tab>
+int nbColCapacite(const Tab& ts) {
+    return nbVarCapacite(ts) + 3;
+}
+
+// A problem within the general form's capacity: 20 decision variables, and
+// the constraints it has room for (20; more for an integer program's node).
+inline bool estTailleGenerale(const ProOptLin& monPro) {
+    return verifierTailleGenerale(monPro.nbVD, monPro.nbCo);
+}
+inline bool estTailleGenerale(const ProOptLinExact& monPro) {
+    return verifierTailleGenerale(monPro.nbVD, 0) && monPro.nbCo >= 0 &&
+           monPro.nbCo <= nbCoCapacite(monPro);
+}
+
+// Gives a tableau room for the general form of a problem: an exact tableau
+// of more than 20 rows grows; a float one has its capacity.
+inline void preparerTableau(TableauSimplexe&, const ProOptLin&) {}
+inline void preparerTableau(TableauSimplexeExact& ts, const ProOptLinExact& monPro) {
+    if (monPro.nbCo > 20) {
+        dimensionnerTableau(ts, monPro.nbCo, monPro.nbVD + 2 * monPro.nbCo);
+    }
+}
+
 // A tableau within capacity: the standard form's (20 variables and
-// constraints together), or the general form's (20 rows, nbVarMax
-// variables).
+// constraints together), or the general form's (the rows and variables it
+// has room for: 20 and nbVarMax, more for an exact one grown).
 template <class Tab>
 bool estTableauValide(const Tab& ts) {
     if (ts.nbVar <= 0) {
         return verifierTailleProbleme(ts.nbVD, ts.nbCo);
     }
-    return ts.nbVD >= 0 && ts.nbVD <= 20 && ts.nbCo >= 0 && ts.nbCo <= 20 && ts.nbVar <= nbVarMax &&
-           ts.nbVar >= ts.nbVD;
+    return ts.nbVD >= 0 && ts.nbVD <= 20 && ts.nbCo >= 0 && ts.nbCo <= nbLigCapacite(ts) &&
+           ts.nbVar <= nbVarCapacite(ts) && ts.nbVar >= ts.nbVD;
 }
 
 // Tells whether a tableau is within capacity and noCol is one of its variable
@@ -45,7 +83,7 @@ bool estPivotValide(const Tab& ts, int noLig, int noCol) {
 // Kind of the variable noVar (1 .. n): 'd', 'e', 's' or 'a'.
 template <class Tab>
 char sorteVariable(const Tab& ts, int noVar) {
-    if (noVar < 1 || noVar > nbVarMax) {
+    if (noVar < 1 || noVar > nbVarCapacite(ts)) {
         return '\0';
     }
     if (ts.sorteVar[noVar - 1] != '\0') {
@@ -58,7 +96,7 @@ char sorteVariable(const Tab& ts, int noVar) {
 // 0 for a decision variable.
 template <class Tab>
 int noCoVariable(const Tab& ts, int noVar) {
-    if (noVar < 1 || noVar > nbVarMax || noVar <= ts.nbVD) {
+    if (noVar < 1 || noVar > nbVarCapacite(ts) || noVar <= ts.nbVD) {
         return 0;
     }
     return ts.noCoVar[noVar - 1] != 0 ? ts.noCoVar[noVar - 1] : noVar - ts.nbVD;
@@ -284,6 +322,7 @@ bool calculerSuivant(Tab& ts) {
 // coefficients of the row operations. No ratio test.
 template <class Tab>
 void lirePivot(const Tab& ts, int noLig, int noCol, PivotDe<NombreDe<Tab>>& pivot) {
+    dimensionnerPivot(pivot, ts.nbCo);
     pivot.noLig = noLig;
     pivot.noCol = noCol;
     pivot.nbLig = ts.nbCo;

@@ -661,13 +661,7 @@ inline int resoudreProblemeLu(const ProOptLinExact& lu, const NomsProbleme& noms
     // --coupes refused for this problem: branch and bound has run, the
     // status says it.
     const bool estCoupesRefusees = estEntier && options.estCoupes && !estCoupes;
-    if (bilan.estAbandon) {
-        std::cerr << description.nom
-                  << ": programme en nombres entiers : trop de contraintes pour ses branches (20 "
-                     "au plus) : la solution n'est pas prouvée optimale"
-                  << std::endl;
-    }
-    return estEcrit && !estCoupesRefusees && !bilan.estAbandon ? statutSucces : statutEchec;
+    return estEcrit && !estCoupesRefusees ? statutSucces : statutEchec;
 }
 
 // Reads a whole problem file (lireProblemeEcrit) and solves it

@@ -5,6 +5,7 @@
 // (0.666667). A float run's cells are floats: their exact texts are those of
 // the exact tableau of the same basis, computed from the numbers as typed.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -326,10 +327,12 @@ void ecrireOperations(RenduJson& r, const PivotDe<Nombre>& pivot) {
 
 template <class Tab>
 void retenirVariables(VariablesRun& v, const Tab& ts) {
+    // As many as the tableau holds: a float one's, or an exact one's, more.
+    v = VariablesRun{};
     v.nbVD = ts.nbVD;
     v.nbVar = nbVariables(ts);
-    std::memcpy(v.sorteVar, ts.sorteVar, sizeof v.sorteVar);
-    std::memcpy(v.noCoVar, ts.noCoVar, sizeof v.noCoVar);
+    std::memcpy(v.sorteVar, ts.sorteVar, std::min(sizeof v.sorteVar, sizeof ts.sorteVar));
+    std::memcpy(v.noCoVar, ts.noCoVar, std::min(sizeof v.noCoVar, sizeof ts.noCoVar));
 }
 
 void retenirExact(RenduJson& r, const TableauSimplexeExact&) { r.estExactConnu = false; }

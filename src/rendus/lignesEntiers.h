@@ -33,7 +33,8 @@ inline void ajouterBranche(Ligne& l, const NoeudEntier& n, const PresentationRun
 // 12.5 ; on sépare sur x2", "... ; solution entière : la meilleure
 // jusqu'ici", "... ; élagué : z = 11.5 ne dépasse pas la meilleure solution
 // entière (12)" ("ne descend pas sous" when minimising), "non réalisable",
-// "relaxation non bornée", "abandonné : plus de 20 contraintes", "arrêté à
+// "relaxation non bornée", "abandonné : hors de capacité" (the engine
+// refused the node's problem; never, the nodes' records growing), "arrêté à
 // la limite de tableaux".
 inline void ajouterIssueNoeud(Ligne& l, const NoeudEntier& n, const PresentationRun& pres) {
     const bool estArr = estArrondi(pres);
@@ -46,7 +47,7 @@ inline void ajouterIssueNoeud(Ligne& l, const NoeudEntier& n, const Presentation
             ajouterTexte(l, "relaxation non bornée");
             return;
         case 'r':
-            ajouterTexte(l, "abandonné : plus de 20 contraintes");
+            ajouterTexte(l, "abandonné : hors de capacité");
             return;
         case 'l':
             ajouterTexte(l, "arrêté à la limite de tableaux");
@@ -159,20 +160,12 @@ inline void publierArbre(const NoeudEntier* noeuds, int nbNoeuds, const Presenta
 
 // "Meilleure solution entière : nœud N", or "Aucune solution entière",
 // between empty lines; first "Limite de 1000 nœuds atteinte : la solution
-// n'est pas prouvée optimale" when the limit stopped the run, "Des nœuds
-// ont été abandonnés faute de place : la solution n'est pas prouvée
-// optimale" when a branch found no room.
-inline void publierConclusionEntiere(int noMeilleur, bool estLimite, bool estAbandon,
-                                     const PresentationRun& pres) {
+// n'est pas prouvée optimale" when the limit stopped the run.
+inline void publierConclusionEntiere(int noMeilleur, bool estLimite, const PresentationRun& pres) {
     publierTexte(pres, etapeVide, "");
     if (estLimite) {
         publierLigneNumero(pres, "Limite de ", nbNoeudsMax,
                            " nœuds atteinte : la solution n'est pas prouvée optimale");
-    }
-    if (estAbandon) {
-        publierTexte(pres, etapeLigne,
-                     "Des nœuds ont été abandonnés faute de place : la solution n'est pas "
-                     "prouvée optimale");
     }
     if (noMeilleur > 0) {
         publierLigneNumero(pres, "Meilleure solution entière : nœud ", noMeilleur);
@@ -255,34 +248,12 @@ inline void publierApresCoupe(int noCoupe, const NoeudEntier& n, const Presentat
     publierLigne(pres, l);
 }
 
-// "Contrainte K retirée : cette coupe ne retient plus la solution, son écart
-// eK est de base".
-//   ts: the tableau the écart is basic in; noEcart: its number there.
-template <class Tab>
-void publierCoupeRetiree(int noCo, const Tab& ts, int noEcart, const PresentationRun& pres) {
-    Ligne l{};
-    l.estRetenue = true;
-    ajouterTexte(l, "Contrainte ");
-    ajouterEntier(l, noCo);
-    ajouterTexte(l, " retirée : cette coupe ne retient plus la solution, son écart ");
-    ajouterNomVar(l, ts, noEcart, pres.noms);
-    ajouterTexte(l, " est de base");
-    publierLigne(pres, l);
-}
-
-// The line that says why the cuts
-// stop before: "Limite de 50 coupes atteinte : on poursuit par séparation" or
-// "Plus de place pour une coupe (20 contraintes) : on poursuit par
-// séparation".
-inline void publierFinCoupes(char raison, const PresentationRun& pres) {
+// The line that says why the cuts stop before the optimum: "Limite de 50
+// coupes atteinte : on poursuit par séparation".
+inline void publierFinCoupes(const PresentationRun& pres) {
     publierTexte(pres, etapeVide, "");
-    if (raison == 'l') {
-        publierLigneNumero(pres, "Limite de ", nbCoupesMax,
-                           " coupes atteinte : on poursuit par séparation");
-    } else {
-        publierTexte(pres, etapeLigne,
-                     "Plus de place pour une coupe (20 contraintes) : on poursuit par séparation");
-    }
+    publierLigneNumero(pres, "Limite de ", nbCoupesMax,
+                       " coupes atteinte : on poursuit par séparation");
 }
 
 #endif

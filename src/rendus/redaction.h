@@ -535,11 +535,8 @@ inline void redigerEtapeEntiere(const PresentationRun& pres, const EtapeRun& eta
         case etapeApresCoupe:
             publierApresCoupe(etape.noCoupe, *etape.noeud, pres);
             break;
-        case etapeCoupeRetiree:
-            publierCoupeRetiree(etape.noCo, *etape.tsExact, etape.noVar, pres);
-            break;
         case etapeFinCoupes:
-            publierFinCoupes(etape.raisonFin, pres);
+            publierFinCoupes(pres);
             break;
         case etapeNoeudApresCoupes:
             publierTexte(pres, etapeVide, "");
@@ -549,7 +546,7 @@ inline void redigerEtapeEntiere(const PresentationRun& pres, const EtapeRun& eta
             publierArbre(etape.noeud, etape.nbNoeuds, pres);
             break;
         case etapeConclusionEntiere:
-            publierConclusionEntiere(etape.noNoeud, etape.estLimite, etape.estAbandon, pres);
+            publierConclusionEntiere(etape.noNoeud, etape.estLimite, pres);
             break;
         default:
         break;
@@ -706,7 +703,6 @@ void redigerEtape(const PresentationRun& pres, const EtapeRun& etape) {
         case etapeIssueNoeud:
         case etapeCoupe:
         case etapeApresCoupe:
-        case etapeCoupeRetiree:
         case etapeFinCoupes:
         case etapeNoeudApresCoupes:
         case etapeArbre:

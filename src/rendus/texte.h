@@ -556,7 +556,8 @@ struct MiseEnPage {
     int largeurNom;                // row names padded to this width
     bool estArrondi;               // exact cells written as their nearest floats
     bool nomsAlignes;              // the variable names right-aligned in their columns
-    int largeurs[nbColMax];        // width of column j
+    int largeurs[nbColMaxEntier];  // width of column j (an exact tableau may be wider than
+                                   // nbColMax)
     const TextesCellules* textes;  // the cells' texts already formatted, or nullptr
 };
 
@@ -622,6 +623,15 @@ inline int longueurTexteNombre(float valeur) {
     return texteNombre(texte, valeur);
 }
 int longueurTexteNombre(const mpq_class& valeur);
+// The same, an exact number estArrondi as its nearest float (0 beyond the
+// float range); a float as it is.
+inline int longueurTexteNombre(float valeur, bool) { return longueurTexteNombre(valeur); }
+int longueurTexteNombre(const mpq_class& valeur, bool estArrondi);
+// A number in its field, an exact one estArrondi as its nearest float.
+inline void ajouterNombreDansChamp(Ligne& l, float valeur, int largeur, bool) {
+    ajouterNombreDansChamp(l, valeur, largeur);
+}
+void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur, bool estArrondi);
 
 // Room for the name of a tableau's variable: a problem file's name, or a
 // generated one of a few characters.
@@ -731,16 +741,16 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
             return ajouterCelluleGrandMDansChamp(rien, ts, i, j, estArrondi, -1);
         }
         return textes != nullptr ? static_cast<int>(textes->longueurs[i][j])
-                                 : longueurTexteNombre(ts.tableau[i][j]);
+                                 : longueurTexteNombre(ts.tableau[i][j], estArrondi);
     };
     const auto longueurCout = [&](int j) {
         if (estCelluleGrandM(ts, j, 0)) {
             return ajouterCelluleGrandMDansChamp(rien, ts, j, 0, estArrondi, -1);
         }
         return textes != nullptr ? static_cast<int>(textes->longueurs[ligneCouts][j])
-                                 : longueurTexteNombre(ts.coeffsOpt[j - 3]);
+                                 : longueurTexteNombre(ts.coeffsOpt[j - 3], estArrondi);
     };
-    int plusLongs[nbColMax] = {};
+    int plusLongs[nbColMaxEntier] = {};
     char nom[tailleTexteNom];
     for (int i = 0; i < ts.nbCo; i++) {
         const int longueurNom = texteNomVar(nom, ts, noVarLigne(ts, i), noms);
@@ -760,7 +770,7 @@ void calculerMiseEnPageAlignee(const Tab& ts, const NomsProbleme* noms, MiseEnPa
         }
         plusLongs[j] = longueur > plusLongs[j] ? longueur : plusLongs[j];
     }
-    for (int j = 0; j < nbColMax; j++) {
+    for (int j = 0; j < nbColMax || j <= n + 2; j++) {
         mp.largeurs[j] = plusLongs[j] + 1 > 10 ? plusLongs[j] + 1 : 10;
     }
 }
@@ -849,11 +859,13 @@ inline void calculerMiseEnPage(const TableauSimplexe& ts, bool estAligne, const 
     mp.estArrondi = false;
 }
 // Exact tableaux: every cell formatted once, measured, then printed from its
-// text.
+// text; a tableau larger than a float one (an integer program's node) has
+// each cell formatted when it is measured and again when it is printed.
 inline void calculerMiseEnPage(const TableauSimplexeExact& ts, bool, const NomsProbleme* noms,
                                MiseEnPage& mp, bool estArrondi) {
     static TextesCellules textes;
-    calculerMiseEnPageAlignee(ts, noms, mp, &textes, estArrondi);
+    const bool tient = ts.nbCo < ligneCouts && nbVariables(ts) + 3 <= nbColMax;
+    calculerMiseEnPageAlignee(ts, noms, mp, tient ? &textes : nullptr, estArrondi);
     mp.estArrondi = estArrondi;
 }
 
@@ -883,7 +895,7 @@ void ajouterCellules(Ligne& l, const Tab& ts, const MiseEnPage& mp, int i, int j
             ajouterCelluleGrandMDansChamp(l, ts, i, j, mp.estArrondi, mp.largeurs[j]);
             continue;
         }
-        ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j]);
+        ajouterNombreDansChamp(l, ts.tableau[i][j], mp.largeurs[j], mp.estArrondi);
     }
 }
 
@@ -900,7 +912,7 @@ void ajouterCout(Ligne& l, const Tab& ts, const MiseEnPage& mp, int j) {
             l, mp.textes->textesLongs.data() + mp.textes->debutsLongs[ligneCouts][j],
             mp.textes->longueurs[ligneCouts][j], mp.largeurs[j]);
     } else {
-        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j]);
+        ajouterNombreDansChamp(l, ts.coeffsOpt[j - 3], mp.largeurs[j], mp.estArrondi);
     }
 }
 

@@ -267,6 +267,27 @@ int longueurTexte(const mpq_class& valeur) {
 
 int longueurTexteNombre(const mpq_class& valeur) { return longueurTexte(valeur); }
 
+int longueurTexteNombre(const mpq_class& valeur, bool estArrondi) {
+    if (!estArrondi) {
+        return longueurTexte(valeur);
+    }
+    char texte[32];
+    const int longueur = texteNombreArrondi(texte, valeur);
+    return longueur < 0 ? 0 : longueur;
+}
+
+void ajouterNombreDansChamp(Ligne& l, const mpq_class& valeur, int largeur, bool estArrondi) {
+    if (!estArrondi) {
+        ajouterNombreDansChamp(l, valeur, largeur);
+        return;
+    }
+    // As the measured cells: a number beyond the float range has no text (the
+    // tableau is not published).
+    char texte[32];
+    const int longueur = texteNombreArrondi(texte, valeur);
+    ajouterTexteNombreDansChamp(l, texte, longueur < 0 ? 0 : longueur, largeur);
+}
+
 int texteNombreArrondi(char* texte, const mpq_class& valeur) {
     // An integer below a million, most cells of a tableau (0 and 1 above
     // all), is a float exactly, and its six digits are its own.

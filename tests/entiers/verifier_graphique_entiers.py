@@ -17,18 +17,16 @@ verifier_graphique_entiers.py PROGRAMME PROBLEME DOSSIER
     skipped) without chromium.
 """
 
-import json
 import os
-import re
-import shutil
 import subprocess
 import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "graphique"))
-from verifier_graphique import (COULEUR_REGION, HAUTEUR, LARGEUR, PAGE, echouer,
-                                lire_matrice, lire_png, placer, proche, trouver_chromium)
+from verifier_graphique import (COULEUR_REGION, HAUTEUR, LARGEUR, echouer, lire_matrice,
+                                lire_png, mesurer_etiquettes, placer, proche, trouver_chromium,
+                                verifier_chevauchements)
 
 SVG = "{http://www.w3.org/2000/svg}"
 POINTS = sorted([(x1, 0) for x1 in range(5)] + [(x1, 1) for x1 in range(4)] +
@@ -130,38 +128,14 @@ def verifier_legende(racine, nom, avecBandes):
 
 def verifier_etiquettes(chromium, dossier, noms):
     """Every text's box, measured by Chromium: apart, and inside the picture."""
-    svgs = []
+    boites = mesurer_etiquettes(chromium, dossier,
+                                {nom: os.path.join(dossier, nom + ".svg") for nom in noms})
     for nom in noms:
-        with open(os.path.join(dossier, nom + ".svg"), encoding="utf-8") as fichier:
-            texte = fichier.read()
-        svgs.append(texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1))
-    page = os.path.join(dossier, "etiquettes.html")
-    with open(page, "w", encoding="utf-8") as fichier:
-        fichier.write(PAGE % "\n".join(svgs))
-    profil = tempfile.mkdtemp(prefix="profil_", dir=dossier)
-    r = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
-                        "--user-data-dir=" + profil, "--dump-dom", "file://" + os.path.abspath(page)],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90)
-    shutil.rmtree(profil, ignore_errors=True)
-    m = re.search(r'<pre id="boites">(.*?)</pre>', r.stdout.decode("utf-8"), re.S)
-    if r.returncode != 0 or not m:
-        echouer("chromium n'a pas mesuré les étiquettes (statut %d)" % r.returncode)
-    boites = json.loads(m.group(1).replace("&quot;", '"').replace("&amp;", "&")
-                        .replace("&lt;", "<").replace("&gt;", ">"))
-    for nom in noms:
-        textes = boites.get(nom, [])
-        if not textes:
-            echouer("%s : aucune étiquette mesurée" % nom)
+        textes = boites[nom]
         for a in textes:
             if a[1] < 0 or a[2] < 0 or a[1] + a[3] > LARGEUR or a[2] + a[4] > HAUTEUR:
                 echouer("%s : « %s » sort de l'image" % (nom, a[0]))
-        for i in range(len(textes)):
-            for j in range(i + 1, len(textes)):
-                a, b = textes[i], textes[j]
-                l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
-                h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
-                if l > 1 and h > 1:
-                    echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+        verifier_chevauchements(nom, textes)
     print("étiquettes des images sans chevauchement, dans l'image")
 
 

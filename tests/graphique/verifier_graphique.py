@@ -355,13 +355,15 @@ document.getElementById("boites").textContent = JSON.stringify(boites);
 """
 
 
-def verifier_etiquettes(chromium, dossier):
+def mesurer_etiquettes(chromium, dossier, chemins):
+    """The box of every text of each picture, as Chromium lays it out:
+    {name: [[text, x, y, width, height], ...]}, one page holding every
+    picture of chemins ({name: path of its SVG})."""
     svgs = []
-    for nom in CAS:
-        with open(os.path.join(dossier, nom + ".svg"), encoding="utf-8") as fichier:
+    for nom, chemin in chemins.items():
+        with open(chemin, encoding="utf-8") as fichier:
             texte = fichier.read()
-        texte = texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1)
-        svgs.append(texte)
+        svgs.append(texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1))
     page = os.path.join(dossier, "etiquettes.html")
     with open(page, "w", encoding="utf-8") as fichier:
         fichier.write(PAGE % "\n".join(svgs))
@@ -376,18 +378,29 @@ def verifier_etiquettes(chromium, dossier):
         echouer("chromium n'a pas mesuré les étiquettes (statut %d)" % r.returncode)
     boites = json.loads(m.group(1).replace("&quot;", '"').replace("&amp;", "&")
                         .replace("&lt;", "<").replace("&gt;", ">"))
-    for nom in CAS:
-        textes = boites.get(nom, [])
-        if not textes:
+    for nom in chemins:
+        if not boites.get(nom):
             echouer("%s : aucune étiquette mesurée" % nom)
-        for i in range(len(textes)):
-            for j in range(i + 1, len(textes)):
-                a, b = textes[i], textes[j]
-                # Boxes that share more than a pixel's breadth.
-                l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
-                h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
-                if l > 1 and h > 1:
-                    echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+    return boites
+
+
+def verifier_chevauchements(nom, textes):
+    """No two texts of a picture overlap."""
+    for i in range(len(textes)):
+        for j in range(i + 1, len(textes)):
+            a, b = textes[i], textes[j]
+            # Boxes that share more than a pixel's breadth.
+            l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
+            h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
+            if l > 1 and h > 1:
+                echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+
+
+def verifier_etiquettes(chromium, dossier):
+    boites = mesurer_etiquettes(chromium, dossier,
+                                {nom: os.path.join(dossier, nom + ".svg") for nom in CAS})
+    for nom in CAS:
+        verifier_chevauchements(nom, boites[nom])
     print("étiquettes de %d images sans chevauchement" % len(CAS))
 
 

@@ -18,9 +18,7 @@ verifier_graphique_libres.py navigateur PROGRAMME ENTREES DOSSIER
     labels overlap. Exit status 77 (skipped) when chromium is not installed.
 """
 
-import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -28,9 +26,10 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from verifier_graphique import (COULEUR_OPTIMUM, COULEUR_REGION, HAUTEUR, LARGEUR, PAGE,
-                                couleur_exclue, echouer, lire_matrice, lire_png, placer,
-                                proche, trouver_chromium)
+from verifier_graphique import (COULEUR_OPTIMUM, COULEUR_REGION, HAUTEUR, LARGEUR,
+                                couleur_exclue, echouer, lire_matrice, lire_png,
+                                mesurer_etiquettes, placer, proche, trouver_chromium,
+                                verifier_chevauchements)
 
 SVG = "{http://www.w3.org/2000/svg}"
 COULEUR_CONTRAINTE = "#08519c"
@@ -297,35 +296,10 @@ def verifier_navigateur(chromium, dossier, matrices):
                 echouer("%s : couleur %s en %s, exclu %d fois" % (nom, couleur(point), point, nb))
     print("%d captures vérifiées" % len(CAS))
 
-    svgs = []
+    boites = mesurer_etiquettes(chromium, dossier,
+                                {nom: os.path.join(dossier, nom + "-f.svg") for nom in CAS})
     for nom in CAS:
-        with open(os.path.join(dossier, nom + "-f.svg"), encoding="utf-8") as fichier:
-            texte = fichier.read()
-        svgs.append(texte[texte.index("<svg"):].replace("<svg ", '<svg id="%s" ' % nom, 1))
-    page = os.path.join(dossier, "etiquettes.html")
-    with open(page, "w", encoding="utf-8") as fichier:
-        fichier.write(PAGE % "\n".join(svgs))
-    profil = tempfile.mkdtemp(prefix="profil_", dir=dossier)
-    r = subprocess.run([chromium, "--headless", "--no-sandbox", "--disable-gpu",
-                        "--user-data-dir=" + profil, "--dump-dom", "file://" + os.path.abspath(page)],
-                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90)
-    shutil.rmtree(profil, ignore_errors=True)
-    m = re.search(r'<pre id="boites">(.*?)</pre>', r.stdout.decode("utf-8"), re.S)
-    if r.returncode != 0 or not m:
-        echouer("chromium n'a pas mesuré les étiquettes (statut %d)" % r.returncode)
-    boites = json.loads(m.group(1).replace("&quot;", '"').replace("&amp;", "&")
-                        .replace("&lt;", "<").replace("&gt;", ">"))
-    for nom in CAS:
-        textes = boites.get(nom, [])
-        if not textes:
-            echouer("%s : aucune étiquette mesurée" % nom)
-        for i in range(len(textes)):
-            for j in range(i + 1, len(textes)):
-                a, b = textes[i], textes[j]
-                l = min(a[1] + a[3], b[1] + b[3]) - max(a[1], b[1])
-                h = min(a[2] + a[4], b[2] + b[4]) - max(a[2], b[2])
-                if l > 1 and h > 1:
-                    echouer("%s : « %s » et « %s » se chevauchent" % (nom, a[0], b[0]))
+        verifier_chevauchements(nom, boites[nom])
     print("étiquettes de %d images sans chevauchement" % len(CAS))
 
 
