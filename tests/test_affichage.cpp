@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -455,6 +456,54 @@ TEST(Nombres, MemeTexteQueLeFlotDeSortie) {
         l.longueur = 0;
         ajouterNombreDansChamp(l, v, 10);
         EXPECT_EQ(std::string(l.texte, static_cast<size_t>(l.longueur)), champ.str());
+    }
+}
+
+TEST(Nombres, LeTexteDeFloatsAuHasardEstCeluiDePrintf) {
+    // Bit patterns drawn at random (a fixed sequence), every magnitude and
+    // both signs: the six digits by pairs, the trailing zeros dropped, the
+    // fixed and the exponent forms, against printf's "%g".
+    std::uint64_t etat = 0x9E3779B97F4A7C15u;
+    int nbEcarts = 0;
+    for (int k = 0; k < 200000; k++) {
+        etat = etat * 6364136223846793005u + 1442695040888963407u;
+        const auto bits = static_cast<std::uint32_t>(etat >> 32);
+        float v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) {
+            continue;
+        }
+        char attendu[64];
+        std::snprintf(attendu, sizeof attendu, "%g", static_cast<double>(v));
+        char texte[32];
+        const int longueur = texteNombre(texte, v);
+        if (std::string(texte, static_cast<size_t>(longueur)) != attendu && nbEcarts++ < 5) {
+            ADD_FAILURE() << attendu << " written " << std::string(texte, static_cast<size_t>(longueur));
+        }
+    }
+    EXPECT_EQ(nbEcarts, 0);
+}
+
+TEST(Nombres, UneLigneGardeeEntiereAuPassageDeSonTampon) {
+    // Texts of every length from 0 to 40 added to a kept line until it has
+    // outgrown its fixed buffer several times: the whole text is kept, the
+    // short texts' copies and the copy by pieces meeting at every offset.
+    for (int longueur = 0; longueur <= 40; longueur++) {
+        Ligne l;
+        l.estRetenue = true;
+        std::string attendu;
+        char morceau[41];
+        for (int k = 0; attendu.size() < 3 * sizeof l.texte + 100; k++) {
+            for (int c = 0; c < longueur; c++) {
+                morceau[c] = static_cast<char>('a' + (k + c) % 26);
+            }
+            ajouterCaracteres(l, morceau, static_cast<std::size_t>(longueur));
+            attendu.append(morceau, static_cast<std::size_t>(longueur));
+            if (longueur == 0) {
+                break;
+            }
+        }
+        EXPECT_EQ(texteEntier(l), attendu) << "pieces of " << longueur;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "moteur/nombres.h"
@@ -137,5 +138,27 @@ TEST(LignesExactes, DenominateursRepetesLeLongDUneLigne) {
     retrancherLigne(ts, 0, 1, 3, 6);
     for (int j = 2; j <= 8; j++) {
         EXPECT_EQ(ts.tableau[0][j], attendu[static_cast<std::size_t>(j - 2)]) << "col " << j;
+    }
+}
+
+TEST(LignesExactes, NumeroDeVariableLuSurLesLimbes) {
+    // An int for an integer within the int range, -1 for anything else,
+    // the limits of int on both sides included.
+    const std::pair<const char*, int> cas[] = {
+        {"0", 0},
+        {"7", 7},
+        {"-3", -3},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", -1},
+        {"-2147483649", -1},
+        {"1/2", -1},
+        {"-40/3", -1},
+        {"18446744073709551616", -1},   // 2^64: two limbs
+        {"-18446744073709551615", -1},  // one full limb, negative
+        {"36893488147419103232/2", -1},  // 2^64 once reduced
+    };
+    for (const auto& c : cas) {
+        EXPECT_EQ(versEntier(fraction(c.first)), c.second) << c.first;
     }
 }
