@@ -134,6 +134,23 @@ void verifierSolution(const ProOptLinExact& d, const ResSimplexeExact& res, int 
     }
 }
 
+// Tells whether the run's verdict and optimum are GLPK's; when they are not,
+// the test fails with the problem, its seed and number, and both answers.
+bool estEnAccord(const ProOptLinExact& d, const ResSimplexeExact& res, char etatGlpk,
+                 double optimumGlpk, std::uint64_t graine, int noPro) {
+    if (res.etat == etatGlpk &&
+        (etatGlpk != 'o' ||
+         std::fabs(res.optimum.get_d() - optimumGlpk) <= 1e-6 * (1 + std::fabs(optimumGlpk)))) {
+        return true;
+    }
+    std::string texte;
+    ecrireProbleme(texte, d, NomsProbleme{});
+    ADD_FAILURE() << texte << "graine " << graine << ", problème " << noPro << " : tablor '"
+                  << res.etat << "' " << res.optimum.get_str() << ", GLPK '" << etatGlpk << "' "
+                  << optimumGlpk;
+    return false;
+}
+
 struct BilanEntiers {
     int nbProblemes = 0;
     int nbOptimums = 0;
@@ -164,17 +181,8 @@ void comparer(std::uint64_t graine, int nbProblemes, bool estCoupes, BilanEntier
         b.nbCoupes += nbCoupes;
         b.nbCoupesMax = std::max(b.nbCoupesMax, nbCoupes);
         b.nbFinisParSeparation += estCoupes && nbNoeuds > 0 ? 1 : 0;
-        const bool estAccord =
-            res.etat == etatGlpk &&
-            (etatGlpk != 'o' || std::fabs(res.optimum.get_d() - optimumGlpk) <=
-                                    1e-6 * (1 + std::fabs(optimumGlpk)));
-        if (!estAccord) {
+        if (!estEnAccord(d, res, etatGlpk, optimumGlpk, graine, noPro)) {
             b.nbDesaccords++;
-            std::string texte;
-            ecrireProbleme(texte, d, NomsProbleme{});
-            ADD_FAILURE() << texte << "graine " << graine << ", problème " << noPro << " : tablor '"
-                          << res.etat << "' " << res.optimum.get_str() << ", GLPK '" << etatGlpk
-                          << "' " << optimumGlpk;
             continue;
         }
         if (res.etat == 'o') {
@@ -296,17 +304,8 @@ void comparerGrands(std::uint64_t graine, int nbProblemes, bool estCoupes, Bilan
         const int nbLignes = compterLignesMax(d, nbCoupes, dessin);
         b.nbAuDela += nbLignes > 20 ? 1 : 0;
         b.nbLignesMax = std::max(b.nbLignesMax, nbLignes);
-        const bool estAccord =
-            res.etat == etatGlpk &&
-            (etatGlpk != 'o' || std::fabs(res.optimum.get_d() - optimumGlpk) <=
-                                    1e-6 * (1 + std::fabs(optimumGlpk)));
-        if (!estAccord) {
+        if (!estEnAccord(d, res, etatGlpk, optimumGlpk, graine, noPro)) {
             b.nbDesaccords++;
-            std::string texte;
-            ecrireProbleme(texte, d, NomsProbleme{});
-            ADD_FAILURE() << texte << "graine " << graine << ", problème " << noPro << " : tablor '"
-                          << res.etat << "' " << res.optimum.get_str() << ", GLPK '" << etatGlpk
-                          << "' " << optimumGlpk;
             continue;
         }
         if (res.etat == 'o') {
