@@ -1975,7 +1975,16 @@ std::string nommerVariable(const NomsProbleme& noms, int noVar) {
     if (noms.estNomme) {
         return std::string(noms.vd[noVar], strnlen(noms.vd[noVar], sizeof noms.vd[noVar]));
     }
-    return "x" + std::to_string(noVar + 1);
+    // x and the number, its digits written from the end of a buffer.
+    char chiffres[16];
+    char* debut = chiffres + sizeof chiffres;
+    unsigned long reste = static_cast<unsigned long>(noVar) + 1;
+    do {
+        *--debut = static_cast<char>('0' + reste % 10);
+        reste /= 10;
+    } while (reste != 0);
+    *--debut = 'x';
+    return std::string(debut, static_cast<std::string::size_type>(chiffres + sizeof chiffres - debut));
 }
 
 // The objective's name: the problem file's; else its letter (lettreObjectif).
@@ -2136,6 +2145,10 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
     bool estForce[20];
     chercherTermesForces(donnees, nbVD, nbCo, estForce);
     std::string notes;
+    // Room for the whole text at once: a term takes about as much as a
+    // name and a short number.
+    texte.reserve(texte.size() + 64 +
+                  24 * static_cast<std::string::size_type>((nbCo + 2) * (nbVD + 1)));
     texte += donnees.typeOpt == 'm' ? "Minimiser " : "Maximiser ";
     texte += nommerObjectif(noms, nbVD);
     texte += " = ";
@@ -2154,10 +2167,15 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
         texte += "  ";
         const std::string nom = nommerContrainte(noms, c);
         if (!nom.empty()) {
-            texte += nom + ": ";
+            texte += nom;
+            texte += ": ";
         }
         if (!ecrireSomme(texte, co.coeffs, nbVD, nomsVD, nullptr, ecrireNombreTel, notes, 0)) {
-            texte += nbVD > 0 ? "0 " + nomsVD[0] : "0";
+            texte += '0';
+            if (nbVD > 0) {
+                texte += ' ';
+                texte += nomsVD[0];
+            }
         }
         texte += texteSens(co.typeCo);
         ecrireNombreSaisi(texte, co.cste);
@@ -2166,7 +2184,8 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
     if (aDesBornes) {
         texte += "Bornes\n";
         for (int k = 0; k < nbVD; k++) {
-            texte += "  " + nomsVD[k];
+            texte += "  ";
+            texte += nomsVD[k];
             if (donnees.sorteBorne[k] == 'l') {
                 texte += " libre\n";
                 continue;
@@ -2178,7 +2197,10 @@ void ecrireProbleme(std::string& texte, const ProOptLinExact& donnees, const Nom
     } else if (nbVD > 0) {
         texte += "  ";
         for (int k = 0; k < nbVD; k++) {
-            texte += k > 0 ? ", " + nomsVD[k] : nomsVD[k];
+            if (k > 0) {
+                texte += ", ";
+            }
+            texte += nomsVD[k];
         }
         texte += " >= 0\n";
     }
