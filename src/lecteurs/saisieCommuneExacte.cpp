@@ -264,7 +264,7 @@ bool lireMotTape(const ContexteSaisie& contexte, LecteurReponses& l, IssueSaisie
         if (l.estMotTropLong) {
             static_assert(longueurMotMax == 65536, "the message gives the bound");
             raison = " : mot trop long (65536 octets au plus)";
-        } else if (l.mot.find('\0') != std::string::npos) {
+        } else if (std::memchr(l.mot.data(), '\0', l.mot.size()) != nullptr) {
             raison = " : octet nul dans la réponse, ce n'est pas du texte";
         }
         if (raison == nullptr) {
