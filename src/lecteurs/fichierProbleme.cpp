@@ -2037,25 +2037,30 @@ bool ecrireSomme(std::string& texte, const mpq_class* coeffs, int nb, const std:
         if (signe == 0 && (estForce == nullptr || !estForce[k])) {
             continue;
         }
+        // Without a width the term is written where it goes; with one, aside
+        // first, to be measured.
+        std::string& cible = largeur > 0 ? terme : texte;
         terme.clear();
         const bool estNegatif = signe < 0;
         if (!estPremier) {
-            terme += estNegatif ? " - " : " + ";
+            cible += estNegatif ? " - " : " + ";
         } else if (estNegatif) {
-            terme += '-';
+            cible += '-';
         }
         mpq_abs(ampleur.get_mpq_t(), coeff.get_mpq_t());
         if (ampleur != 1) {
-            ecrire(terme, ampleur, notes);
-            terme += ' ';
+            ecrire(cible, ampleur, notes);
+            cible += ' ';
         }
-        terme += noms[k];
-        if (largeur > 0 && !estPremier && texte.size() - debutLigne + terme.size() > largeur) {
-            texte += "\n   ";
-            debutLigne = texte.size() - 3;
-            terme.erase(0, 1);
+        cible += noms[k];
+        if (largeur > 0) {
+            if (!estPremier && texte.size() - debutLigne + terme.size() > largeur) {
+                texte += "\n   ";
+                debutLigne = texte.size() - 3;
+                terme.erase(0, 1);
+            }
+            texte += terme;
         }
-        texte += terme;
         estPremier = false;
     }
     return !estPremier;
