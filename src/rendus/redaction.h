@@ -108,15 +108,14 @@ void publierFormeStandard(const Tab& ts, const Pro& monPro, const MethodeRun* me
     // letter the echo gives it (z unless a variable is named z).
     const bool estObjectifNomme =
         pres.noms != nullptr && pres.noms->estNomme && pres.noms->obj[0] != '\0';
-    const char lettre[2] = {pres.noms != nullptr ? lettreObjectif(*pres.noms, ts.nbVD) : 'z',
-                            '\0'};
+    const char lettre[2] = {pres.noms != nullptr ? lettreObjectif(*pres.noms, ts.nbVD) : 'z', '\0'};
     ajouterTexte(l, ts.estMinimisation ? "Maximiser -" : "Maximiser ");
     ajouterTexte(l, estObjectifNomme ? pres.noms->obj : lettre);
     ajouterTexte(l, " = ");
     Nombre couts[20];
     for (int k = 0; k < ts.nbVD; k++) {
-        couts[k] = ts.estMinimisation ? opposer(Nombre(monPro.coeffsOpt[k]))
-                                      : Nombre(monPro.coeffsOpt[k]);
+        couts[k] =
+            ts.estMinimisation ? opposer(Nombre(monPro.coeffsOpt[k])) : Nombre(monPro.coeffsOpt[k]);
     }
     ajouterSomme(l, couts, ts.nbVD, nommer, estArrondi(pres));
     if (sub != nullptr) {
@@ -518,7 +517,7 @@ void publierArtificiellesRestees(const Tab& ts, const PresentationRun& pres) {
 // runs have none.
 inline void redigerEtapeEntiere(const PresentationRun&, const EtapeRun&, const TableauSimplexe*) {}
 inline void redigerEtapeEntiere(const PresentationRun& pres, const EtapeRun& etape,
-                            const TableauSimplexeExact*) {
+                                const TableauSimplexeExact*) {
     switch (etape.sorte) {
         case etapeRelaxation:
             publierTexte(pres, etapeTitre, "Relaxation linéaire ");
@@ -549,7 +548,7 @@ inline void redigerEtapeEntiere(const PresentationRun& pres, const EtapeRun& eta
             publierConclusionEntiere(etape.noNoeud, etape.estLimite, pres);
             break;
         default:
-        break;
+            break;
     }
 }
 
@@ -721,6 +720,15 @@ void redigerEtape(const PresentationRun& pres, const EtapeRun& etape) {
             }
             break;
     }
+}
+
+// pres, its steps written by the text renderer, for a run whose tableaux are
+// Tab.
+template <class Tab>
+PresentationRun enTexte(const PresentationRun& pres) {
+    PresentationRun texte = pres;
+    texte.rediger = redigerEtape<Tab>;
+    return texte;
 }
 
 #endif

@@ -2,10 +2,11 @@
 // that print (the runs, the printouts), each wired to the text renderer of
 // rendus/redaction.h, which writes the engine's steps.
 
+#include "rendus/texte.h"
+
 #include <cstring>
 
 #include "rendus/redaction.h"
-#include "rendus/texte.h"
 #include "simplexe.h"
 
 void ajouterCaracteresParMorceaux(Ligne& l, const char* texte, std::size_t longueur) {
@@ -52,38 +53,22 @@ void ajouterTexteLargeDansChamp(Ligne& l, const char* texte, int longueur, int l
     ajouterDansChamp(l, texte, longueur, largeur);
 }
 
-namespace {
-
-// The text renderer of a float run's steps.
-void redigerEtapeFlottante(const PresentationRun& pres, const EtapeRun& etape) {
-    redigerEtape<TableauSimplexe>(pres, etape);
-}
-
-// pres, its steps written by the text renderer.
-PresentationRun enTexte(const PresentationRun& pres) {
-    PresentationRun texte = pres;
-    texte.rediger = redigerEtapeFlottante;
-    return texte;
-}
-
-}  // namespace
-
 ResSimplexe resoudreSimplexeStandard(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return deroulerSimplexe(monPro, nullptr, runStandard, enTexte(presentationParDefaut()), nullptr,
-                            ts);
+    return deroulerSimplexe(monPro, nullptr, runStandard,
+                            enTexte<TableauSimplexe>(presentationParDefaut()), nullptr, ts);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro) {
     TableauSimplexe ts;
-    return deroulerSimplexe(monPro, nullptr, runTelQuel, enTexte(presentationParDefaut()), nullptr,
-                            ts);
+    return deroulerSimplexe(monPro, nullptr, runTelQuel,
+                            enTexte<TableauSimplexe>(presentationParDefaut()), nullptr, ts);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                TableauSimplexe& dernier) {
-    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(presentationParDefaut()), nullptr,
-                            dernier);
+    return deroulerSimplexe(monPro, &donnees, runTelQuel,
+                            enTexte<TableauSimplexe>(presentationParDefaut()), nullptr, dernier);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees) {
@@ -101,13 +86,15 @@ void afficherProgOptLin(const ProOptLin& monPro) { afficherProbleme(monPro); }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, TableauSimplexe& dernier) {
-    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(pres), nullptr, dernier);
+    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte<TableauSimplexe>(pres), nullptr,
+                            dernier);
 }
 
 ResSimplexe resoudreProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                const PresentationRun& pres, const MethodeRun& methode,
                                TableauSimplexe& dernier) {
-    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte(pres), &methode, dernier);
+    return deroulerSimplexe(monPro, &donnees, runTelQuel, enTexte<TableauSimplexe>(pres), &methode,
+                            dernier);
 }
 
 void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
@@ -116,11 +103,13 @@ void publierResultat(const ResSimplexe& res, const PresentationRun& pres) {
 
 ResSimplexe resoudreSimplexeDual(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                  const PresentationRun& pres, TableauSimplexe& dernier) {
-    return deroulerSimplexe(monPro, &donnees, runDual, enTexte(pres), nullptr, dernier);
+    return deroulerSimplexe(monPro, &donnees, runDual, enTexte<TableauSimplexe>(pres), nullptr,
+                            dernier);
 }
 
 ResSimplexe reoptimiserProgOptLin(const ProOptLin& monPro, const ProOptLinExact& donnees,
                                   const CorrespondanceProblemes& corr, const TableauSimplexe& avant,
                                   const PresentationRun& pres, TableauSimplexe& dernier) {
-    return deroulerReoptimisation(monPro, donnees, corr, avant, enTexte(pres), dernier);
+    return deroulerReoptimisation(monPro, donnees, corr, avant, enTexte<TableauSimplexe>(pres),
+                                  dernier);
 }

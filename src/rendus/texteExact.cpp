@@ -365,29 +365,16 @@ void mesurerTextesCellules(const TableauSimplexeExact& ts, TextesCellules& texte
 // The runs and printouts
 // ---------------------------------------------------------------------------
 
-namespace {
-
-// The text renderer of an exact run's steps.
-void redigerEtapeExacte(const PresentationRun& pres, const EtapeRun& etape) {
-    redigerEtape<TableauSimplexeExact>(pres, etape);
-}
-
-// pres, its steps written by the text renderer.
-PresentationRun enTexte(const PresentationRun& pres) {
-    PresentationRun texte = pres;
-    texte.rediger = redigerEtapeExacte;
-    return texte;
-}
-
-}  // namespace
-
 ResSimplexeExact resoudreSimplexeStandard(const ProOptLinExact& monPro) {
     TableauSimplexeExact ts;
-    return deroulerSimplexe(monPro, runStandard, enTexte(presentationParDefaut()), nullptr, ts);
+    return deroulerSimplexe(monPro, runStandard,
+                            enTexte<TableauSimplexeExact>(presentationParDefaut()), nullptr, ts);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, TableauSimplexeExact& dernier) {
-    return deroulerSimplexe(monPro, runTelQuel, enTexte(presentationParDefaut()), nullptr, dernier);
+    return deroulerSimplexe(monPro, runTelQuel,
+                            enTexte<TableauSimplexeExact>(presentationParDefaut()), nullptr,
+                            dernier);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro) {
@@ -403,24 +390,27 @@ void afficherProgOptLin(const ProOptLinExact& monPro) { afficherProbleme(monPro)
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     TableauSimplexeExact& dernier) {
-    return deroulerSimplexe(monPro, runTelQuel, enTexte(pres), nullptr, dernier);
+    return deroulerSimplexe(monPro, runTelQuel, enTexte<TableauSimplexeExact>(pres), nullptr,
+                            dernier);
 }
 
 ResSimplexeExact resoudreProgOptLin(const ProOptLinExact& monPro, const PresentationRun& pres,
                                     const MethodeRun& methode, TableauSimplexeExact& dernier) {
-    return deroulerSimplexe(monPro, runTelQuel, enTexte(pres), &methode, dernier);
+    return deroulerSimplexe(monPro, runTelQuel, enTexte<TableauSimplexeExact>(pres), &methode,
+                            dernier);
 }
 
 ResSimplexeExact resoudreSimplexeDual(const ProOptLinExact& monPro, const PresentationRun& pres,
                                       TableauSimplexeExact& dernier) {
-    return deroulerSimplexe(monPro, runDual, enTexte(pres), nullptr, dernier);
+    return deroulerSimplexe(monPro, runDual, enTexte<TableauSimplexeExact>(pres), nullptr, dernier);
 }
 
 ResSimplexeExact reoptimiserProgOptLin(const ProOptLinExact& monPro,
                                        const CorrespondanceProblemes& corr,
                                        const TableauSimplexeExact& avant,
                                        const PresentationRun& pres, TableauSimplexeExact& dernier) {
-    return deroulerReoptimisation(monPro, corr, avant, enTexte(pres), dernier);
+    return deroulerReoptimisation(monPro, corr, avant, enTexte<TableauSimplexeExact>(pres),
+                                  dernier);
 }
 
 void publierResultat(const ResSimplexeExact& res, const PresentationRun& pres) {
@@ -449,8 +439,8 @@ void publierProbleme(const ProOptLinExact& donnees, const PresentationRun& pres)
 ResSimplexeExact resoudreProgrammeEntier(const ProOptLinExact& donnees, const PresentationRun& pres,
                                          const PresentationRun& presNoeuds,
                                          const MethodeRun& methode, bool estSimplexeDual,
-                                         bool estCoupes, BilanEntier& bilan,
-                                         DessinEntier* dessin) {
-    return deroulerProgrammeEntier(donnees, enTexte(pres), enTexte(presNoeuds), methode,
+                                         bool estCoupes, BilanEntier& bilan, DessinEntier* dessin) {
+    return deroulerProgrammeEntier(donnees, enTexte<TableauSimplexeExact>(pres),
+                                   enTexte<TableauSimplexeExact>(presNoeuds), methode,
                                    estSimplexeDual, estCoupes, bilan, dessin);
 }
